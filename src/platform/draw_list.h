@@ -1,0 +1,26 @@
+#pragma once
+// What the backend draws for one frame: meshes and text fields, in paint order, with their
+// stage transforms. Built into reused storage, so building it allocates nothing once warm.
+
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace dusk {
+
+struct Mesh;
+class TextField;
+
+struct DrawItem {
+  const Mesh* mesh = nullptr;        // either a mesh ...
+  const TextField* text = nullptr;   // ... or a text field
+  Affine matrix;                     // local to stage
+  float alpha = 1;                   // product of the alphas above it
+};
+
+struct DrawList {
+  std::vector<DrawItem> items;
+  void clear() { items.clear(); }
+};
+
+}  // namespace dusk

@@ -1,0 +1,22 @@
+#pragma once
+// Plain one-line messages to the player (a save that could not be read, a missing font, a
+// silent audio device). The backend shows them; by default they go to stderr.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace dusk {
+
+class Messages {
+ public:
+  void tell(const std::string& line);
+  void setSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
+  const std::vector<std::string>& history() const { return history_; }
+
+ private:
+  std::function<void(const std::string&)> sink_;
+  std::vector<std::string> history_;
+};
+
+}  // namespace dusk

@@ -1,0 +1,99 @@
+#pragma once
+// Outside services: banner adverts, the web portal's medal pop-up position, opening a web
+// address, quitting, the address the program was loaded from and the stage scale mode.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dusk {
+
+enum class AdvertPosition { Top, Bottom };
+
+class AdvertService {
+ public:
+  virtual ~AdvertService() = default;
+  virtual bool isSupported() const = 0;
+  virtual void init(std::string_view unitId) = 0;  // the Android service takes the unit id
+  virtual void create() = 0;
+  virtual void show(AdvertPosition where) = 0;
+  virtual void hide() = 0;
+  virtual void destroy() = 0;
+  // The player starts to act on a banner (the iOS service reports this).
+  void onActionBegin(std::function<void()> fn) { actionBegin_ = std::move(fn); }
+  void reportActionBegin() {
+    if (actionBegin_) actionBegin_();
+  }
+
+ private:
+  std::function<void()> actionBegin_;
+};
+
+// The desktop has no adverts: it reports no support and ignores every call.
+class NoAdverts : public AdvertService {
+ public:
+  bool isSupported() const override { return false; }
+  void init(std::string_view) override {}
+  void create() override {}
+  void show(AdvertPosition) override {}
+  void hide() override {}
+  void destroy() override {}
+};
+
+// A stand-in banner for the phone variants on a desktop: supported, records what it is asked,
+// and says whether a banner is showing so the backend can paint a placeholder strip.
+class SimulatedAdverts : public AdvertService {
+ public:
+  bool isSupported() const override { return true; }
+  void init(std::string_view unitId) override;
+  void create() override;
+  void show(AdvertPosition where) override;
+  void hide() override;
+  void destroy() override;
+  bool created() const { return created_; }
+  bool showing() const { return showing_; }
+  AdvertPosition position() const { return position_; }
+  const std::vector<std::string>& calls() const { return calls_; }
+
+ private:
+  bool created_ = false;
+  bool showing_ = false;
+  AdvertPosition position_ = AdvertPosition::Bottom;
+  std::vector<std::string> calls_;
+};
+
+enum class StageScaleMode { ExactFit, ShowAll, NoScale };
+
+class Services {
+ public:
+  explicit Services(AdvertService& adverts) : adverts_(&adverts) {}
+
+  AdvertService& adverts() { return *adverts_; }
+  void setAdverts(AdvertService& a) { adverts_ = &a; }
+
+  // Opens an http or https address in the system browser; anything else is refused (false).
+  bool openUrl(std::string_view url);
+  void setUrlOpener(std::function<bool(const std::string&)> opener) { opener_ = std::move(opener); }
+  const std::vector<std::string>& openedUrls() const { return opened_; }
+
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  const std::string& loaderUrl() const { return loaderUrl_; }
+  void setLoaderUrl(std::string url) { loaderUrl_ = std::move(url); }
+
+  StageScaleMode scaleMode = StageScaleMode::ExactFit;
+
+ private:
+  AdvertService* adverts_;
+  std::function<bool(const std::string&)> opener_;
+  std::vector<std::string> opened_;
+  bool quitRequested_ = false;
+  std::string loaderUrl_ = "app:/dusklope";
+};
+
+// Whether a web address may be opened: http or https with a host, no control characters.
+bool isOpenableWebAddress(std::string_view url);
+
+}  // namespace dusk

@@ -1,0 +1,108 @@
+#pragma once
+// Symbols: authored timelines. A symbol is immutable once the library is built, except for the
+// frame scripts the game attaches at start-up.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/mesh.h"
+#include "platform/text_style.h"
+
+namespace dusk {
+
+class Clip;
+class Symbol;
+
+// One key of a placement's transform track.
+struct PlacementPose {
+  float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, alpha = 1;
+};
+
+enum class PlacementKind { Shape, Clip, Text };
+
+// Something put on a symbol's timeline for a span of frames. Placements are listed bottom first:
+// their order is the depth order of what they create.
+struct Placement {
+  PlacementKind kind = PlacementKind::Shape;
+  std::string name;                 // instance name; "" for anonymous pictures
+  const Mesh* mesh = nullptr;       // Shape
+  const Symbol* symbol = nullptr;   // Clip
+  std::string text;                 // Text: initial text
+  TextStyle textStyle;              // Text
+  float textWidth = 100, textHeight = 20;  // Text: the box, which is also its bounds
+  int firstFrame = 1;               // span, inclusive, 1-based
+  int lastFrame = 1;
+  // Transform per frame of the span: empty = identity, one entry = constant, otherwise one entry
+  // per frame from firstFrame (the last entry holds for the rest of the span).
+  std::vector<PlacementPose> track;
+  bool visible = true;
+  bool mouseEnabled = true;
+  bool mouseChildren = true;
+  bool buttonMode = false;          // hand cursor over it
+  int startFrame = 1;               // Clip: first frame shown
+  bool startPlaying = true;         // Clip: its own timeline plays unless authored otherwise
+
+  const PlacementPose& poseAt(int frame) const;
+};
+
+using FrameScript = std::function<void(Clip&)>;
+
+class Symbol {
+ public:
+  explicit Symbol(std::string name, int totalFrames = 1)
+      : name_(std::move(name)), totalFrames_(totalFrames < 1 ? 1 : totalFrames) {}
+
+  const std::string& name() const { return name_; }
+  int totalFrames() const { return totalFrames_; }
+  void setTotalFrames(int n);
+
+  // Labels: a name for a frame. Later definitions of the same name replace earlier ones.
+  void addLabel(std::string label, int frame);
+  int frameOfLabel(std::string_view label) const;  // 0 when unknown
+  // The label of `frame`, or of the nearest labelled frame before it; "" if none.
+  const std::string& labelAt(int frame) const;
+  const std::string* exactLabelAt(int frame) const;  // nullptr when the frame has no label
+  const std::vector<std::pair<int, std::string>>& labels() const { return labels_; }
+
+  Placement& place(Placement p);  // appended on top
+  const std::vector<Placement>& placements() const { return placements_; }
+  std::vector<Placement>& placements() { return placements_; }
+
+  // Authored stop: a clip entering this frame stops there (runs before the frame script).
+  void addStop(int frame);
+  bool stopsAt(int frame) const;
+
+  // Frame scripts, attached by the game; they run for every instance entering the frame.
+  void setFrameScript(int frame, FrameScript script) const;
+  const FrameScript* frameScript(int frame) const;
+
+ private:
+  std::string name_;
+  int totalFrames_;
+  std::vector<std::pair<int, std::string>> labels_;  // sorted by frame
+  std::vector<Placement> placements_;
+  std::vector<char> stops_;                         // per frame
+  mutable std::vector<FrameScript> scripts_;        // per frame, may be empty
+};
+
+// All symbols by name, with stable addresses; also owns the meshes they show.
+class Library {
+ public:
+  Symbol& define(std::string name, int totalFrames = 1);  // replaces a previous definition's content
+  const Symbol* find(std::string_view name) const;
+  Symbol* findMutable(std::string_view name);
+  const Mesh* addMesh(Mesh mesh);
+  std::vector<const Symbol*> all() const;  // in definition order
+
+ private:
+  std::vector<std::unique_ptr<Symbol>> symbols_;
+  std::map<std::string, Symbol*, std::less<>> byName_;
+  std::vector<std::unique_ptr<Mesh>> meshes_;
+};
+
+}  // namespace dusk
