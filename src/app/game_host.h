@@ -1,0 +1,31 @@
+#pragma once
+// What the command line drives: the game (or, until it exists, the test card), seen through the
+// few things the tools need.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/options.h"
+#include "platform/runtime.h"
+
+namespace dusk {
+
+class GameHost {
+ public:
+  virtual ~GameHost() = default;
+  // Puts the program on the stage; its first frame runs.
+  virtual void boot() = 0;
+  virtual Container& root() = 0;
+  virtual std::optional<std::string> field(std::string_view name) const = 0;
+  virtual bool isField(std::string_view name) const = 0;
+  virtual KeyValueStore* save() = 0;
+  // A hash of every field of the game.
+  virtual uint64_t fieldsHash() const = 0;
+};
+
+std::unique_ptr<GameHost> makeGameHost(Runtime& runtime, const Options& options);
+
+}  // namespace dusk

@@ -1,0 +1,135 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace dusk {
+
+namespace {
+
+bool parseUnsigned(const std::string& s, uint64_t& out) {
+  if (s.empty()) return false;
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+
+bool parseSize(const std::string& s, int& w, int& h) {
+  const auto x = s.find('x');
+  if (x == std::string::npos) return false;
+  uint64_t a = 0, b = 0;
+  if (!parseUnsigned(s.substr(0, x), a) || !parseUnsigned(s.substr(x + 1), b)) return false;
+  if (a < 200 || b < 120 || a > 16384 || b > 16384) return false;
+  w = int(a);
+  h = int(b);
+  return true;
+}
+
+}  // namespace
+
+std::string usageText() {
+  return "usage: dusklope [--variant desktop|android|ios] [--developer] [--seed N] "
+         "[--save-dir DIR] [--window WxH] [--fullscreen] [--mute]\n"
+         "                [--screenshot FILE [--after-frames N]]\n"
+         "                [--headless [--frames N]] [--input FILE|-] [--watch LIST] "
+         "[--watch-every K]\n"
+         "                [--record FILE] [--replay FILE] [--bot SEED]";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  auto fail = [&](std::string msg) {
+    r.error = std::move(msg);
+    return r;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return false;
+      out = args[++i];
+      return true;
+    };
+    auto number = [&](uint64_t& out) {
+      std::string v;
+      return value(v) && parseUnsigned(v, out);
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--variant") {
+      if (!value(v)) return fail("--variant needs a value: desktop, android or ios");
+      if (v == "desktop") o.variant = VariantChoice::Desktop;
+      else if (v == "android") o.variant = VariantChoice::Android;
+      else if (v == "ios") o.variant = VariantChoice::Ios;
+      else return fail("unknown variant '" + v + "': choose desktop, android or ios");
+    } else if (a == "--developer") {
+      o.developer = true;
+    } else if (a == "--seed") {
+      if (!number(o.seed)) return fail("--seed needs a whole number");
+      o.seedGiven = true;
+    } else if (a == "--save-dir") {
+      if (!value(v)) return fail("--save-dir needs a folder");
+      o.saveDir = v;
+    } else if (a == "--window") {
+      if (!value(v) || !parseSize(v, o.windowWidth, o.windowHeight))
+        return fail("--window needs a size such as 1200x720 (at least 200x120)");
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--mute") {
+      o.mute = true;
+    } else if (a == "--screenshot") {
+      if (!value(v)) return fail("--screenshot needs a file name");
+      o.screenshot = v;
+    } else if (a == "--after-frames") {
+      uint64_t n = 0;
+      if (!number(n) || n > 10000000) return fail("--after-frames needs a whole number");
+      o.afterFrames = int(n);
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames") {
+      if (!number(o.frames)) return fail("--frames needs a whole number");
+      o.framesGiven = true;
+    } else if (a == "--input") {
+      if (!value(o.inputFile)) return fail("--input needs a file name, or - for standard input");
+    } else if (a == "--watch") {
+      if (!value(v)) return fail("--watch needs a comma-separated list of items");
+      size_t start = 0;
+      while (start <= v.size()) {
+        const size_t comma = v.find(',', start);
+        std::string item = v.substr(start, comma == std::string::npos ? std::string::npos
+                                                                      : comma - start);
+        if (item.empty()) return fail("--watch has an empty item in '" + v + "'");
+        o.watch.push_back(item);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+      }
+    } else if (a == "--watch-every") {
+      if (!number(o.watchEvery) || o.watchEvery == 0)
+        return fail("--watch-every needs a whole number of at least 1");
+    } else if (a == "--record") {
+      if (!value(v)) return fail("--record needs a file name");
+      o.recordFile = v;
+    } else if (a == "--replay") {
+      if (!value(v)) return fail("--replay needs a file name");
+      o.replayFile = v;
+    } else if (a == "--bot") {
+      uint64_t s = 0;
+      if (!number(s)) return fail("--bot needs a seed, a whole number");
+      o.botSeed = s;
+    } else {
+      return fail("unknown option '" + a + "'; valid options: --variant, --developer, --seed, "
+                  "--save-dir, --window, --fullscreen, --mute, --screenshot, --after-frames, "
+                  "--headless, --frames, --input, --watch, --watch-every, --record, --replay, "
+                  "--bot, --help");
+    }
+  }
+  if (!o.replayFile.empty() && (!o.inputFile.empty() || o.botSeed))
+    return fail("--replay plays a recorded run; it cannot be combined with --input or --bot");
+  if (!o.inputFile.empty() && o.botSeed)
+    return fail("--input and --bot both drive the game; choose one");
+  if (!o.screenshot.empty() && o.headless)
+    return fail("--screenshot renders without a window already; leave out --headless");
+  return r;
+}
+
+}  // namespace dusk

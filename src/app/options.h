@@ -1,0 +1,49 @@
+#pragma once
+// The command line of the program.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dusk {
+
+enum class VariantChoice { Desktop, Android, Ios };
+
+struct Options {
+  VariantChoice variant = VariantChoice::Desktop;
+  bool developer = false;
+  uint64_t seed = 1;
+  bool seedGiven = false;
+  std::filesystem::path saveDir;  // empty: the user's data folder
+  int windowWidth = 1200;
+  int windowHeight = 720;
+  bool fullscreen = false;
+  bool mute = false;  // no audio device at all
+
+  std::filesystem::path screenshot;  // capture without a window
+  int afterFrames = 1;
+
+  bool headless = false;
+  uint64_t frames = 0;  // headless: 0 = until the game quits (or the bot's default)
+  bool framesGiven = false;
+  std::string inputFile;  // "-" = standard input
+  std::vector<std::string> watch;
+  uint64_t watchEvery = 1;
+  std::filesystem::path recordFile;
+  std::filesystem::path replayFile;
+  std::optional<uint64_t> botSeed;
+
+  bool help = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // one line; empty when the command line is good
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usageText();
+
+}  // namespace dusk

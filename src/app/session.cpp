@@ -1,0 +1,311 @@
+#include "app/session.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/bot.h"
+#include "app/game_host.h"
+#include "app/input_script.h"
+#include "app/watch.h"
+#include "art/symbol_library.h"
+#include "backends/headless/headless_backend.h"
+#include "backends/sdl/sdl_backend.h"
+
+namespace dusk {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSaveName = "DusklopeApp";
+
+const char* variantName(VariantChoice v) {
+  switch (v) {
+    case VariantChoice::Android: return "android";
+    case VariantChoice::Ios: return "ios";
+    default: return "desktop";
+  }
+}
+
+fs::path fontFolder(const char* argv0) {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = fs::absolute(argv0, ec);
+  return exe.parent_path() / "fonts";
+}
+
+// A temporary save folder for replays, so replaying never touches the player's own save.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string tmpl = (fs::temp_directory_path() / "dusklope-replay-XXXXXX").string();
+    if (char* p = mkdtemp(tmpl.data())) path_ = p;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+bool readScript(const std::string& file, bool replay, ParsedScript& out, std::string& error) {
+  if (file == "-") {
+    out = parseInputScript(std::cin, replay);
+  } else {
+    std::ifstream in(file);
+    if (!in) {
+      error = "cannot read '" + file + "'";
+      return false;
+    }
+    out = parseInputScript(in, replay);
+  }
+  if (!out.error.empty()) {
+    error = file + ": " + out.error;
+    return false;
+  }
+  return true;
+}
+
+std::string readWholeFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return "";
+  std::ostringstream s;
+  s << in.rdbuf();
+  std::string text = s.str();
+  // One line in the replay header.
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = ' ';
+  return text;
+}
+
+// Delivers the script's events that fall due at the runtime's current step.
+class ScriptPlayer {
+ public:
+  ScriptPlayer(std::vector<ScriptEvent> events, GameHost& host)
+      : events_(std::move(events)), host_(host) {}
+
+  void deliverDue(Runtime& rt) {
+    const uint64_t step = rt.stepCount();
+    while (next_ < events_.size() && events_[next_].frame <= step) {
+      const ScriptEvent& e = events_[next_++];
+      if (e.clickTarget.empty()) {
+        rt.deliver(e.event);
+        continue;
+      }
+      const DisplayObject* o = host_.root().findByPath(e.clickTarget);
+      if (!o) o = rt.stage().findByPath(e.clickTarget);
+      if (!o || !o->onStage()) {
+        std::cerr << "dusklope: frame " << step << ": click on '" << e.clickTarget
+                  << "', which is not on the stage; ignored\n";
+        continue;
+      }
+      const Rect b = o->boundsIn(nullptr);
+      InputEvent ev;
+      ev.x = b.x + b.w / 2;
+      ev.y = b.y + b.h / 2;
+      ev.kind = InputEvent::Kind::Move;
+      rt.deliver(ev);
+      ev.kind = InputEvent::Kind::Press;
+      rt.deliver(ev);
+      ev.kind = InputEvent::Kind::Release;
+      rt.deliver(ev);
+    }
+  }
+  uint64_t lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
+
+ private:
+  std::vector<ScriptEvent> events_;
+  GameHost& host_;
+  size_t next_ = 0;
+};
+
+std::optional<Vec2> centreIfShown(GameHost& host, std::string_view path) {
+  const DisplayObject* o = host.root().findByPath(path);
+  if (!o || !o->onStage()) return std::nullopt;
+  for (const DisplayObject* p = o; p; p = p->parent())
+    if (!p->visible()) return std::nullopt;
+  const Rect b = o->boundsIn(nullptr);
+  return Vec2{b.x + b.w / 2, b.y + b.h / 2};
+}
+
+bool fieldIsTrue(const GameHost& host, std::string_view name) {
+  auto v = host.field(name);
+  return v && *v == "true";
+}
+
+}  // namespace
+
+int runSession(const Options& cli, const char* argv0) {
+  Options o = cli;
+
+  // Everything that can be wrong with the input is checked before anything runs or is written.
+  ParsedScript script;
+  std::string error;
+  if (!o.replayFile.empty()) {
+    if (!readScript(o.replayFile.string(), true, script, error)) {
+      std::cerr << "dusklope: " << error << "\n";
+      return 2;
+    }
+    const ReplayHeader& h = *script.header;
+    o.variant = h.variant == "android" ? VariantChoice::Android
+                : h.variant == "ios"   ? VariantChoice::Ios
+                                       : VariantChoice::Desktop;
+    o.developer = h.developer;
+    o.seed = h.seed;
+  } else if (!o.inputFile.empty()) {
+    if (!readScript(o.inputFile, false, script, error)) {
+      std::cerr << "dusklope: " << error << "\n";
+      return 2;
+    }
+  }
+
+  std::unique_ptr<TempFolder> replaySave;
+  if (!o.replayFile.empty() && o.saveDir.empty()) {
+    replaySave = std::make_unique<TempFolder>();
+    if (replaySave->path().empty()) {
+      std::cerr << "dusklope: cannot make a temporary save folder for the replay\n";
+      return 1;
+    }
+    o.saveDir = replaySave->path();
+    if (!script.header->saveJson.empty()) {
+      std::ofstream(o.saveDir / (std::string(kSaveName) + ".json")) << script.header->saveJson;
+    }
+  }
+
+  std::ofstream record;
+  if (!o.recordFile.empty()) {
+    record.open(o.recordFile, std::ios::trunc);
+    if (!record) {
+      std::cerr << "dusklope: cannot write the recording '" << o.recordFile.string() << "'\n";
+      return 2;
+    }
+  }
+
+  RuntimeOptions ro;
+  ro.saveFolder = o.saveDir;
+  ro.seed = o.seed;
+  ro.phoneAdverts = o.variant != VariantChoice::Desktop;
+  Runtime rt(ro);
+  art::buildSymbolLibrary(rt.library());
+  std::unique_ptr<GameHost> host;
+  try {
+    host = makeGameHost(rt, o);
+  } catch (const std::exception& e) {
+    std::cerr << "dusklope: " << e.what() << "\n";
+    return 1;
+  }
+
+  // Game fields can be checked before the program starts; stage objects once it is laid out.
+  for (const std::string& item : o.watch) {
+    if (item.find('.') == std::string::npos && item.rfind("save:", 0) != 0 &&
+        !host->isField(item)) {
+      std::cerr << "dusklope: unknown watch item '" << item
+                << "': no game field has that name\n";
+      return 2;
+    }
+  }
+
+  if (record) {
+    ReplayHeader h;
+    h.variant = variantName(o.variant);
+    h.developer = o.developer;
+    h.seed = o.seed;
+    h.frameRate = rt.frameRate();
+    const fs::path saveFolder = o.saveDir.empty() ? defaultSaveFolder() : o.saveDir;
+    h.saveJson = readWholeFile(saveFolder / (std::string(kSaveName) + ".json"));
+    writeReplayHeader(record, h);
+    rt.setInputRecorder([&record](uint64_t step, const InputEvent& e) {
+      record << formatScriptLine(step, e) << "\n";
+    });
+  }
+
+  host->boot();
+
+  Watcher watcher(rt, host->root(),
+                  [&host](std::string_view n) { return host->field(n); }, host->save());
+  if (std::string bad = watcher.setItems(o.watch); !bad.empty()) {
+    std::cerr << "dusklope: " << bad << "\n";
+    return 2;
+  }
+
+  ScriptPlayer player(std::move(script.events), *host);
+  std::unique_ptr<Bot> bot;
+  if (o.botSeed) bot = std::make_unique<Bot>(*o.botSeed, o.variant != VariantChoice::Desktop);
+
+  uint64_t runsStarted = 0;
+  bool wasOver = true;
+  auto beforeStep = [&]() {
+    player.deliverDue(rt);
+    if (bot) {
+      const bool inRun = !fieldIsTrue(*host, "gameOver");
+      std::optional<Vec2> begin = centreIfShown(*host, "retryButton");
+      if (!begin) begin = centreIfShown(*host, "howToBeginGame");
+      if (!begin) begin = centreIfShown(*host, "cutScene.skipCinematicButton");
+      bot->act(rt, inRun, begin, centreIfShown(*host, "jumpButton"));
+    }
+  };
+  auto afterStep = [&]() {
+    if (host->isField("gameOver")) {
+      const bool over = fieldIsTrue(*host, "gameOver");
+      if (wasOver && !over) ++runsStarted;
+      wasOver = over;
+    }
+  };
+
+  int status = 0;
+  if (o.headless) {
+    uint64_t frames = o.frames;
+    if (!o.framesGiven) frames = std::max<uint64_t>(28 * 60, player.lastFrame() + 28);
+    HeadlessBackend backend(rt);
+    for (uint64_t f = 0; f < frames && !rt.services().quitRequested(); ++f) {
+      beforeStep();
+      backend.step();
+      afterStep();
+      if (!o.watch.empty() && (f + 1) % o.watchEvery == 0) std::cout << watcher.line(f) << "\n";
+    }
+  } else {
+    SdlOptions so;
+    so.windowWidth = o.windowWidth;
+    so.windowHeight = o.windowHeight;
+    so.fullscreen = o.fullscreen;
+    so.mouseAsTouch = o.variant != VariantChoice::Desktop;
+    so.fontDir = fontFolder(argv0);
+    so.audio = !o.mute;
+    so.screenshotPath = o.screenshot;
+    so.screenshotAfterFrames = o.afterFrames;
+    status = runSdl(rt, so, [&]() {
+      beforeStep();
+      if (!o.watch.empty() && rt.stepCount() % o.watchEvery == 0 && rt.stepCount() > 0)
+        std::cout << watcher.line(rt.stepCount() - 1) << "\n";
+    });
+  }
+
+  if (o.headless || !o.watch.empty() || !o.replayFile.empty()) {
+    auto f = [&](const char* name) {
+      auto v = host->field(name);
+      return v ? *v : std::string("null");
+    };
+    auto statusText = watcher.read("statusMessage.statusMessageText.text");
+    char hash[20];
+    std::snprintf(hash, sizeof hash, "%016llx",
+                  (unsigned long long)stateHash(host->root(), host->save(), rt.random(),
+                                                host->fieldsHash()));
+    std::cout << "{\"summary\":true,\"frames\":" << rt.stepCount()
+              << ",\"runsStarted\":" << runsStarted << ",\"lastScore\":" << f("scoreCount")
+              << ",\"kills\":" << f("killCount") << ",\"bestCombo\":" << f("highestCombo")
+              << ",\"status\":" << (statusText ? *statusText : "null") << ",\"hash\":\""
+              << hash << "\"}\n";
+  }
+  if (record) record.flush();
+  return status;
+}
+
+}  // namespace dusk

@@ -1,0 +1,176 @@
+#include "app/watch.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace dusk {
+
+std::string jsonQuote(std::string_view s) {
+  std::string out = "\"";
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += char(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string jsonNumber(double v) {
+  if (!std::isfinite(v)) return "null";
+  if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(int64_t(v));
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.10g", v);
+  return buf;
+}
+
+std::string storeValueJson(const StoreValue& v) {
+  if (const auto* t = asText(v)) return jsonQuote(*t);
+  if (const auto* b = asBool(v)) return *b ? "true" : "false";
+  if (const auto* n = asNumber(v)) return jsonNumber(*n);
+  return "null";
+}
+
+Watcher::Watcher(Runtime& runtime, const Container& root, FieldReader fields,
+                 KeyValueStore* save)
+    : runtime_(runtime), root_(root), fields_(std::move(fields)), save_(save) {}
+
+namespace {
+
+std::optional<std::string> objectProperty(const DisplayObject& o, std::string_view p) {
+  const Clip* clip = o.asClip();
+  const TextField* text = const_cast<DisplayObject&>(o).asText();
+  const Container* box = o.asContainer();
+  if (p == "x") return jsonNumber(o.x());
+  if (p == "y") return jsonNumber(o.y());
+  if (p == "rotation") return jsonNumber(o.rotation());
+  if (p == "scaleX") return jsonNumber(o.scaleX());
+  if (p == "scaleY") return jsonNumber(o.scaleY());
+  if (p == "alpha") return jsonNumber(o.alpha());
+  if (p == "visible") return std::string(o.visible() ? "true" : "false");
+  if (p == "width") return jsonNumber(o.width());
+  if (p == "height") return jsonNumber(o.height());
+  if (p == "name") return jsonQuote(o.name);
+  if (p == "onStage") return std::string(o.onStage() ? "true" : "false");
+  if (clip && p == "currentFrame") return jsonNumber(clip->currentFrame());
+  if (clip && p == "currentLabel") return jsonQuote(clip->currentLabel());
+  if (clip && p == "totalFrames") return jsonNumber(clip->totalFrames());
+  if (clip && p == "isPlaying") return std::string(clip->isPlaying() ? "true" : "false");
+  if (box && p == "numChildren") return jsonNumber(box->numChildren());
+  if (text && p == "text") return jsonQuote(text->text);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Watcher::read(std::string_view item) const {
+  if (item.rfind("save:", 0) == 0) {
+    if (!save_) return std::nullopt;
+    return storeValueJson(save_->get(item.substr(5)));
+  }
+  if (item.find('.') == std::string_view::npos) return fields_ ? fields_(item) : std::nullopt;
+  const size_t dot = item.rfind('.');
+  const std::string_view path = item.substr(0, dot), prop = item.substr(dot + 1);
+  const DisplayObject* o = root_.findByPath(path);
+  if (!o) {
+    // Objects that code has moved off the root (pools) are still reachable from the stage.
+    if (const Stage* st = root_.stage()) o = st->findByPath(path);
+  }
+  if (!o) return std::nullopt;
+  return objectProperty(*o, prop);
+}
+
+std::string Watcher::setItems(const std::vector<std::string>& items) {
+  for (const std::string& it : items) {
+    if (it.rfind("save:", 0) == 0) {
+      if (it.size() == 5) return "watch item '" + it + "' names no save key";
+      continue;  // an absent key reads as null
+    }
+    if (!read(it)) {
+      return "unknown watch item '" + it +
+             "': give a game field (gravityPull), an object property (deathHorse.y, "
+             "score.visible, cutScene.currentLabel) or a save key (save:topScore)";
+    }
+  }
+  items_ = items;
+  return "";
+}
+
+std::string Watcher::line(uint64_t frame) const {
+  std::string s = "{\"frame\":" + std::to_string(frame);
+  for (const std::string& it : items_) {
+    s += "," + jsonQuote(it) + ":";
+    auto v = read(it);
+    s += v ? *v : "null";
+  }
+  return s + "}";
+}
+
+namespace {
+
+struct Fnv {
+  uint64_t h;
+  void bytes(const void* p, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) {
+      h ^= b[i];
+      h *= 1099511628211ull;
+    }
+  }
+  void f(float v) { bytes(&v, sizeof v); }
+  void u(uint64_t v) { bytes(&v, sizeof v); }
+  void s(std::string_view t) {
+    u(t.size());
+    bytes(t.data(), t.size());
+  }
+};
+
+void hashTree(Fnv& h, const DisplayObject& o) {
+  h.s(o.name);
+  h.f(o.x());
+  h.f(o.y());
+  h.f(o.rotation());
+  h.f(o.scaleX());
+  h.f(o.scaleY());
+  h.f(o.alpha());
+  h.u(o.visible());
+  if (const Clip* c = o.asClip()) {
+    h.u(uint64_t(c->currentFrame()));
+    h.u(c->isPlaying());
+  }
+  if (const TextField* t = const_cast<DisplayObject&>(o).asText()) h.s(t->text);
+  if (const Container* box = o.asContainer()) {
+    h.u(uint64_t(box->numChildren()));
+    for (const DisplayObject* child : box->children()) hashTree(h, *child);
+  }
+}
+
+}  // namespace
+
+uint64_t stateHash(const Container& root, const KeyValueStore* save, const RandomSource& random,
+                   uint64_t seed) {
+  Fnv h{seed};
+  hashTree(h, root);
+  if (save) {
+    for (const auto& [k, v] : save->values()) {
+      h.s(k);
+      h.s(storeValueJson(v));
+    }
+  }
+  h.u(random.drawn());
+  return h.h;
+}
+
+}  // namespace dusk

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/input_script.h"
+#include "app/options.h"
+
+namespace dusk {
+namespace {
+
+ParseResult parse(std::initializer_list<const char*> args) {
+  return parseOptions(std::vector<std::string>(args.begin(), args.end()));
+}
+
+TEST(Options, GoodCommandLines) {
+  auto r = parse({"--variant", "android", "--developer", "--seed", "42", "--save-dir", "/tmp/x",
+                  "--window", "640x400", "--headless", "--frames", "600", "--watch",
+                  "deathHorse.y,gameOver", "--watch-every", "7"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.variant, VariantChoice::Android);
+  EXPECT_TRUE(r.options.developer);
+  EXPECT_EQ(r.options.seed, 42u);
+  EXPECT_EQ(r.options.windowWidth, 640);
+  EXPECT_EQ(r.options.windowHeight, 400);
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.frames, 600u);
+  EXPECT_EQ(r.options.watch, (std::vector<std::string>{"deathHorse.y", "gameOver"}));
+  EXPECT_EQ(r.options.watchEvery, 7u);
+  EXPECT_EQ(parse({}).options.variant, VariantChoice::Desktop);
+}
+
+TEST(Options, BadCommandLinesNameTheProblem) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {{"--variant", "windows"}, "desktop, android or ios"},
+      {{"--variant"}, "--variant"},
+      {{"--frobnicate"}, "unknown option '--frobnicate'"},
+      {{"--seed", "-3"}, "--seed"},
+      {{"--seed", "12abc"}, "--seed"},
+      {{"--window", "big"}, "--window"},
+      {{"--window", "10x10"}, "--window"},
+      {{"--watch", "a,,b"}, "empty item"},
+      {{"--watch-every", "0"}, "--watch-every"},
+      {{"--replay", "r.txt", "--bot", "3"}, "--replay"},
+      {{"--input", "a.txt", "--bot", "3"}, "--bot"},
+  };
+  for (const Case& c : cases) {
+    auto r = parseOptions(std::vector<std::string>(c.args.begin(), c.args.end()));
+    EXPECT_NE(r.error.find(c.mentions), std::string::npos) << c.args[0] << " -> " << r.error;
+    EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line: " << r.error;
+  }
+}
+
+ParsedScript script(const std::string& text, bool replay = false) {
+  std::istringstream in(text);
+  return parseInputScript(in, replay);
+}
+
+TEST(InputScript, ReadsEveryKindOfEvent) {
+  auto s = script(
+      "# a run\n"
+      "at 0 key-down 32   # jump\n"
+      "at 3 key-up 32\n"
+      "\n"
+      "at 10 press 400 200.5\n"
+      "at 10 release 400 200.5\n"
+      "at 12 touch-begin 10 20\n"
+      "at 12 touch-end 10 20\n"
+      "at 20 click mapAndPowersMenu.cancelButton\n"
+      "at 30 tilt 0.1 -0.5 0.9\n");
+  ASSERT_EQ(s.error, "");
+  ASSERT_EQ(s.events.size(), 8u);
+  EXPECT_EQ(s.events[0].event.kind, InputEvent::Kind::KeyDown);
+  EXPECT_EQ(s.events[0].event.code, 32);
+  EXPECT_EQ(s.events[2].event.kind, InputEvent::Kind::Press);
+  EXPECT_DOUBLE_EQ(s.events[2].event.y, 200.5);
+  EXPECT_EQ(s.events[6].clickTarget, "mapAndPowersMenu.cancelButton");
+  EXPECT_EQ(s.events[7].event.kind, InputEvent::Kind::Tilt);
+  EXPECT_DOUBLE_EQ(s.events[7].event.z, 0.9);
+}
+
+TEST(InputScript, BadLinesGiveTheirLineNumber) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"at 1 key-down 32\njump now\n", "line 2:"},
+      {"at x key-down 32\n", "line 1: bad frame"},
+      {"at 5 key-down 32\nat 4 key-up 32\n", "line 2: frames must not go backwards"},
+      {"\n\nat 1 wiggle 3\n", "line 3: unknown event 'wiggle'"},
+      {"at 1 press 3\n", "line 1: press takes 2 numbers"},
+      {"at 1 key-down 999\n", "line 1: bad key code"},
+      {"at 1 tilt 1 2 nan\n", "line 1: bad number"},
+      {"at 1 click\n", "line 1: click takes one"},
+  };
+  for (const Case& c : cases) {
+    auto s = script(c.text);
+    EXPECT_EQ(s.error.rfind(c.error, 0), 0u) << c.text << " -> " << s.error;
+    EXPECT_TRUE(s.events.empty());
+  }
+}
+
+TEST(Replay, HeaderRoundTripsAndEventsFollow) {
+  ReplayHeader h;
+  h.variant = "ios";
+  h.developer = true;
+  h.seed = 99;
+  h.frameRate = 28;
+  h.saveJson = R"({"topScore":12,"note":"a # inside"})";
+  std::ostringstream out;
+  writeReplayHeader(out, h);
+  InputEvent e;
+  e.kind = InputEvent::Kind::TouchBegin;
+  e.x = 12.25;
+  e.y = 400;
+  out << formatScriptLine(17, e) << "\n";
+  e.kind = InputEvent::Kind::KeyUp;
+  e.code = 88;
+  out << formatScriptLine(18, e) << "\n";
+
+  auto s = script(out.str(), true);
+  ASSERT_EQ(s.error, "");
+  ASSERT_TRUE(s.header);
+  EXPECT_EQ(s.header->variant, "ios");
+  EXPECT_TRUE(s.header->developer);
+  EXPECT_EQ(s.header->seed, 99u);
+  EXPECT_EQ(s.header->saveJson, h.saveJson);
+  ASSERT_EQ(s.events.size(), 2u);
+  EXPECT_EQ(s.events[0].frame, 17u);
+  EXPECT_DOUBLE_EQ(s.events[0].event.x, 12.25);
+  EXPECT_EQ(s.events[1].event.code, 88);
+}
+
+TEST(Replay, RefusesOtherFormatsAndPlainScripts) {
+  EXPECT_NE(script("dusklope-replay 2\nat 1 key-down 32\n", true).error.find("format version 2"),
+            std::string::npos);
+  EXPECT_NE(script("at 1 key-down 32\n", true).error.find("not a replay"), std::string::npos);
+  EXPECT_NE(script("", true).error.find("not a replay"), std::string::npos);
+  EXPECT_NE(script("dusklope-replay 1\nvariant windows\n", true).error.find("line 2"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace dusk
