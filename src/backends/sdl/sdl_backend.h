@@ -22,16 +22,19 @@ struct SdlOptions {
   std::filesystem::path screenshotPath;
   int screenshotAfterFrames = 0;
   bool audio = true;
+  std::string audioDriver;         // an SDL audio driver by name; empty: SDL's choice
   std::string title = "Dusklope";
 };
 
 // Runs until the window closes or the game asks to quit. `beforeStep` runs before each step
-// (after the frame's input has been delivered); used by replays and tools. Returns an exit code.
+// (after the frame's input has been delivered); used by replays and tools. Returns an exit code:
+// 0, or 1 when no window (or no capture) could be made, with a message saying why.
 int runSdl(Runtime& runtime, const SdlOptions& options,
            const std::function<void()>& beforeStep = {});
 
 // Renders the current stage (without stepping) to a PNG of the given size through the software
-// renderer. Used by the gallery and by tests. Returns false with a message if it fails.
+// renderer, antialiased. Needs no window or video driver. Used by the gallery and by tests.
+// Returns false with a message if it fails.
 bool renderStageToPng(Runtime& runtime, const std::filesystem::path& fontDir,
                       const std::filesystem::path& out, int width = 800, int height = 480);
 

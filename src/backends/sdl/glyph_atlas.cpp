@@ -1,0 +1,148 @@
+#include "backends/sdl/glyph_atlas.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+
+namespace dusk::sdl {
+
+namespace {
+
+constexpr int kMaxPages = 8;
+constexpr int kPadding = 1;  // transparent texels around each glyph, so filtering never bleeds
+
+int nextPowerOfTwo(int v) {
+  int p = 1;
+  while (p < v) p <<= 1;
+  return p;
+}
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, const std::filesystem::path& font, int pixelSize)
+    : renderer_(renderer), pixelSize_(pixelSize) {
+  if (font.empty()) return;
+  font_.reset(TTF_OpenFont(font.c_str(), pixelSize));
+  if (!font_) return;
+  TTF_SetFontKerning(font_.get(), 1);
+  TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
+  lineSkip_ = float(TTF_FontLineSkip(font_.get()));
+  ascent_ = TTF_FontAscent(font_.get());
+  // Room for roughly a hundred glyphs per page at this size.
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  int maxSide = std::min(info.max_texture_width > 0 ? info.max_texture_width : 4096,
+                         info.max_texture_height > 0 ? info.max_texture_height : 4096);
+  maxSide = std::min(maxSide, 2048);
+  pageSize_ = std::clamp(nextPowerOfTwo(pixelSize * 12), 256, std::max(256, maxSide));
+}
+
+const Glyph& GlyphAtlas::glyph(char32_t ch) {
+  if (ch < 256) {
+    if (!latinReady_[ch]) {
+      latin_[ch] = render(ch);
+      latinReady_[ch] = true;
+    }
+    return latin_[ch];
+  }
+  auto it = others_.find(ch);
+  if (it == others_.end()) it = others_.emplace(ch, render(ch)).first;
+  return it->second;
+}
+
+float GlyphAtlas::kerning(char32_t previous, char32_t ch) const {
+  if (!font_ || previous == 0) return 0;
+  return float(TTF_GetFontKerningSizeGlyphs32(font_.get(), previous, ch));
+}
+
+Glyph GlyphAtlas::render(char32_t ch) {
+  Glyph g;
+  if (!font_ || !TTF_GlyphIsProvided32(font_.get(), ch)) {
+    // Missing glyphs advance like a space so the rest of the line keeps its place.
+    if (font_) {
+      int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+      if (TTF_GlyphMetrics32(font_.get(), U' ', &minx, &maxx, &miny, &maxy, &adv) == 0)
+        g.advance = float(adv);
+    }
+    return g;
+  }
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+  TTF_GlyphMetrics32(font_.get(), ch, &minx, &maxx, &miny, &maxy, &adv);
+  g.advance = float(adv);
+
+  SurfacePtr surface(TTF_RenderGlyph32_Blended(font_.get(), ch, SDL_Color{255, 255, 255, 255}));
+  if (!surface) return g;
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!surface) return g;
+  }
+  // Trim to the inked texels: a glyph surface is a whole line tall and mostly empty.
+  const int w = surface->w, h = surface->h;
+  int left = w, right = -1, top = h, bottom = -1;
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      y * surface->pitch);
+    for (int x = 0; x < w; ++x) {
+      if ((row[x] >> 24) != 0) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+  }
+  if (right < 0) return g;  // no ink
+  const int iw = right - left + 1, ih = bottom - top + 1;
+  int page = 0, px = 0, py = 0;
+  if (!place(iw, ih, page, px, py)) return g;
+  const SDL_Rect dst{px, py, iw, ih};
+  const Uint8* src = static_cast<const Uint8*>(surface->pixels) + top * surface->pitch + left * 4;
+  if (SDL_UpdateTexture(pages_[size_t(page)].get(), &dst, src, surface->pitch) != 0) return g;
+
+  // SDL_ttf puts the pen at (xstart, ystart) in the surface: shifted right when the ink starts
+  // left of the pen, down when it rises above the ascent.
+  const int xstart = std::max(0, -minx);
+  const int ystart = std::max(0, maxy - ascent_);
+  g.page = page;
+  g.source = dst;
+  g.offsetX = float(left - xstart);
+  g.offsetY = float(top - ystart);
+  return g;
+}
+
+bool GlyphAtlas::place(int w, int h, int& page, int& x, int& y) {
+  const int pw = w + 2 * kPadding, ph = h + 2 * kPadding;
+  if (pw > pageSize_ || ph > pageSize_) return false;
+  if (pages_.empty() && !addPage()) return false;
+  if (shelfX_ + pw > pageSize_) {  // next shelf
+    shelfY_ += shelfHeight_;
+    shelfX_ = 0;
+    shelfHeight_ = 0;
+  }
+  if (shelfY_ + ph > pageSize_) {
+    if (!addPage()) return false;
+  }
+  page = int(pages_.size()) - 1;
+  x = shelfX_ + kPadding;
+  y = shelfY_ + kPadding;
+  shelfX_ += pw;
+  shelfHeight_ = std::max(shelfHeight_, ph);
+  return true;
+}
+
+bool GlyphAtlas::addPage() {
+  if (int(pages_.size()) >= kMaxPages) return false;
+  TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                 pageSize_, pageSize_));
+  if (!t) return false;
+  SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+  // Static textures start undefined; the padding between glyphs must be transparent.
+  const std::vector<Uint32> clear(size_t(pageSize_) * size_t(pageSize_), 0u);
+  SDL_UpdateTexture(t.get(), nullptr, clear.data(), pageSize_ * 4);
+  pages_.push_back(std::move(t));
+  shelfX_ = shelfY_ = shelfHeight_ = 0;
+  return true;
+}
+
+}  // namespace dusk::sdl

@@ -1,0 +1,117 @@
+#include "backends/sdl/input_mapping.h"
+
+#include <algorithm>
+
+#include "platform/stage.h"
+
+namespace dusk::sdl {
+
+StageView computeStageView(StageScaleMode mode, int targetWidth, int targetHeight) {
+  const float w = float(std::max(targetWidth, 1));
+  const float h = float(std::max(targetHeight, 1));
+  StageView v;
+  switch (mode) {
+    case StageScaleMode::ExactFit:
+      v.scaleX = w / kStageWidth;
+      v.scaleY = h / kStageHeight;
+      break;
+    case StageScaleMode::ShowAll: {
+      const float s = std::min(w / kStageWidth, h / kStageHeight);
+      v.scaleX = v.scaleY = s;
+      v.offsetX = (w - kStageWidth * s) / 2;
+      v.offsetY = (h - kStageHeight * s) / 2;
+      break;
+    }
+    case StageScaleMode::NoScale:
+      v.offsetX = (w - kStageWidth) / 2;
+      v.offsetY = (h - kStageHeight) / 2;
+      break;
+  }
+  return v;
+}
+
+int gameKeyCode(SDL_Keycode key) {
+  if (key >= SDLK_a && key <= SDLK_z) return 'A' + int(key - SDLK_a);
+  if (key >= SDLK_0 && key <= SDLK_9) return '0' + int(key - SDLK_0);
+  switch (key) {
+    case SDLK_SPACE: return 32;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return 16;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return 17;
+    case SDLK_LALT:
+    case SDLK_RALT: return 18;
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_TAB: return 9;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 13;
+    case SDLK_ESCAPE: return 27;
+    case SDLK_LEFT: return 37;
+    case SDLK_UP: return 38;
+    case SDLK_RIGHT: return 39;
+    case SDLK_DOWN: return 40;
+    default: return 0;
+  }
+}
+
+namespace {
+
+InputEvent pointerEvent(InputEvent::Kind kind, const StageView& view, int wx, int wy, int code = 0) {
+  const Vec2 p = view.toStage(float(wx), float(wy));
+  InputEvent e;
+  e.kind = kind;
+  e.code = code;
+  e.x = p.x;
+  e.y = p.y;
+  return e;
+}
+
+}  // namespace
+
+TranslatedInput translateInput(const SDL_Event& e, const StageView& view, bool mouseAsTouch) {
+  TranslatedInput out;
+  auto add = [&out](const InputEvent& ev) { out.events[out.count++] = ev; };
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (e.key.repeat) break;  // the game sees one down per physical press
+      const int code = gameKeyCode(e.key.keysym.sym);
+      if (code == 0) break;
+      InputEvent k;
+      k.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+      k.code = code;
+      add(k);
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.button != SDL_BUTTON_LEFT) break;
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      add(pointerEvent(down ? InputEvent::Kind::Press : InputEvent::Kind::Release, view,
+                       e.button.x, e.button.y));
+      if (mouseAsTouch) {
+        add(pointerEvent(down ? InputEvent::Kind::TouchBegin : InputEvent::Kind::TouchEnd, view,
+                         e.button.x, e.button.y, 0));
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      add(pointerEvent(InputEvent::Kind::Move, view, e.motion.x, e.motion.y));
+      break;
+    case SDL_WINDOWEVENT:
+      // The pointer left the window: move it off the stage so whatever it was over sees it go.
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+        InputEvent m;
+        m.kind = InputEvent::Kind::Move;
+        m.x = -1;
+        m.y = -1;
+        add(m);
+      }
+      break;
+    default:
+      break;
+  }
+  return out;
+}
+
+}  // namespace dusk::sdl

@@ -1,0 +1,256 @@
+#include "backends/sdl/sdl_backend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "backends/sdl/audio_device.h"
+#include "backends/sdl/font_set.h"
+#include "backends/sdl/frame_pacer.h"
+#include "backends/sdl/input_mapping.h"
+#include "backends/sdl/sdl_handles.h"
+#include "backends/sdl/software_render.h"
+#include "backends/sdl/stage_renderer.h"
+#include "platform/stage.h"
+
+namespace dusk {
+
+namespace {
+
+using namespace dusk::sdl;
+
+// Window frames are drawn at this many samples per pixel along each axis, then filtered down.
+constexpr int kWindowSupersample = 2;
+constexpr int kMinWindowWidth = 400;
+constexpr int kMinWindowHeight = 240;
+
+// A file name for the next capture in the current folder that does not overwrite an older one.
+std::filesystem::path nextCaptureName() {
+  for (int n = 1;; ++n) {
+    std::filesystem::path p = "dusklope-" + std::to_string(n) + ".png";
+    std::error_code ec;
+    if (!std::filesystem::exists(p, ec) && !ec) return p;
+    if (n >= 100000) return p;  // a folder this full: overwrite the last rather than spin
+  }
+}
+
+bool capture(Runtime& runtime, const FontSet& fonts, const std::filesystem::path& out) {
+  SurfacePtr picture =
+      renderStageToSurface(runtime, fonts, int(kStageWidth), int(kStageHeight), Affine{});
+  return picture && savePng(*picture, out, runtime.messages());
+}
+
+// Runs `frames` steps as fast as they go, then writes the stage to a PNG.
+int runCapture(Runtime& runtime, const SdlOptions& options,
+               const std::function<void()>& beforeStep) {
+  const TtfLibrary ttf;
+  const FontSet fonts(options.fontDir, runtime.messages());
+  SilentMixerClock silence(runtime.mixer());
+  for (int i = 0; i < options.screenshotAfterFrames; ++i) {
+    if (beforeStep) beforeStep();
+    runtime.step();
+    silence.advance(1.0 / (runtime.frameRate() > 0 ? runtime.frameRate() : FramePacer::kIdleRate));
+  }
+  if (!capture(runtime, fonts, options.screenshotPath)) return 1;
+  runtime.messages().tell("Saved " + options.screenshotPath.string());
+  return 0;
+}
+
+// The window, its renderer and what the frame is drawn into before it is filtered down.
+class WindowView {
+ public:
+  WindowView(Runtime& runtime, const SdlOptions& options) : runtime_(runtime) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, std::max(options.windowWidth, 1),
+                                   std::max(options.windowHeight, 1), flags));
+    if (!window_) {
+      error_ = std::string("Cannot open a window: ") + SDL_GetError();
+      return;
+    }
+    SDL_SetWindowMinimumSize(window_.get(), kMinWindowWidth, kMinWindowHeight);
+    // Vsync off: the loop paces itself at the game's rate.
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    if (!renderer_) {
+      renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                         SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+    }
+    if (!renderer_) {
+      error_ = std::string("Cannot draw into the window: ") + SDL_GetError();
+      return;
+    }
+    SDL_RenderSetVSync(renderer_.get(), 0);
+    SDL_GetRendererInfo(renderer_.get(), &info_);
+  }
+
+  const std::string& error() const { return error_; }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+
+  void toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  // The stage in window coordinates, those of mouse events.
+  StageView pointerView() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    return computeStageView(runtime_.services().scaleMode, w, h);
+  }
+
+  void render(StageRenderer& stage) {
+    SDL_Renderer* r = renderer_.get();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    if (w <= 0 || h <= 0) return;  // minimised
+    const StageView view = computeStageView(runtime_.services().scaleMode, w, h);
+    const SimulatedAdverts* ad = showingAdvert(runtime_);
+    SDL_Texture* target = supersampleTarget(w, h);
+    if (target) {
+      int tw = 0, th = 0;
+      SDL_QueryTexture(target, nullptr, nullptr, &tw, &th);
+      SDL_SetRenderTarget(r, target);
+      clear();
+      const Affine m = Affine::scale(float(tw) / float(w), float(th) / float(h)) * view.matrix();
+      stage.draw(runtime_.buildDrawList(), m, tw, th);
+      if (ad) stage.drawAdvertBanner(ad->position(), m);
+      SDL_SetRenderTarget(r, nullptr);
+      clear();
+      SDL_RenderCopy(r, target, nullptr, nullptr);
+    } else {
+      clear();
+      stage.draw(runtime_.buildDrawList(), view.matrix(), w, h);
+      if (ad) stage.drawAdvertBanner(ad->position(), view.matrix());
+    }
+    SDL_RenderPresent(r);
+  }
+
+ private:
+  void clear() {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+  }
+
+  // The frame is drawn at twice the output size (within the renderer's texture limit) and
+  // copied down with linear filtering: an exact halving averages each 2 x 2 block, which
+  // antialiases every edge on every renderer, the software one included.
+  SDL_Texture* supersampleTarget(int w, int h) {
+    if (targetFailed_) return nullptr;
+    const int maxW = info_.max_texture_width > 0 ? info_.max_texture_width : 1 << 14;
+    const int maxH = info_.max_texture_height > 0 ? info_.max_texture_height : 1 << 14;
+    const int tw = std::min(w * kWindowSupersample, maxW);
+    const int th = std::min(h * kWindowSupersample, maxH);
+    if (target_ && tw == targetWidth_ && th == targetHeight_) return target_.get();
+    target_.reset();
+    target_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_TARGET, tw, th));
+    if (!target_) {
+      targetFailed_ = true;
+      runtime_.messages().tell(std::string("Drawing without antialiasing: ") + SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(target_.get(), SDL_BLENDMODE_NONE);
+    targetWidth_ = tw;
+    targetHeight_ = th;
+    return target_.get();
+  }
+
+  Runtime& runtime_;
+  WindowPtr window_;
+  RendererPtr renderer_;  // declared after the window: destroyed before it
+  TexturePtr target_;
+  SDL_RendererInfo info_{};
+  int targetWidth_ = 0, targetHeight_ = 0;
+  bool targetFailed_ = false;
+  std::string error_;
+};
+
+}  // namespace
+
+int runSdl(Runtime& runtime, const SdlOptions& options, const std::function<void()>& beforeStep) {
+  if (!options.screenshotPath.empty()) return runCapture(runtime, options, beforeStep);
+
+  const Subsystem video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (!video.ok()) {
+    runtime.messages().tell(std::string("Cannot open a window: ") + SDL_GetError());
+    return 1;
+  }
+  const TtfLibrary ttf;
+  const FontSet fonts(options.fontDir, runtime.messages());
+  WindowView window(runtime, options);
+  if (!window.error().empty()) {
+    runtime.messages().tell(window.error());
+    return 1;
+  }
+  // Textures of the stage renderer belong to the window's renderer: declared after the window.
+  StageRenderer stage(window.renderer(), fonts);
+
+  std::optional<AudioDevice> audio;
+  if (options.audio) audio.emplace(runtime.mixer(), runtime.messages(), options.audioDriver);
+  SilentMixerClock silence(runtime.mixer());
+  const bool silent = !audio || !audio->open();
+
+  runtime.services().setUrlOpener(
+      [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+
+  const CursorPtr arrow(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
+  const CursorPtr hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+  bool handShown = false;
+
+  FramePacer pacer(SDL_GetPerformanceFrequency());
+  const double msPerTick = 1000.0 / double(SDL_GetPerformanceFrequency());
+  pacer.start(SDL_GetPerformanceCounter());
+  bool quit = false;
+  while (!quit) {
+    // Sleep until the step is due; waking up to a millisecond early costs nothing, since each
+    // deadline is one period after the last one, not after the wake-up.
+    for (uint64_t left; (left = pacer.ticksUntilDue(SDL_GetPerformanceCounter())) > 0;) {
+      const double ms = double(left) * msPerTick;
+      if (ms < 1) break;
+      SDL_Delay(Uint32(ms));
+    }
+
+    // The input gathered since the last step arrives just before this one.
+    const StageView pointer = window.pointerView();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT ||
+          (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+        quit = true;
+      }
+      if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) {
+        window.toggleFullscreen();
+      }
+      if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F12) {
+        const std::filesystem::path name = nextCaptureName();
+        if (capture(runtime, fonts, name)) runtime.messages().tell("Saved " + name.string());
+      }
+      const TranslatedInput in = translateInput(e, pointer, options.mouseAsTouch);
+      for (int i = 0; i < in.count; ++i) runtime.deliver(in.events[i]);
+    }
+    if (quit || runtime.services().quitRequested()) break;
+
+    if (beforeStep) beforeStep();
+    const double fps = runtime.frameRate();
+    runtime.step();
+    if (silent) silence.advance(pacer.periodSeconds(fps));
+    pacer.stepped(fps, SDL_GetPerformanceCounter());
+    if (runtime.services().quitRequested()) break;
+
+    if (runtime.stage().handCursor() != handShown) {
+      handShown = !handShown;
+      SDL_Cursor* c = handShown ? hand.get() : arrow.get();
+      if (c) SDL_SetCursor(c);
+    }
+    window.render(stage);
+  }
+  return 0;
+}
+
+}  // namespace dusk

@@ -1,0 +1,33 @@
+#pragma once
+// Stage pictures without a window: SDL's software renderer on a surface, supersampled and
+// box-filtered down, so edges come out antialiased exactly as on screen (or better).
+
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+
+#include "backends/sdl/font_set.h"
+#include "backends/sdl/sdl_handles.h"
+#include "platform/runtime.h"
+
+namespace dusk::sdl {
+
+// Samples per output pixel along each axis for a picture of this size: 4 where memory allows,
+// fewer for very large sheets.
+int supersampleFactor(int width, int height);
+
+// Renders the current draw list (and a simulated advert, if one shows) into a new ARGB8888
+// surface of width x height; `view` maps stage pixels to output pixels. Background `clear`.
+// Returns null with a message when SDL cannot make the surfaces.
+SurfacePtr renderStageToSurface(Runtime& runtime, const FontSet& fonts, int width, int height,
+                                const Affine& view, SDL_Color clear = SDL_Color{0, 0, 0, 255});
+
+// Averages each factor x factor block of `big` into one pixel of a new surface.
+SurfacePtr downsample(const SDL_Surface& big, int factor);
+
+bool savePng(SDL_Surface& surface, const std::filesystem::path& out, Messages& messages);
+
+// The simulated advert service, when the runtime uses one and a banner is showing.
+const SimulatedAdverts* showingAdvert(Runtime& runtime);
+
+}  // namespace dusk::sdl

@@ -1,0 +1,285 @@
+#include "backends/sdl/stage_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/mesh.h"
+#include "platform/stage.h"
+
+namespace dusk::sdl {
+
+namespace {
+
+constexpr int kMinPixelSize = 2;
+constexpr int kMaxPixelSize = 256;  // larger text is scaled up from this size
+constexpr size_t kMaxAtlases = 16;  // sizes not shown lately are dropped beyond this
+
+// Decodes one UTF-8 sequence at `i` and moves past it; malformed bytes give U+FFFD.
+char32_t nextCodePoint(const std::string& s, size_t& i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = byte(i++);
+  if (c < 0x80) return c;
+  int extra = 0;
+  char32_t cp = 0;
+  if ((c & 0xe0) == 0xc0) {
+    extra = 1;
+    cp = c & 0x1f;
+  } else if ((c & 0xf0) == 0xe0) {
+    extra = 2;
+    cp = c & 0x0f;
+  } else if ((c & 0xf8) == 0xf0) {
+    extra = 3;
+    cp = c & 0x07;
+  } else {
+    return 0xfffd;
+  }
+  for (int k = 0; k < extra; ++k) {
+    if (i >= s.size() || (byte(i) & 0xc0) != 0x80) return 0xfffd;
+    cp = (cp << 6) | (byte(i++) & 0x3f);
+  }
+  return cp;
+}
+
+SDL_Color withAlpha(Color c, float alpha) {
+  const float a = std::clamp(float(c.a) * alpha, 0.0f, 255.0f);
+  return SDL_Color{c.r, c.g, c.b, Uint8(std::lround(a))};
+}
+
+SDL_FPoint point(const Affine& m, float x, float y) {
+  const Vec2 p = m.apply(Vec2{x, y});
+  return SDL_FPoint{p.x, p.y};
+}
+
+}  // namespace
+
+StageRenderer::StageRenderer(SDL_Renderer* renderer, const FontSet& fonts)
+    : renderer_(renderer), fonts_(fonts) {
+  bannerText_.style.align = TextAlign::Center;
+  bannerText_.style.size = 20;
+  bannerText_.style.color = Color::hex(0xb8b0a0);
+}
+
+void StageRenderer::draw(const DrawList& list, const Affine& view, int targetWidth,
+                         int targetHeight) {
+  ++frame_;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const DrawItem& item : list.items) {
+    if (item.alpha <= 0) continue;
+    const Affine m = view * item.matrix;
+    if (item.mesh) {
+      addMesh(*item.mesh, m, item.alpha, targetWidth, targetHeight);
+    } else if (item.text) {
+      flushMeshes();
+      drawText(*item.text, m, item.alpha);
+    }
+  }
+  flushMeshes();
+}
+
+void StageRenderer::addMesh(const Mesh& mesh, const Affine& m, float alpha, int targetWidth,
+                            int targetHeight) {
+  if (mesh.vertices.empty() || mesh.indices.empty()) return;
+  const Rect box = m.apply(mesh.bounds);
+  if (!mesh.bounds.empty && (box.right() < 0 || box.bottom() < 0 || box.x > float(targetWidth) ||
+                             box.y > float(targetHeight)))
+    return;
+  const int base = int(vertices_.size());
+  for (const MeshVertex& v : mesh.vertices) {
+    vertices_.push_back(SDL_Vertex{point(m, v.x, v.y), withAlpha(v.color, alpha), SDL_FPoint{0, 0}});
+  }
+  const int count = int(mesh.vertices.size());
+  for (int i : mesh.indices) {
+    // A bad index would make SDL refuse the whole batch; drop it with its triangle's corner.
+    indices_.push_back(base + std::clamp(i, 0, count - 1));
+  }
+}
+
+void StageRenderer::flushMeshes() {
+  if (!indices_.empty()) {
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()),
+                       indices_.data(), int(indices_.size()));
+  }
+  vertices_.clear();
+  indices_.clear();
+}
+
+GlyphAtlas* StageRenderer::atlasFor(FontFace face, int pixelSize) {
+  for (AtlasEntry& e : atlases_) {
+    if (e.face == face && e.atlas->pixelSize() == pixelSize) {
+      e.atlas->lastUsed = frame_;
+      return e.atlas->ok() ? e.atlas.get() : nullptr;
+    }
+  }
+  if (atlases_.size() >= kMaxAtlases) {
+    auto oldest = std::min_element(atlases_.begin(), atlases_.end(),
+                                   [](const AtlasEntry& a, const AtlasEntry& b) {
+                                     return a.atlas->lastUsed < b.atlas->lastUsed;
+                                   });
+    atlases_.erase(oldest);
+  }
+  atlases_.push_back(
+      AtlasEntry{face, std::make_unique<GlyphAtlas>(renderer_, fonts_.path(face), pixelSize)});
+  atlases_.back().atlas->lastUsed = frame_;
+  return atlases_.back().atlas->ok() ? atlases_.back().atlas.get() : nullptr;
+}
+
+int StageRenderer::pixelSizeFor(const TextField& field, const Affine& m) const {
+  // Glyphs are rendered at the size they take vertically on the target; a horizontal stretch
+  // is left to the quads.
+  const float yScale = std::hypot(m.c, m.d);
+  const long px = std::lround(double(field.style.size) * double(yScale));
+  return int(std::clamp(px, long(kMinPixelSize), long(kMaxPixelSize)));
+}
+
+void StageRenderer::breakLines(const std::string& text, GlyphAtlas& atlas, float wrapWidth) {
+  lines_.clear();
+  constexpr size_t kNone = std::numeric_limits<size_t>::max();
+  size_t lineStart = 0, i = 0, lastSpace = kNone;
+  float width = 0, widthAtSpace = 0;
+  char32_t prev = 0;
+  while (i < text.size()) {
+    const size_t at = i;
+    const char32_t ch = nextCodePoint(text, i);
+    if (ch == U'\n' || ch == U'\r') {
+      lines_.push_back(Line{lineStart, at, width});
+      if (ch == U'\r' && i < text.size() && text[i] == '\n') ++i;
+      lineStart = i;
+      width = 0;
+      prev = 0;
+      lastSpace = kNone;
+      continue;
+    }
+    const float advance = atlas.kerning(prev, ch) + atlas.glyph(ch).advance;
+    if (ch == U' ') {
+      lastSpace = at;
+      widthAtSpace = width;
+    } else if (width + advance > wrapWidth && at > lineStart) {
+      if (lastSpace != kNone) {
+        lines_.push_back(Line{lineStart, lastSpace, widthAtSpace});
+        lineStart = lastSpace + 1;
+      } else {  // one word wider than the box: break inside it
+        lines_.push_back(Line{lineStart, at, width});
+        lineStart = at;
+      }
+      i = lineStart;
+      width = 0;
+      prev = 0;
+      lastSpace = kNone;
+      continue;
+    }
+    width += advance;
+    prev = ch;
+  }
+  lines_.push_back(Line{lineStart, text.size(), width});
+}
+
+const std::vector<StageRenderer::Line>& StageRenderer::layoutText(const TextField& field,
+                                                                  const Affine& m) {
+  lines_.clear();
+  const int px = pixelSizeFor(field, m);
+  GlyphAtlas* atlas = atlasFor(field.style.face, px);
+  if (!atlas) return lines_;
+  const float k = float(px) / std::max(field.style.size, 0.01f);  // glyph pixels per unit
+  const float wrap = field.style.multiline
+                         ? std::max(0.0f, (field.boxWidth - 2 * kTextGutter) * k)
+                         : std::numeric_limits<float>::infinity();
+  breakLines(field.text, *atlas, wrap);
+  return lines_;
+}
+
+void StageRenderer::drawText(const TextField& field, const Affine& m, float alpha) {
+  if (field.text.empty() || field.style.size <= 0) return;
+  const int px = pixelSizeFor(field, m);
+  GlyphAtlas* atlas = atlasFor(field.style.face, px);
+  if (!atlas) return;
+  layoutText(field, m);
+
+  const float k = float(px) / field.style.size;
+  const float invK = 1.0f / k;
+  const SDL_Color color = withAlpha(field.style.color, alpha);
+  const bool axisAligned = m.b == 0 && m.c == 0;
+  quads_.clear();
+  const float boxWidth = field.boxWidth * k, gutter = kTextGutter * k;
+  float lineTop = gutter;
+  for (const Line& line : lines_) {
+    float pen = gutter;
+    if (field.style.align == TextAlign::Center) pen = (boxWidth - line.width) / 2;
+    if (field.style.align == TextAlign::Right) pen = boxWidth - gutter - line.width;
+    char32_t prev = 0;
+    for (size_t i = line.begin; i < line.end;) {
+      const char32_t ch = nextCodePoint(field.text, i);
+      pen += atlas->kerning(prev, ch);
+      const Glyph& g = atlas->glyph(ch);
+      if (g.page >= 0) {
+        const float x0 = (pen + g.offsetX) * invK, y0 = (lineTop + g.offsetY) * invK;
+        const float x1 = x0 + float(g.source.w) * invK, y1 = y0 + float(g.source.h) * invK;
+        GlyphQuad q;
+        q.page = g.page;
+        const SDL_FPoint corners[4] = {point(m, x0, y0), point(m, x1, y0), point(m, x1, y1),
+                                       point(m, x0, y1)};
+        // Unrotated text lands on whole pixels, which keeps small sizes crisp.
+        float dx = 0, dy = 0;
+        if (axisAligned) {
+          const float left = std::min(corners[0].x, corners[1].x);
+          const float top = std::min(corners[0].y, corners[3].y);
+          dx = std::round(left) - left;
+          dy = std::round(top) - top;
+        }
+        const float tw = float(atlas->pageSize()), th = tw;
+        const float u0 = float(g.source.x) / tw, v0 = float(g.source.y) / th;
+        const float u1 = float(g.source.x + g.source.w) / tw;
+        const float v1 = float(g.source.y + g.source.h) / th;
+        const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        for (int c = 0; c < 4; ++c) {
+          q.v[c] = SDL_Vertex{SDL_FPoint{corners[c].x + dx, corners[c].y + dy}, color, uv[c]};
+        }
+        quads_.push_back(q);
+      }
+      pen += g.advance;
+      prev = ch;
+    }
+    lineTop += atlas->lineSkip();
+  }
+
+  // One geometry call per atlas page (nearly always exactly one).
+  for (int page = 0; page < atlas->pageCount(); ++page) {
+    vertices_.clear();
+    indices_.clear();
+    for (const GlyphQuad& q : quads_) {
+      if (q.page != page) continue;
+      const int base = int(vertices_.size());
+      vertices_.insert(vertices_.end(), q.v, q.v + 4);
+      for (int idx : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + idx);
+    }
+    if (!indices_.empty()) {
+      SDL_RenderGeometry(renderer_, atlas->page(page), vertices_.data(), int(vertices_.size()),
+                         indices_.data(), int(indices_.size()));
+    }
+  }
+  vertices_.clear();
+  indices_.clear();
+}
+
+void StageRenderer::drawAdvertBanner(AdvertPosition where, const Affine& view) {
+  constexpr float kW = 320, kH = 50;
+  const float x = (kStageWidth - kW) / 2;
+  const float y = where == AdvertPosition::Top ? 0 : kStageHeight - kH;
+  const Affine m = view * Affine::translate(x, y);
+  const SDL_Color border{90, 84, 78, 240}, panel{28, 26, 30, 235};
+  const auto rect = [&](float x0, float y0, float x1, float y1, SDL_Color c) {
+    const int base = int(vertices_.size());
+    vertices_.push_back(SDL_Vertex{point(m, x0, y0), c, {0, 0}});
+    vertices_.push_back(SDL_Vertex{point(m, x1, y0), c, {0, 0}});
+    vertices_.push_back(SDL_Vertex{point(m, x1, y1), c, {0, 0}});
+    vertices_.push_back(SDL_Vertex{point(m, x0, y1), c, {0, 0}});
+    for (int idx : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + idx);
+  };
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  rect(0, 0, kW, kH, border);
+  rect(1.5f, 1.5f, kW - 1.5f, kH - 1.5f, panel);
+  flushMeshes();
+  drawText(bannerText_, m * Affine::translate(0, (kH - bannerText_.style.size * 1.2f) / 2), 1);
+}
+
+}  // namespace dusk::sdl

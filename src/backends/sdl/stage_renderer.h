@@ -1,0 +1,68 @@
+#pragma once
+// Draws a frame's draw list with SDL_RenderGeometry on whatever target the renderer has:
+// meshes transformed on the CPU and batched into one call per run of consecutive meshes, text
+// as quads from glyph atlases. Every buffer is kept and reused from frame to frame.
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/font_set.h"
+#include "backends/sdl/glyph_atlas.h"
+#include "platform/display.h"
+#include "platform/draw_list.h"
+#include "platform/services.h"
+
+namespace dusk::sdl {
+
+class StageRenderer {
+ public:
+  // The renderer must outlive this object (the atlases' textures belong to it).
+  StageRenderer(SDL_Renderer* renderer, const FontSet& fonts);
+
+  // `view` maps stage pixels to target pixels; items wholly outside the target are skipped.
+  void draw(const DrawList& list, const Affine& view, int targetWidth, int targetHeight);
+  // The simulated phone advert: a dark 320 x 50 strip at the top or bottom of the stage.
+  void drawAdvertBanner(AdvertPosition where, const Affine& view);
+
+  // Where text is laid out, exposed for tests: the line breaks a field gets at `view`.
+  struct Line {
+    size_t begin = 0, end = 0;  // bytes of the text
+    float width = 0;            // glyph pixels
+  };
+  const std::vector<Line>& layoutText(const TextField& field, const Affine& matrix);
+
+  int atlasCount() const { return int(atlases_.size()); }
+  // Space left around text inside its box, in the field's own units.
+  static constexpr float kTextGutter = 2;
+
+ private:
+  struct GlyphQuad {
+    int page = 0;
+    SDL_Vertex v[4];
+  };
+  GlyphAtlas* atlasFor(FontFace face, int pixelSize);
+  int pixelSizeFor(const TextField& field, const Affine& matrix) const;
+  void addMesh(const Mesh& mesh, const Affine& m, float alpha, int targetWidth, int targetHeight);
+  void flushMeshes();
+  void drawText(const TextField& field, const Affine& m, float alpha);
+  void breakLines(const std::string& text, GlyphAtlas& atlas, float wrapWidth);
+
+  SDL_Renderer* renderer_;
+  const FontSet& fonts_;
+  struct AtlasEntry {
+    FontFace face = FontFace::Body;
+    std::unique_ptr<GlyphAtlas> atlas;
+  };
+  std::vector<AtlasEntry> atlases_;
+  uint64_t frame_ = 0;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<Line> lines_;
+  std::vector<GlyphQuad> quads_;
+  TextField bannerText_{"advert", TextStyle{}, 320, 50};
+};
+
+}  // namespace dusk::sdl
