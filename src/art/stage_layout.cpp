@@ -1,0 +1,709 @@
+#include "art/stage_layout.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "art/palette.h"
+
+namespace dusk::art {
+
+namespace {
+
+namespace pal = palette;
+
+// One child of a symbol: a clip of another symbol, a text, or an anonymous picture.
+struct Child {
+  PlacementKind kind = PlacementKind::Clip;
+  std::string name;
+  std::string symbol;
+  float x = 0, y = 0;
+  int first = 1, last = 0;  // 0: to the symbol's last frame
+  bool visible = true;
+  std::string text;
+  float w = 100, h = 20;
+  float size = 16;
+  bool button = false;
+  float alpha = 1;
+};
+
+Child clip(std::string name, std::string symbol, float x, float y) {
+  Child c;
+  c.name = std::move(name);
+  c.symbol = std::move(symbol);
+  c.x = x;
+  c.y = y;
+  return c;
+}
+Child clip(std::string name, float x, float y) {
+  std::string symbol = name;
+  return clip(std::move(name), std::move(symbol), x, y);
+}
+Child text(std::string name, std::string content, float x, float y, float w, float h,
+           float size = 16) {
+  Child c;
+  c.kind = PlacementKind::Text;
+  c.name = std::move(name);
+  c.text = std::move(content);
+  c.x = x;
+  c.y = y;
+  c.w = w;
+  c.h = h;
+  c.size = size;
+  return c;
+}
+Child frames(Child c, int first, int last) {
+  c.first = first;
+  c.last = last;
+  return c;
+}
+Child hidden(Child c) {
+  c.visible = false;
+  return c;
+}
+
+class Kit {
+ public:
+  explicit Kit(Library& lib) : lib_(lib) {}
+
+  // A box with a border, its top-left corner at (x, y).
+  const Mesh* box(float x, float y, float w, float h, Color fill, Color border = pal::transparent,
+                  float line = 2) {
+    Mesh m;
+    auto quad = [&m](float x0, float y0, float x1, float y1, Color c) {
+      const int base = static_cast<int>(m.vertices.size());
+      m.vertices.push_back({x0, y0, c});
+      m.vertices.push_back({x1, y0, c});
+      m.vertices.push_back({x1, y1, c});
+      m.vertices.push_back({x0, y1, c});
+      for (int i : {0, 1, 2, 0, 2, 3}) m.indices.push_back(base + i);
+    };
+    if (border.a > 0) {
+      quad(x, y, x + w, y + h, border);
+      quad(x + line, y + line, x + w - line, y + h - line, fill);
+    } else {
+      quad(x, y, x + w, y + h, fill);
+    }
+    m.computeBounds();
+    return lib_.addMesh(std::move(m));
+  }
+
+  // Defines `name` unless the library already has it; nullptr means "keep the existing one".
+  Symbol* define(const std::string& name, int totalFrames) {
+    if (lib_.find(name)) return nullptr;
+    return &lib_.define(name, totalFrames);
+  }
+
+  void picture(Symbol& s, const Mesh* mesh, int first = 1, int last = 0) {
+    Placement p;
+    p.kind = PlacementKind::Shape;
+    p.mesh = mesh;
+    p.firstFrame = first;
+    p.lastFrame = last ? last : s.totalFrames();
+    s.place(std::move(p));
+  }
+
+  void place(Symbol& s, const Child& c) {
+    Placement p;
+    p.kind = c.kind;
+    p.name = c.name;
+    p.firstFrame = c.first;
+    p.lastFrame = c.last ? c.last : s.totalFrames();
+    p.visible = c.visible;
+    p.track = {PlacementPose{c.x, c.y, 0, 1, 1, c.alpha}};
+    if (c.kind == PlacementKind::Text) {
+      p.text = c.text;
+      p.textStyle.size = c.size;
+      p.textStyle.multiline = true;
+      p.textWidth = c.w;
+      p.textHeight = c.h;
+      p.mouseEnabled = false;
+    } else {
+      p.symbol = lib_.find(c.symbol);
+      if (!p.symbol) p.symbol = &lib_.define(c.symbol, 1);  // an empty stand-in, never null
+      p.mouseChildren = !c.button;
+      p.buttonMode = c.button;
+      p.startPlaying = false;
+    }
+    s.place(std::move(p));
+  }
+
+  // A plain picture symbol of one or more frames, each frame its own colour.
+  void plain(const std::string& name, float w, float h, std::vector<Color> looks,
+             Color border = pal::transparent, std::vector<Child> children = {}) {
+    Symbol* s = define(name, static_cast<int>(looks.size()));
+    if (!s) return;
+    for (size_t i = 0; i < looks.size(); ++i)
+      picture(*s, box(0, 0, w, h, looks[i], border), int(i) + 1, int(i) + 1);
+    for (const Child& c : children) place(*s, c);
+    for (int f = 1; f <= s->totalFrames(); ++f) s->addStop(f);
+  }
+
+  // A push button: frame 1 normal, 2 pressed, 3 pointer over; its caption on every frame.
+  void button(const std::string& name, float w, float h, const std::string& caption,
+              std::vector<Child> children = {}) {
+    Symbol* s = define(name, 3);
+    if (!s) return;
+    picture(*s, box(0, 0, w, h, pal::bone, pal::playPlane), 1, 1);
+    picture(*s, box(0, 0, w, h, shade(pal::bone, 0.75f), pal::playPlane), 2, 2);
+    picture(*s, box(0, 0, w, h, shade(pal::bone, 1.08f), pal::crimson), 3, 3);
+    if (!caption.empty()) place(*s, text("", caption, 6, h / 2 - 10, w - 12, 20, 15));
+    for (const Child& c : children) place(*s, c);
+    for (int f = 1; f <= 3; ++f) s->addStop(f);
+  }
+
+  // A toggle: frame 1 on, 2 off, 3 pointer over.
+  void toggle(const std::string& name, const std::string& caption) {
+    Symbol* s = define(name, 3);
+    if (!s) return;
+    picture(*s, box(0, 0, 44, 44, pal::amber, pal::playPlane), 1, 1);
+    picture(*s, box(0, 0, 44, 44, pal::midHills, pal::playPlane), 2, 2);
+    picture(*s, box(0, 0, 44, 44, shade(pal::amber, 1.15f), pal::crimson), 3, 3);
+    place(*s, text("", caption, 2, 12, 40, 20, 12));
+    for (int f = 1; f <= 3; ++f) s->addStop(f);
+  }
+
+  // A panel holding children on every frame.
+  void panel(const std::string& name, float w, float h, int totalFrames,
+             std::vector<Child> children, Color fill = pal::bone) {
+    Symbol* s = define(name, totalFrames);
+    if (!s) return;
+    picture(*s, box(0, 0, w, h, fill, pal::playPlane, 3));
+    for (const Child& c : children) place(*s, c);
+    for (int f = 1; f <= totalFrames; ++f) s->addStop(f);
+  }
+
+  // A group without a picture of its own.
+  void group(const std::string& name, int totalFrames, std::vector<Child> children) {
+    Symbol* s = define(name, totalFrames);
+    if (!s) return;
+    for (const Child& c : children) place(*s, c);
+    for (int f = 1; f <= totalFrames; ++f) s->addStop(f);
+  }
+
+  // A symbol with labelled frames, each label one frame long unless spans say otherwise.
+  Symbol* labelled(const std::string& name, const std::vector<std::pair<std::string, int>>& labels,
+                   int totalFrames, float w, float h, Color look) {
+    Symbol* s = define(name, totalFrames);
+    if (!s) return nullptr;
+    picture(*s, box(0, -h, w, h, look));
+    for (const auto& [label, frame] : labels) s->addLabel(label, frame);
+    return s;
+  }
+
+  Library& lib() { return lib_; }
+
+ private:
+  Library& lib_;
+};
+
+void buildPools(Kit& k) {
+  // Ground segments: the frame is the look, the size and the ground kind.
+  if (Symbol* s = k.define("landScapeLIB", 60)) {
+    auto widthOf = [](int offset) -> float {
+      if (offset == 1) return 1400;                          // the tutorial's long last segment
+      if (offset <= 4) return 280 + (offset - 2) * 40.0f;    // small
+      if (offset <= 10) return 400 + (offset - 5) * 40.0f;   // medium
+      if (offset <= 12) return 650;                          // never chosen
+      if (offset <= 18) return 700 + (offset - 13) * 60.0f;  // big
+      return 900;                                            // tutorial start, jousting
+    };
+    const Color rims[] = {shade(pal::violet, 1.2f), pal::grassTint, pal::snow};
+    for (int f = 1; f <= 60; ++f) {
+      const int kind = (f - 1) / 20, offset = f - kind * 20;
+      const float w = widthOf(offset);
+      k.picture(*s, k.box(0, 0, w, 620, pal::playPlane), f, f);
+      k.picture(*s, k.box(0, 0, w, kind == 2 ? 14 : 6, rims[kind]), f, f);
+      s->addStop(f);
+    }
+  }
+  k.plain("landScapeMountainAccessoryLIB", 60, 12, {pal::nearHills, pal::midHills});
+  if (Symbol* s = k.define("landscapeBackgroundMountainLIB", 18)) {
+    k.picture(*s, k.box(0, -260, 700, 260, pal::midHills));
+    s->addLabel("firstMountain", 1);
+    s->addLabel("firstPeasantVillage", 7);
+    for (int i = 2; i <= 6; ++i) s->addLabel("peasantVillage" + std::to_string(i), 5 + i);
+    s->addLabel("firstRuin", 13);
+    for (int i = 2; i <= 6; ++i) s->addLabel("ruins" + std::to_string(i), 11 + i);
+    k.plain("mountainAccessoryBeacon", 8, 8, {pal::crimson});
+    k.place(*s, hidden(clip("mountainAccessoryLowerLeftBeacon", "mountainAccessoryBeacon", 80, -20)));
+    k.place(*s, hidden(clip("mountainAccessoryUpperRightBeacon", "mountainAccessoryBeacon", 620, -220)));
+    k.plain("villageHouse", 50, 40, {pal::nearHills});
+    k.plain("ruinPiece", 50, 60, {pal::nearHills});
+    for (int i = 1; i <= 7; ++i)
+      k.place(*s, frames(clip("village" + std::to_string(i), "villageHouse", 60.0f + i * 80, -40), 7, 12));
+    for (int i = 1; i <= 5; ++i)
+      k.place(*s, frames(clip("ruin" + std::to_string(i), "ruinPiece", 80.0f + i * 100, -60), 13, 18));
+    for (int f = 1; f <= 18; ++f) s->addStop(f);
+  }
+  if (Symbol* s = k.define("bigCaveLIB", 1)) {
+    k.picture(*s, k.box(0, -400, 800, 60, pal::nearHills));
+    k.picture(*s, k.box(0, 420, 800, 200, pal::nearHills));
+    k.plain("caveTile", 40, 40, {pal::midHills});
+    k.plain("mountainAccessoryBeacon", 8, 8, {pal::crimson});
+    k.place(*s, clip("firstCaveTile", "caveTile", 0, 380));
+    k.place(*s, clip("endCaveTile", "caveTile", 760, 380));
+    k.place(*s, hidden(clip("mountainAccessoryLowerLeftBeacon", "mountainAccessoryBeacon", 60, 300)));
+    k.place(*s, hidden(clip("mountainAccessoryUpperRightBeacon", "mountainAccessoryBeacon", 740, -300)));
+    s->addStop(1);
+  }
+}
+
+// The enemy clip: kind labels on the outer timeline, the bouncing stone's frames 6 to 80.
+void buildEnemy(Kit& k) {
+  struct Kind {
+    const char* label;
+    int first, last;
+    const char* picture;
+    std::vector<std::pair<std::string, int>> pictureLabels;
+    int pictureFrames;
+    Color look;
+    float w, h;
+  };
+  const std::vector<Kind> kinds = {
+      {"leper", 2, 2, "enemyLeper", {{"_run", 1}, {"_fall", 9}, {"_death", 12}}, 24, pal::bone, 30, 60},
+      {"bird", 3, 3, "enemyBird", {{"_fly", 1}, {"_death", 9}}, 20, pal::night, 40, 20},
+      {"treeEnemy", 4, 4, "enemyTree", {{"snowTree", 13}}, 24, pal::nearHills, 70, 160},
+      {"roundRockEnemy", 5, 5, "enemyRoundRock", {{"irregularRock", 9}, {"snowRoundRock", 17}}, 24,
+       shade(pal::farHills, 1.3f), 40, 40},
+      {"bouncyRock", 6, 78, "enemyBouncyRock", {{"snowRoundRock", 9}}, 16, shade(pal::farHills, 1.3f), 40, 40},
+      {"getBouncyRockFrameReference", 79, 80, "enemyBouncyRock", {}, 16, shade(pal::farHills, 1.3f), 40, 40},
+      {"stuckRockFrameLabel", 81, 90, "enemyStuckRock", {}, 2, shade(pal::farHills, 1.1f), 40, 30},
+      {"knight", 91, 91, "enemyKnight", {{"_death1", 13}, {"_death2", 25}}, 36, pal::knightRed, 90, 110},
+      {"goat", 92, 92, "enemyGoat", {{"_idle", 1}, {"_death", 13}}, 24, pal::bone, 40, 36},
+      {"peasant", 93, 93, "enemyPeasant",
+       {{"_stand", 1}, {"_walk", 5}, {"_duck", 13}, {"_death1", 17}, {"_death2", 25}, {"_death3", 33}, {"_death4", 41}},
+       48, pal::nearHills, 26, 60},
+      {"Archer", 94, 94, "enemyArcher", {{"_aim", 1}, {"_death", 9}}, 20, pal::nearHills, 30, 64},
+      {"straightArrow", 95, 95, "enemyStraightArrow", {{"_flight", 1}, {"_hit", 5}, {"arrowHitEnd", 12}}, 12,
+       pal::bone, 50, 6},
+      {"flyingKnight", 96, 96, "enemyFlyingKnight",
+       {{"_flight", 1}, {"playFlyingSound", 5}, {"_attack", 13}, {"_attackHit", 19}, {"_endAttack", 23},
+        {"_death", 29}, {"_headshot", 41}},
+       52, pal::knightRed, 90, 80},
+      {"lightning", 97, 97, "enemyLightning", {}, 24, pal::lightning, 20, 160},
+      {"dualWieldMercenary", 98, 98, "enemyDualWieldMercenary",
+       {{"_walk", 2}, {"_attack", 10}, {"_jump", 16}, {"_attackUnleashed1", 22}, {"_attackUnleashed2", 26},
+        {"_upLoop", 30}, {"_downLoop", 34}, {"_airAttack", 38}, {"_death1", 44}, {"_airDeath", 56}},
+       68, pal::nearHills, 34, 64},
+      {"lancerMercenary", 99, 99, "enemyLancerMercenary",
+       {{"_attack", 2}, {"lanceFullThrust", 8}, {"_death1", 14}}, 26, pal::nearHills, 34, 64},
+      {"bat", 100, 100, "enemyBat", {{"_flight", 1}, {"_death", 9}}, 20, pal::night, 30, 16},
+      {"ore", 101, 101, "enemyOre", {}, 1, pal::ore, 40, 30},
+      {"fallingRockCave", 102, 102, "enemyFallingRockCave", {{"irregularRock", 1}}, 8,
+       shade(pal::farHills, 1.1f), 40, 40},
+      {"caveEntrance", 103, 103, "enemyCaveEntrance", {}, 1, pal::nearHills, 120, 420},
+  };
+  for (const Kind& kind : kinds) {
+    Symbol* pic = k.labelled(kind.picture, kind.pictureLabels, kind.pictureFrames, kind.w, kind.h, kind.look);
+    if (!pic) continue;
+    if (std::string(kind.picture) == "enemyLightning") {
+      k.plain("lightningPart", 8, 50, {pal::lightning, pal::transparent, pal::lightning});
+      if (Symbol* bolt = k.define("lightningBolt", 1)) {
+        k.place(*bolt, clip("lightningPart1", "lightningPart", 0, 0));
+        k.place(*bolt, clip("lightningPart2", "lightningPart", 6, 50));
+        k.place(*bolt, clip("lightningPart3", "lightningPart", 0, 100));
+      }
+      k.place(*pic, clip("lightningBolt", 0, -160));
+    }
+    if (std::string(kind.picture) == "enemyCaveEntrance") {
+      k.plain("caveTooth", 16, 30, {pal::nearHills});
+      for (const char* jaw : {"specificBox1", "specificBox2"}) {
+        Symbol* box = k.define(jaw, 1);
+        if (!box) continue;
+        const int parts = std::string(jaw) == "specificBox1" ? 6 : 5;
+        for (int i = 1; i <= parts; ++i)
+          k.place(*box, clip("c" + std::to_string(i), "caveTooth", (i - 1) * 18.0f, 0));
+      }
+      k.group("topCaveEntrance", 1, {clip("specificBox1", 0, 0)});
+      k.group("bottomCaveEntrance", 1, {clip("specificBox2", 0, 0)});
+      k.place(*pic, clip("topCaveEntrance", 0, -420));
+      k.place(*pic, clip("bottomCaveEntrance", 0, -40));
+    }
+    if (std::string(kind.picture) == "enemyStuckRock") {
+      k.plain("stuckRockAnimation", 40, 6, {pal::bone});
+      k.place(*pic, clip("stuckRockAnimation", 0, 0));
+    }
+    if (std::string(kind.picture) == "enemyPeasant")
+      for (const char* part : {"body", "frontArm", "frontLeg", "frontThigh", "backArm", "backLeg", "backThigh"}) {
+        k.plain(std::string("peasant_") + part, 6, 14,
+                {pal::nearHills, pal::nearHills, pal::nearHills, pal::nearHills, pal::midHills,
+                 pal::midHills, pal::midHills, pal::midHills});
+        k.place(*pic, clip(part, std::string("peasant_") + part, 10, -40));
+      }
+    if (std::string(kind.picture) == "enemyArcher") {
+      if (Symbol* top = k.labelled("archerTop", {{"_aim", 1}, {"_fire", 5}}, 10, 24, 30, pal::nearHills))
+        top->addStop(1);
+      k.place(*pic, clip("top", "archerTop", 4, -34));
+    }
+    if (std::string(kind.picture) == "enemyDualWieldMercenary") {
+      k.plain("hitArea", 10, 10, {withAlpha(pal::crimson, 0.5f)});
+      Child inner = clip("specificBoundingBox", "hitArea", 8, -50);
+      k.place(*pic, hidden(inner));
+    }
+    if (std::string(kind.picture) == "enemyLancerMercenary") {
+      k.plain("lancerTopAim", 30, 30, {pal::nearHills});
+      k.plain("lancerTopAttack", 40, 30, {pal::nearHills});
+      k.place(*pic, frames(clip("lancerTopAim", 2, -60), 1, 1));
+      k.place(*pic, frames(clip("lancerTopAttack", 2, -60), 2, kind.pictureFrames));
+    }
+  }
+  k.plain("mortalityBoundingBoxLIB", 40, 40, {withAlpha(pal::crimson, 0.4f)});
+  k.plain("knightHeadShotLIB", 24, 24, {withAlpha(pal::amber, 0.4f)});
+  k.plain("enemyWeaponBox", 40, 10, {withAlpha(pal::bone, 0.5f)});
+  if (Symbol* arrow = k.labelled("archerArrow", {{"_idle", 1}, {"_flight", 2}, {"_hit", 6}}, 10, 40, 4, pal::bone))
+    arrow->addStop(1);
+  if (Symbol* cloud = k.labelled("lightningCloud", {{"_idle", 1}, {"_shine", 2}}, 12, 120, 50, pal::farHills))
+    cloud->addStop(1);
+  k.plain("sandsOfTimeLIB", 20, 20, {pal::amber});
+
+  Symbol* s = k.define("mortalityLIB", 103);
+  if (!s) return;
+  for (const Kind& kind : kinds) {
+    s->addLabel(kind.label, kind.first);
+    Child graphic = frames(clip("mortalityGraphic", kind.picture, 0, 0), kind.first, kind.last);
+    k.place(*s, graphic);
+    k.place(*s, frames(clip("mortalityBoundingBox", "mortalityBoundingBoxLIB", -kind.w / 2 + kind.w / 2, -kind.h),
+                       kind.first, kind.last));
+  }
+  auto extra = [&](const char* name, const char* symbol, float x, float y, int first, int last, bool shown) {
+    Child c = frames(clip(name, symbol, x, y), first, last);
+    c.visible = shown;
+    k.place(*s, c);
+  };
+  extra("knightHeadShot", "knightHeadShotLIB", 40, -110, 91, 91, false);
+  extra("knightHeadShot", "knightHeadShotLIB", 40, -80, 96, 96, false);
+  extra("enemyWeapon", "archerArrow", 12, -40, 94, 94, true);
+  extra("enemyWeapon", "enemyWeaponBox", -30, -70, 91, 91, false);
+  extra("enemyWeapon", "enemyWeaponBox", -30, -50, 96, 96, false);
+  extra("enemyWeapon", "enemyWeaponBox", -20, -40, 98, 99, false);
+  extra("cloud", "lightningCloud", -50, -200, 97, 97, true);
+  extra("sandsOfTime", "sandsOfTimeLIB", 10, -60, 102, 102, false);
+  s->addStop(90);  // a landed stone keeps its label
+}
+
+void buildShell(Kit& k) {
+  const Color dim = withAlpha(pal::night, 0.75f);
+  k.plain("loadingCard", 800, 480, {pal::night}, pal::transparent,
+          {text("loadingText", "Loading\xE2\x80\xA6", 300, 220, 200, 40, 28)});
+  // The maker's big logo: stops on frame 1 (a dark card), plays from frame 2 to its frame 160.
+  if (Symbol* s = k.define("tarnelBigLogo", 160)) {
+    k.picture(*s, k.box(0, 0, 800, 480, pal::night));
+    k.picture(*s, k.box(300, 180, 200, 120, pal::amber, pal::bone, 4), 20, 150);
+    k.place(*s, frames(text("", "tarnel", 330, 220, 140, 40, 30), 20, 150));
+    s->addStop(1);
+  }
+  // The cinematic: pages "cin1", "cin2", "cin3"; it rests on a dark card until started.
+  if (Symbol* s = k.define("cutScene", 16)) {
+    k.picture(*s, k.box(0, 0, 800, 480, pal::night));
+    k.picture(*s, k.box(80, 60, 640, 300, pal::violet), 1, 1);
+    k.picture(*s, k.box(80, 60, 640, 300, pal::crimson), 2, 14);
+    k.picture(*s, k.box(80, 60, 640, 300, pal::amber), 15, 15);
+    k.place(*s, frames(text("", "death rides at dusk", 120, 180, 560, 40, 30), 1, 1));
+    k.place(*s, frames(text("", "no life escapes the lance", 120, 180, 560, 40, 30), 2, 14));
+    k.place(*s, frames(text("", "the hunt begins", 120, 180, 560, 40, 30), 15, 15));
+    s->addLabel("cin1", 1);
+    s->addLabel("cin2", 2);
+    s->addLabel("cin3", 15);
+    s->addLabel("cinematicRest", 16);
+    s->addStop(1);
+    s->addStop(2);
+    s->addStop(15);
+    s->addStop(16);
+    k.plain("skipCinematicButton", 120, 40, {pal::bone, pal::amber}, pal::playPlane,
+            {text("", "next", 10, 10, 100, 20, 16)});
+    Child skip = frames(clip("skipCinematicButton", 660, 420), 1, 15);
+    skip.button = true;
+    k.place(*s, skip);
+  }
+
+  for (auto [name, caption] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"retryButton", "retry"}, {"openPowersMenu", "powers"}, {"openMapMenu", "map"},
+           {"trialsButton", "trials"}, {"playTips", "medals"}, {"credits", "credits"},
+           {"sendScore", "send score"}, {"viewScore", "scores"}, {"cancelButton", "x"},
+           {"back", "back"}, {"resetAchievements", "reset"}, {"saveCalibrationButton", "save"},
+           {"unlockerButton", "unlock"}, {"playUnlocker", "play"}})
+    k.button(name, name == std::string("cancelButton") ? 36 : 110, 36, caption);
+  k.toggle("soundEffectsToggle", "fx");
+  k.toggle("musicToggle", "music");
+  k.plain("playButtonState", 180, 50, {pal::bone, shade(pal::bone, 0.75f), shade(pal::bone, 1.08f)}, pal::playPlane,
+          {text("", "begin", 50, 14, 80, 24, 20)});
+  k.group("howToBeginGame", 1, {clip("playButtonState", 0, 0), text("currentStage", "outskirts", 0, 54, 180, 20, 14)});
+  k.plain("resetHiScore", 110, 30, {pal::bone, shade(pal::bone, 1.08f)}, pal::playPlane,
+          {text("", "reset best", 8, 6, 94, 20, 14),
+           clip("deleteTopScoreExtraBoundingBox", "hitArea", -10, -10)});
+  k.plain("hitArea", 10, 10, {withAlpha(pal::crimson, 0.5f)});
+  k.plain("appStore", 110, 34, {pal::bone}, pal::playPlane, {text("", "app store", 8, 7, 94, 20, 14)});
+  k.plain("androidMarket", 110, 34, {pal::bone}, pal::playPlane, {text("", "google play", 8, 7, 94, 20, 14)});
+  k.plain("tarnelLogo", 80, 30, {pal::amber});
+  k.plain("shellBackGround", 800, 480, {dim});
+  k.plain("lateralInterface", 170, 480, {pal::night});
+  k.plain("dusklopeTitle", 340, 70, {pal::transparent}, pal::transparent,
+          {text("", "dusklope", 10, 10, 320, 60, 48)});
+  k.panel("youScored", 220, 70, 1,
+          {text("youScoredText", "", 10, 8, 200, 24, 18), text("topScoredText", "", 10, 38, 200, 24, 18)});
+  k.plain("newHiScore", 90, 24, {pal::crimson}, pal::transparent, {text("", "new best", 6, 3, 80, 20, 14)});
+  k.plain("statusMessageBox", 360, 70, {pal::bone}, pal::playPlane);
+  k.group("statusMessage", 1, {clip("statusMessageBox", 0, 0), text("statusMessageText", "", 10, 6, 340, 60, 16)});
+
+  // The info window with its three pages.
+  k.plain("trialIcon", 40, 40, {pal::midHills});
+  k.plain("trialMarker", 14, 14, {pal::amber});
+  k.plain("highlight", 44, 44, {withAlpha(pal::amber, 0.3f)});
+  k.plain("medal", 40, 40, {pal::midHills, pal::amber});
+  std::vector<Child> trialsPage;
+  for (int i = 1; i <= 7; ++i) {
+    trialsPage.push_back(clip("trialIcon" + std::to_string(i), "trialIcon", 20.0f + (i - 1) * 52, 20));
+    trialsPage.push_back(clip("trialMarker" + std::to_string(i), "trialMarker", 46.0f + (i - 1) * 52, 14));
+  }
+  trialsPage.push_back(clip("trialsHighlight", "highlight", 18, 18));
+  k.group("trialsGrouper", 1, trialsPage);
+  std::vector<Child> medals;
+  for (int i = 1; i <= 9; ++i)
+    medals.push_back(clip("achieve" + std::to_string(i), "medal", 14.0f + (i - 1) * 42, 20));
+  medals.push_back(clip("achievesHighlight", "highlight", 12, 18));
+  Child reset = clip("resetAchievements", 140, 72);
+  reset.button = true;
+  medals.push_back(reset);
+  k.group("medalsGrouper", 1, medals);
+  k.group("playTipsWindow", 1, {clip("medalsGrouper", 0, 0)});
+  k.plain("creditsWindow", 380, 110, {pal::bone}, pal::transparent,
+          {text("", "a game by tarnel", 20, 20, 340, 30, 20)});
+  k.group("trialsMessage", 1, {text("trialTextMsgTitle", "", 10, 0, 360, 22, 18), text("trialTextMsg", "", 10, 24, 360, 40, 14)});
+  k.plain("trialMouseUnblock", 400, 20, {pal::transparent});
+  k.panel("trials", 400, 300, 1,
+          {clip("trialsGrouper", 0, 40), hidden(clip("playTipsWindow", 0, 40)), hidden(clip("creditsWindow", 10, 40)),
+           clip("trialsMessage", 10, 200), clip("trialMouseUnblock", 0, 280)});
+
+  // The shared map and powers window.
+  k.plain("mapAndPowersBG", 560, 380, {pal::bone, shade(pal::bone, 0.92f)}, pal::playPlane);
+  k.plain("mouseOverFrame", 48, 48, {withAlpha(pal::amber, 0.4f)});
+  k.plain("powerIcon", 44, 44, {pal::amber, pal::midHills});
+  if (Symbol* icon = k.define("powerUpIcon", 2)) {
+    k.picture(*icon, k.box(0, 0, 44, 44, pal::amber), 1, 1);
+    k.picture(*icon, k.box(0, 0, 44, 44, pal::midHills), 2, 2);
+    k.place(*icon, hidden(clip("mouseOverFrame", -2, -2)));
+    icon->addStop(1);
+    icon->addStop(2);
+  }
+  std::vector<Child> powerIcons;
+  for (int i = 1; i <= 7; ++i) powerIcons.push_back(clip("powerUp" + std::to_string(i), "powerUpIcon", (i - 1) * 56.0f, 0));
+  k.group("powersMenu", 1, powerIcons);
+  k.plain("controlsHint", 120, 30, {pal::midHills, pal::farHills});
+  k.plain("duskTips1", 120, 30, {pal::midHills, pal::amber});
+  if (Symbol* s = k.define("calibrateButton", 2)) {
+    k.picture(*s, k.box(0, 0, 100, 30, pal::bone, pal::playPlane), 1, 1);
+    k.picture(*s, k.box(0, 0, 100, 30, shade(pal::bone, 0.75f), pal::playPlane), 2, 2);
+    k.place(*s, text("", "calibrate", 8, 5, 84, 20, 14));
+    s->addStop(1);
+    s->addStop(2);
+  }
+  k.panel("powerUpTooltip", 380, 150, 7,
+          {text("cost", "", 10, 110, 360, 24, 15),
+           frames(clip("shieldBarrierControls", "controlsHint", 10, 60), 1, 1),
+           frames(clip("dragonformControls", "controlsHint", 10, 60), 2, 2),
+           frames(clip("calibrateButton", 250, 60), 2, 2),
+           frames(clip("duskTips1", 10, 60), 7, 7)});
+  if (Symbol* s = k.define("purchasePowerButton", 4)) {
+    const Color looks[] = {pal::amber, pal::midHills, pal::grassTint, pal::farHills};
+    for (int f = 1; f <= 4; ++f) {
+      k.picture(*s, k.box(0, 0, 130, 40, looks[f - 1], pal::playPlane), f, f);
+      s->addStop(f);
+    }
+    k.place(*s, frames(clip("unlockerButton", 10, 2), 1, 1));
+  }
+  k.plain("currencyViewer", 200, 36, {pal::bone}, pal::playPlane);
+  if (Symbol* loc = k.define("mapLocation", 3)) {
+    const Color looks[] = {pal::amber, pal::crimson, pal::midHills};
+    for (int f = 1; f <= 3; ++f) {
+      k.picture(*loc, k.box(0, 0, 60, 60, looks[f - 1], pal::playPlane), f, f);
+      loc->addStop(f);
+    }
+    k.plain("mapOverFrame", 64, 64, {withAlpha(pal::amber, 0.4f)});
+    k.place(*loc, hidden(clip("mapOverFrame", -2, -2)));
+  }
+  k.group("mapMenu", 1, {clip("mapLocation1", "mapLocation", 40, 0), clip("mapLocation2", "mapLocation", 200, 40),
+                         clip("mapLocation3", "mapLocation", 360, 0)});
+  if (Symbol* box = k.define("tutorialCheckBox", 2)) {
+    k.picture(*box, k.box(0, 0, 24, 24, pal::bone, pal::playPlane));
+    k.picture(*box, k.box(5, 5, 14, 14, pal::playPlane), 1, 1);
+    box->addStop(1);
+    box->addStop(2);
+  }
+  k.panel("mapTooltip", 380, 110, 3, {frames(clip("tutorialCheckBox", 10, 70), 1, 1)});
+  if (Symbol* s = k.define("playMapLocationButton", 2)) {
+    k.picture(*s, k.box(0, 0, 130, 40, pal::midHills), 2, 2);
+    k.place(*s, frames(clip("playUnlocker", 10, 2), 1, 1));
+    k.place(*s, frames(text("stageRequirement", "", 4, 10, 122, 20, 12), 2, 2));
+    s->addStop(1);
+    s->addStop(2);
+  }
+  {
+    auto buttonChild = [](Child c) {
+      c.button = true;
+      return c;
+    };
+    k.group("mapAndPowersMenu", 1,
+            {clip("mapAndPowersBG", 0, 0), clip("powersMenu", 90, 40), clip("mapMenu", 40, 50),
+             clip("powerUpTooltip", 90, 130), clip("mapTooltip", 90, 130),
+             buttonChild(clip("purchasePowerButton", 215, 300)),
+             buttonChild(clip("playMapLocationButton", 215, 300)), clip("currencyViewer", 180, 340),
+             text("currencyText", "", 190, 346, 180, 24, 16), buttonChild(clip("cancelButton", 514, 8))});
+  }
+
+  k.plain("resetPanelText", 300, 60, {pal::bone, pal::bone}, pal::transparent,
+          {frames(text("", "reset the best score?", 10, 20, 280, 24, 16), 1, 1),
+           frames(text("", "reset every medal?", 10, 20, 280, 24, 16), 2, 2)});
+  k.plain("answer", 90, 40, {pal::crimson});
+  k.panel("resetPanel", 320, 140, 1,
+          {clip("resetPanelText", 10, 10), clip("resetYes", "answer", 40, 84), clip("resetNo", "answer", 190, 84),
+           text("", "yes", 60, 92, 60, 24, 16), text("", "no", 212, 92, 60, 24, 16)});
+  k.panel("currencyGained", 360, 240, 1,
+          {text("maxKills", "", 20, 20, 320, 24), text("maxCombo", "", 20, 56, 320, 24),
+           text("currencyTotal", "", 20, 92, 320, 24), text("acumulatedCurrency", "", 20, 128, 320, 24),
+           [] { Child c = clip("back", 125, 184); c.button = true; return c; }()});
+  k.panel("calibrateScreen", 400, 200, 1,
+          {text("", "hold the device as you play, then save", 20, 30, 360, 40),
+           [] { Child c = clip("saveCalibrationButton", 145, 130); c.button = true; return c; }()});
+  k.plain("calibratePause", 110, 36, {pal::bone, shade(pal::bone, 0.75f)}, pal::playPlane,
+          {text("", "calibrate", 10, 8, 90, 20, 14)});
+  k.plain("pauseGameButton", 40, 40, {pal::bone, pal::amber}, pal::playPlane);
+  k.plain("pauseText", 200, 50, {pal::transparent}, pal::transparent, {text("", "paused", 40, 8, 160, 40, 32)});
+  k.plain("pauseBackground", 800, 480, {dim});
+  k.plain("jumpButton", 110, 110, {withAlpha(pal::bone, 0.35f)});
+  k.plain("blockButtonExtenderArea", 150, 150, {withAlpha(pal::bone, 0.2f)});
+  k.plain("blockButton", 110, 110, {withAlpha(pal::deathGlow, 0.35f)}, pal::transparent,
+          {clip("blockButtonExtenderArea", -20, -20)});
+  k.plain("tutorialPC", 300, 60, {pal::bone}, pal::transparent, {text("", "space: jump   x: lance", 10, 18, 280, 24)});
+  k.plain("tutorialMobile", 300, 60, {pal::bone}, pal::transparent, {text("", "tap: lance   button: jump", 10, 18, 280, 24)});
+  k.group("deathTextWrapper", 1, {text("deathChatText", "", 0, 0, 220, 40, 14)});
+  k.plain("deathChatBox", 240, 60, {pal::bone}, pal::transparent, {clip("deathTextWrapper", 10, 6)});
+  k.plain("fader", 800, 480, {pal::night});
+  k.plain("PCVersion", 200, 24, {pal::transparent}, pal::transparent, {text("", "desktop edition", 0, 0, 200, 24, 12)});
+  k.plain("trialComplete", 240, 50, std::vector<Color>(16, pal::amber));
+  k.group("trialCompleteAnimationWrapper", 1, {clip("trialComplete", 0, 0)});
+  k.plain("portalMedalPopUp", 200, 60, {pal::transparent});
+  k.group("textWrapper", 1, {text("displayKillScoreText", "", 0, 0, 120, 24, 18),
+                             text("displayKillScoreModifierText", "", 0, 24, 120, 20, 14)});
+  k.plain("displayKillScore", 130, 50, {pal::transparent, pal::transparent}, pal::transparent, {clip("textWrapper", 0, 0)});
+  k.group("score", 1, {text("scoreText", "", 0, 0, 200, 30, 22), text("permanentCombo", "", 0, 30, 200, 20, 14)});
+}
+
+void buildWorld(Kit& k) {
+  k.plain("marker", 10, 10, {withAlpha(pal::crimson, 0.8f)});
+  k.plain("backGround", 800, 900, {pal::night});
+  k.plain("gradient", 800, 420, {withAlpha(pal::violet, 0.7f)});
+  k.plain("sunset", 800, 120, {withAlpha(pal::crimson, 0.6f)});
+  k.plain("moon", 60, 60, {pal::moon});
+  k.plain("clouds", 300, 40, {withAlpha(pal::farHills, 0.6f)});
+  k.plain("horizon", 800, 40, {withAlpha(pal::amber, 0.4f)});
+  for (auto [name, color, h] : std::initializer_list<std::tuple<const char*, Color, float>>{
+           {"paralax3", pal::farHills, 120}, {"paralax2", pal::midHills, 100}, {"paralax1", pal::nearHills, 80}}) {
+    k.plain(std::string(name) + "a", 900, h, {color});
+    k.plain(std::string(name) + "b", 900, h, {color});
+  }
+  k.plain("paralaxCity", 500, 60, {pal::midHills});
+  k.plain("paralaxTree", 60, 200, {pal::playPlane});
+  k.plain("smoke", 60, 30, {withAlpha(pal::bone, 0.3f)});
+  k.plain("joustTent", 120, 90, {pal::knightRed});
+  k.plain("joustFlags", 200, 60, {pal::knightGold});
+  k.plain("mist", 800, 120, {withAlpha(pal::bone, 0.15f)});
+  k.plain("darkness", 800, 480, {withAlpha(pal::night, 0.25f)});
+  k.plain("caveParalax", 800, 480, {pal::nearHills});
+  k.plain("lanceTip", 14, 10, {withAlpha(pal::deathGlow, 0.5f)});
+  if (Symbol* s = k.define("lanceEffect", 10)) {
+    k.picture(*s, k.box(0, -4, 60, 8, withAlpha(pal::deathGlow, 0.5f)), 2, 10);
+    s->addLabel("_attack", 2);
+    s->addStop(1);
+  }
+  if (Symbol* s = k.define("deathLance", 12)) {
+    k.picture(*s, k.box(0, -2, 90, 4, pal::bone));
+    k.place(*s, hidden(clip("deathsGrip", "lanceTip", 82, -5)));
+    k.place(*s, clip("lanceEffect", 40, 0));
+    s->addStop(1);
+  }
+  k.plain("bodyBox", 30, 40, {withAlpha(pal::crimson, 0.4f)});
+  k.group("death", 1, {clip("deathBody", "bodyBox", 0, 0), clip("deathBodyHorse", "bodyBox", -20, 30)});
+  if (Symbol* s = k.labelled("deathShield", {{"shieldRecharged", 1}, {"_block", 2}}, 10, 60, 60,
+                             withAlpha(pal::deathGlow, 0.4f)))
+    s->addStop(1);
+  k.plain("dropdownAttack", 40, 40, {withAlpha(pal::deathGlow, 0.5f)});
+  k.plain("horseHitBox", 90, 70, {withAlpha(pal::crimson, 0.4f)});
+  k.plain("despawnedDeath", 60, 60, {withAlpha(pal::bone, 0.5f)});
+  if (Symbol* s = k.define("deathHorse", 120)) {
+    k.picture(*s, k.box(0, 0, 100, 77, pal::playPlane));
+    k.picture(*s, k.box(40, -40, 24, 44, pal::playPlane));
+    const std::pair<const char*, int> labels[] = {
+        {"_spawn", 1},          {"_run", 12},          {"_fall", 24},         {"_ban_default", 32},
+        {"_ban_flight_default", 52}, {"_ban_knight", 72}, {"deathIsDespawned", 92}, {"_morphin", 93},
+        {"_flight", 100},       {"_morphout", 106},    {"_morphoutEnd", 110}, {"_morphout_ground", 111},
+        {"_ban_flight_fall", 114}, {"_fallLastSeconds", 118}};
+    for (const auto& [label, frame] : labels) s->addLabel(label, frame);
+    s->addStop(92);
+    k.place(*s, hidden(clip("deathShield", 20, 0)));
+    k.place(*s, hidden(clip("dropdownAttack", 30, 60)));
+    k.place(*s, hidden(clip("deathHorseHitBox", "horseHitBox", 5, 5)));
+    k.place(*s, hidden(clip("despawnedDeath", 20, -20)));
+  }
+}
+
+void buildMain(Kit& k) {
+  Symbol* s = k.define("DusklopeMain", 3);
+  if (!s) return;
+  auto button = [](Child c) {
+    c.button = true;
+    return c;
+  };
+  const std::vector<Child> placed = {
+      // The world, bottom first.
+      clip("backGround", 0, -199), clip("gradient", 0, -80), clip("sunset", 0, 135), clip("moon", 620, 40),
+      clip("clouds", 400, 80.95f), clip("horizon", 0, 199.95f), clip("paralax3a", -43.95f, 170.7f),
+      clip("paralax3b", 900, 170.7f), clip("paralax2a", -110.45f, 175), clip("paralax2b", 900, 175),
+      clip("paralaxCity", 300, 220), clip("paralax1a", -170.95f, 206.4f), clip("paralax1b", 900, 206.4f),
+      clip("horseSmokeKnight", "smoke", 500, 250), clip("joustTent", 0, -300), clip("joustFlags", 0, -300),
+      clip("deathLance", 117, 176.5f), clip("deathHorse", 60, 135), clip("horseSmokeDeath", "smoke", 40, 200),
+      clip("rockSmoke", "smoke", -200, 0), clip("rockSmokeRight", "smoke", -200, 0),
+      clip("paralaxtree1", "paralaxTree", 900, 198), clip("paralaxtree2", "paralaxTree", 1300, 198),
+      clip("caveParalax", 0, 5000), clip("death", 125, 200), clip("mist", 0, 249.1f), clip("darkness", 0, 0),
+      // Markers.
+      clip("deathStartBeacon", "marker", 60, 160), clip("fallBeacon", "marker", 0, 560),
+      clip("stageRightLimitBeacon", "marker", 800, 0), clip("cameraTiltBeacon", "marker", 0, 200),
+      // Run interface.
+      clip("displayKillScore", 300, 120), clip("score", 20, 12), button(clip("pauseGameButton", 744, 12)),
+      clip("pauseBackground", 0, 0), clip("pauseText", 300, 200), button(clip("calibratePause", 345, 270)),
+      clip("tutorialPC", 250, 300), clip("tutorialMobile", 250, 300), button(clip("jumpButton", 670, 350)),
+      button(clip("blockButton", 20, 350)), clip("deathChatBox", 18, 100),
+      // The shell.
+      clip("shellBackGround", 0, 0), clip("lateralInterface", 0, 0), clip("dusklopeTitle", 230, 20),
+      button(clip("howToBeginGame", 310, 200)), button(clip("retryButton", 345, 200)),
+      button(clip("openPowersMenu", 30, 120)), button(clip("openMapMenu", 30, 170)),
+      button(clip("trialsButton", 30, 260)), button(clip("playTips", 30, 305)), button(clip("credits", 30, 350)),
+      button(clip("soundEffectsToggle", 30, 416)), button(clip("musicToggle", 90, 416)),
+      button(clip("resetHiScore", 345, 400)), clip("youScored", 290, 300), clip("newHiScore", 520, 300),
+      clip("statusMessage", 220, 110), button(clip("tarnelLogo", 700, 440)),
+      button(clip("sendScore", 660, 300)), button(clip("viewScore", 660, 345)),
+      button(clip("appStore", 660, 390)), button(clip("androidMarket", 660, 430)),
+      clip("trials", 250, -209.65f), clip("mapAndPowersMenu", 120, 50), clip("resetPanel", 240, 170),
+      clip("currencyGained", 220, 120), clip("calibrateScreen", 200, 140), clip("fader", 0, 0),
+      text("fpsCounter", "", 700, 4, 96, 20, 12), clip("PCVersion", 600, 456),
+      clip("trialCompleteAnimationWrapper", 280, 20), clip("portalMedalPopUp", 33, 3),
+      // The intro, on top.
+      clip("cutScene", 0, 0), clip("tarnelBigLogo", 0, 0), frames(clip("loadingCard", 0, 0), 1, 1)};
+  for (const Child& c : placed) k.place(*s, c);
+  // Things of the run and of the intro stay hidden as placed; start-up shows what it needs.
+  for (Placement& p : s->placements())
+    if (p.name == "fader" || p.name == "portalMedalPopUp") p.visible = false;
+}
+
+}  // namespace
+
+void buildStageLayout(Library& library) {
+  Kit kit(library);
+  buildPools(kit);
+  buildEnemy(kit);
+  buildShell(kit);
+  buildWorld(kit);
+  buildMain(kit);
+}
+
+}  // namespace dusk::art

@@ -1,0 +1,259 @@
+#pragma once
+// The Game: one object that owns every field, stage object, pool and timer of the program, and
+// whose member functions are all of its operations. Its top-level timeline ("DusklopeMain") has
+// three frames whose scripts are the start-up.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "game/audio/audio_state.h"
+#include "game/core/core_state.h"
+#include "game/core/stage_objects.h"
+#include "game/enemies/enemy_state.h"
+#include "game/world/world_state.h"
+#include "platform/runtime.h"
+
+namespace dusk {
+
+struct BuildConfig {
+  enum class Variant { Desktop, Android, Ios };
+  Variant variant = Variant::Desktop;
+  bool developer = false;
+};
+
+// Addresses and identifiers of outside services: settings, never fixed in the game code.
+struct GameSettings {
+  std::string advertUnitId;
+  std::string iosStorePage;
+  std::string androidStorePage;
+  std::string makerSite;
+};
+
+// Names of the symbols the game instantiates.
+namespace symbols {
+constexpr std::string_view main = "DusklopeMain";
+constexpr std::string_view landScape = "landScapeLIB";
+constexpr std::string_view backgroundMountain = "landscapeBackgroundMountainLIB";
+constexpr std::string_view mountainAccessory = "landScapeMountainAccessoryLIB";
+constexpr std::string_view bigCave = "bigCaveLIB";
+constexpr std::string_view mortality = "mortalityLIB";
+}  // namespace symbols
+
+class Game : public BuildFlags,
+             public TuningValues,
+             public StartupState,
+             public CoreTimers,
+             public AudioState,
+             public WorldPools,
+             public EnemyPoolState,
+             public StageObjects {
+ public:
+  // The library must already hold the symbols (dusk::art::buildSymbolLibrary); the game looks
+  // them up by name and reports any that are missing.
+  Game(Runtime& runtime, BuildConfig config, GameSettings settings = {});
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // Puts the top-level timeline on the stage; its first frame runs.
+  void boot();
+  Clip& root() { return *mainClip_; }
+  bool booted() const { return mainClip_ != nullptr; }
+  Runtime& runtime() { return runtime_; }
+  const BuildConfig& config() const { return config_; }
+
+  // Field registry: every field of every state struct, by its name.
+  template <class V>
+  void visitFields(V&& v) {
+    BuildFlags::visitFields(v);
+    TuningValues::visitFields(v);
+    StartupState::visitFields(v);
+    CoreTimers::visitFields(v);
+    AudioState::visitFields(v);
+    WorldPools::visitFields(v);
+    EnemyPoolState::visitFields(v);
+    StageObjects::visitFields(v);
+  }
+  // The field as a JSON value (numbers, true/false, quoted texts; objects for timers, sounds,
+  // channels and clips); nullopt for an unknown name.
+  std::optional<std::string> fieldAsText(std::string_view name) const;
+  bool hasField(std::string_view name) const;
+  std::vector<std::string> fieldNames() const;
+
+  // Start-up frames and the intro.
+  void firstFrame();
+  void secondFrame();
+  void thirdFrame();
+  void startCinematic();
+  void nextCinematic(PointerEvent& e);
+  void quitCinematicAndPlay();
+  void gameInitialSetup();
+  void loadGamerProfile();
+  void onBannerActionBegin();
+  void setInterfaceDepth();
+  void setWorldDepth();
+
+  // Tuning and defaults (third frame).
+  void setTuningValues();
+  void setProgramDefaults();
+  void createTimers();
+  void setPowerCosts();
+  void setFlightFields();
+  void wireControls();
+  void wireDesktopControls();
+  void buildPools();
+  void measureEnemyFrames();
+  void initializeDeathsEnemiesVariables(EnemyRecord& enemy);
+  void attachBounceCycle();
+  void adjustBatScorePowerUp();
+
+  // Save record.
+  void firstStartInitialisation();
+  StoreValue saveValue(std::string_view key) const;
+  // A text compared with a text: absent keys and other types equal nothing.
+  bool saveTextIs(std::string_view key, std::string_view text) const;
+  bool saveIsTrue(std::string_view key) const;  // a real boolean true
+  std::optional<double> saveNumber(std::string_view key) const;
+  bool powerBought(int power) const;
+  void flushSave();
+
+  // Sound toggles.
+  void toggleSounds();
+  void toggleMusic();
+
+  // Hooks of later features (empty until their features land).
+  void setupStage();
+  void considerPortalMedal();
+  void pauseTheGameCallFunction();
+  void finishSlowMotion();
+  void deathSlowMotionWalk();
+  void goBackToShell();
+  void idleGoatSound();
+  void showCurrency();
+  void dieFromHole();
+  void showCurrencyGained();
+  void addCurrencyBackListener();
+  void countFPS();
+  void updateAccelerometer(const AccelerometerReading& r);
+  void keyPressCall(const KeyEvent& e);
+  void keyPressRelease(const KeyEvent& e);
+  void clickToBeginGame(PointerEvent& e);
+  void clickToBeginGameInterfaceButton(PointerEvent& e);
+  void clickToBeginGameMouseOver(PointerEvent& e);
+  void clickToBeginGameMouseOut(PointerEvent& e);
+  void attackClick(PointerEvent& e);
+  void attackClickPC(PointerEvent& e);
+  void clickToBlock(PointerEvent& e);
+  void clickToJump(PointerEvent& e);
+  void releaseJump(PointerEvent& e);
+  void showTrialMessage(PointerEvent& e);
+  void resetPanelChoice(PointerEvent& e);
+  void resetTheHiScore(PointerEvent& e);
+  void resetTheHiScoreMouseOver(PointerEvent& e);
+  void resetTheHiScoreMouseOut(PointerEvent& e);
+  void resetTheAchievements(PointerEvent& e);
+  void resetTheAchievementsInterfaceButton(PointerEvent& e);
+  void resetTheAchievementsMouseOver(PointerEvent& e);
+  void resetTheAchievementsMouseOut(PointerEvent& e);
+  void pauseTHEGAME(PointerEvent& e);
+  void clickToRetry(PointerEvent& e);
+  void clickToRetryInterfaceButton(PointerEvent& e);
+  void clickToRetryMouseOver(PointerEvent& e);
+  void clickToRetryMouseOut(PointerEvent& e);
+  void showPowersMenu(PointerEvent& e);
+  void showPowersMenuInterfaceButton(PointerEvent& e);
+  void showPowersMenuMouseOver(PointerEvent& e);
+  void showPowersMenuMouseOut(PointerEvent& e);
+  void showPowerMouseOverFrame(PointerEvent& e);
+  void hidePowerMouseOverFrame(PointerEvent& e);
+  void powerSelect(PointerEvent& e);
+  void showMapMenu(PointerEvent& e);
+  void showMapMenuInterfaceButton(PointerEvent& e);
+  void showMapMenuMouseOver(PointerEvent& e);
+  void showMapMenuMouseOut(PointerEvent& e);
+  void showMapOverFrame(PointerEvent& e);
+  void hideMapOverFrame(PointerEvent& e);
+  void mapLocationSelect(PointerEvent& e);
+  void cancelMapAndPowersMenu(PointerEvent& e);
+  void cancelMapAndPowersMenuInterfaceButton(PointerEvent& e);
+  void cancelMapAndPowersMenuMouseOver(PointerEvent& e);
+  void cancelMapAndPowersMenuMouseOut(PointerEvent& e);
+  void unlockPower(PointerEvent& e);
+  void unlockPowerInterfaceButton(PointerEvent& e);
+  void unlockPowerMouseOver(PointerEvent& e);
+  void unlockPowerMouseOut(PointerEvent& e);
+  void playLocationSelected(PointerEvent& e);
+  void playLocationSelectedInterfaceButton(PointerEvent& e);
+  void playLocationSelectedMouseOver(PointerEvent& e);
+  void playLocationSelectedMouseOut(PointerEvent& e);
+  void toggleTutorial(PointerEvent& e);
+  void openCalibrateScreen(PointerEvent& e);
+  void openCalibrateScreenInterfaceButton(PointerEvent& e);
+  void showTrialsSetUp(PointerEvent& e);
+  void showPlayTipsSetUp(PointerEvent& e);
+  void showCreditsSetUp(PointerEvent& e);
+  void showTrialsMouseOver(PointerEvent& e);
+  void showTrialsMouseOut(PointerEvent& e);
+  void showPlayTipsMouseOver(PointerEvent& e);
+  void showPlayTipsMouseOut(PointerEvent& e);
+  void showCreditsMouseOver(PointerEvent& e);
+  void showCreditsMouseOut(PointerEvent& e);
+  void toggleSoundsCall(PointerEvent& e);
+  void toggleMusicCall(PointerEvent& e);
+  void toggleSoundsMouseOver(PointerEvent& e);
+  void toggleSoundsMouseOut(PointerEvent& e);
+  void toggleMusicMouseOver(PointerEvent& e);
+  void toggleMusicMouseOut(PointerEvent& e);
+  void sendHiScore(PointerEvent& e);
+  void viewHiScore(PointerEvent& e);
+  void sendHiScoreInterfaceButton(PointerEvent& e);
+  void viewHiScoreInterfaceButton(PointerEvent& e);
+  void sendHiScoreMouseOver(PointerEvent& e);
+  void sendHiScoreMouseOut(PointerEvent& e);
+  void viewHiScoreMouseOver(PointerEvent& e);
+  void viewHiScoreMouseOut(PointerEvent& e);
+  void buyIOS(PointerEvent& e);
+  void buyAndroid(PointerEvent& e);
+  void visitTarnel(PointerEvent& e);
+  void quitFromLogo(PointerEvent& e);
+
+  // Stage objects by name, searched below the top-level timeline (timeline children that are
+  // not shown right now included). A missing name is reported once and answered by a stand-in.
+  Clip& clipNamed(std::string_view name);
+  TextField& textNamed(std::string_view name);
+  void findStageObjects();
+
+  // Start-up frames that have run (each runs once).
+  std::array<bool, 3> startupFrameDone{};
+
+ private:
+  void listen(DisplayObject& obj, PointerEventType type, std::string_view key,
+              void (Game::*handler)(PointerEvent&));
+  std::unique_ptr<Clip> makeClip(std::string_view symbolName);
+  void apply(const BuildConfig& config);
+  void showLoadingCard();
+
+  Runtime& runtime_;
+  BuildConfig config_;
+  GameSettings settings_;
+  Symbol missingSymbol_{"missing"};
+  std::vector<std::unique_ptr<DisplayObject>> standIns_;
+  const Symbol* mainSymbol_ = nullptr;
+  Clip* mainClip_ = nullptr;  // the top-level timeline instance
+  std::unique_ptr<Clip> mainTimeline_;
+  const Symbol* logoSymbol_ = nullptr;
+  static constexpr int kLogoHideFrame = 160;
+};
+
+// The four flags for a build configuration.
+BuildFlags buildFlagsFor(const BuildConfig& config);
+// The host part of an address: after the first "://" up to the next "/"; "" without "://".
+std::string hostOf(std::string_view url);
+
+}  // namespace dusk

@@ -1,0 +1,327 @@
+// The initial setup of the third frame: controls, the shell as placed, the pools and the
+// stacking order.
+
+#include "game/core/game.h"
+
+namespace dusk {
+
+namespace {
+
+void bringToTop(DisplayObject* obj) {
+  if (!obj || !obj->parent()) return;
+  Container& parent = *obj->parent();
+  parent.setChildIndex(*obj, parent.numChildren() - 1);
+}
+
+void moveToDepth(DisplayObject* obj, int depth) {
+  if (!obj || !obj->parent()) return;
+  Container& parent = *obj->parent();
+  parent.setChildIndex(*obj, std::clamp(depth, 0, parent.numChildren() - 1));
+}
+
+void takeOffDisplay(DisplayObject* obj) {
+  if (obj && obj->parent()) obj->parent()->removeChild(*obj);
+}
+
+}  // namespace
+
+void Game::wireControls() {
+  using P = PointerEventType;
+  listen(*howToBeginGame, P::Release, "clickToBeginGame", &Game::clickToBeginGame);
+  listen(*howToBeginGame, P::Press, "clickToBeginGameInterfaceButton",
+         &Game::clickToBeginGameInterfaceButton);
+  listen(*howToBeginGame, P::Over, "clickToBeginGameMouseOver", &Game::clickToBeginGameMouseOver);
+  listen(*howToBeginGame, P::Out, "clickToBeginGameMouseOut", &Game::clickToBeginGameMouseOut);
+
+  listen(runtime_.stage(), P::TouchBegin, "attackClick", &Game::attackClick);
+  listen(*blockButton, P::TouchBegin, "clickToBlock", &Game::clickToBlock);
+  listen(*jumpButton, P::TouchBegin, "clickToJump", &Game::clickToJump);
+  listen(*jumpButton, P::TouchEnd, "releaseJump", &Game::releaseJump);
+  listen(*trials, P::Press, "showTrialMessage", &Game::showTrialMessage);
+  listen(*resetPanel, P::Press, "resetPanelChoice", &Game::resetPanelChoice);
+
+  listen(*resetHiScore, P::Press, "resetTheHiScore", &Game::resetTheHiScore);
+  listen(*resetHiScore, P::Over, "resetTheHiScoreMouseOver", &Game::resetTheHiScoreMouseOver);
+  listen(*resetHiScore, P::Out, "resetTheHiScoreMouseOut", &Game::resetTheHiScoreMouseOut);
+
+  listen(*resetAchievements, P::Release, "resetTheAchievements", &Game::resetTheAchievements);
+  listen(*resetAchievements, P::Press, "resetTheAchievementsInterfaceButton",
+         &Game::resetTheAchievementsInterfaceButton);
+  listen(*resetAchievements, P::Over, "resetTheAchievementsMouseOver",
+         &Game::resetTheAchievementsMouseOver);
+  listen(*resetAchievements, P::Out, "resetTheAchievementsMouseOut",
+         &Game::resetTheAchievementsMouseOut);
+
+  listen(*pauseGameButton, P::Press, "pauseTHEGAME", &Game::pauseTHEGAME);
+
+  listen(*retryButton, P::Release, "clickToRetry", &Game::clickToRetry);
+  listen(*retryButton, P::Press, "clickToRetryInterfaceButton", &Game::clickToRetryInterfaceButton);
+  listen(*retryButton, P::Over, "clickToRetryMouseOver", &Game::clickToRetryMouseOver);
+  listen(*retryButton, P::Out, "clickToRetryMouseOut", &Game::clickToRetryMouseOut);
+
+  listen(*openPowersMenu, P::Release, "showPowersMenu", &Game::showPowersMenu);
+  listen(*openPowersMenu, P::Press, "showPowersMenuInterfaceButton",
+         &Game::showPowersMenuInterfaceButton);
+  listen(*openPowersMenu, P::Over, "showPowersMenuMouseOver", &Game::showPowersMenuMouseOver);
+  listen(*openPowersMenu, P::Out, "showPowersMenuMouseOut", &Game::showPowersMenuMouseOut);
+
+  listen(*powersMenu, P::Over, "showPowerMouseOverFrame", &Game::showPowerMouseOverFrame);
+  listen(*powersMenu, P::Out, "hidePowerMouseOverFrame", &Game::hidePowerMouseOverFrame);
+  listen(*powersMenu, P::Press, "powerSelect", &Game::powerSelect);
+
+  listen(*openMapMenu, P::Release, "showMapMenu", &Game::showMapMenu);
+  listen(*openMapMenu, P::Press, "showMapMenuInterfaceButton", &Game::showMapMenuInterfaceButton);
+  listen(*openMapMenu, P::Over, "showMapMenuMouseOver", &Game::showMapMenuMouseOver);
+  listen(*openMapMenu, P::Out, "showMapMenuMouseOut", &Game::showMapMenuMouseOut);
+
+  listen(*mapMenu, P::Over, "showMapOverFrame", &Game::showMapOverFrame);
+  listen(*mapMenu, P::Out, "hideMapOverFrame", &Game::hideMapOverFrame);
+  listen(*mapMenu, P::Press, "mapLocationSelect", &Game::mapLocationSelect);
+
+  listen(*cancelButton, P::Release, "cancelMapAndPowersMenu", &Game::cancelMapAndPowersMenu);
+  listen(*cancelButton, P::Press, "cancelMapAndPowersMenuInterfaceButton",
+         &Game::cancelMapAndPowersMenuInterfaceButton);
+  listen(*cancelButton, P::Over, "cancelMapAndPowersMenuMouseOver",
+         &Game::cancelMapAndPowersMenuMouseOver);
+  listen(*cancelButton, P::Out, "cancelMapAndPowersMenuMouseOut",
+         &Game::cancelMapAndPowersMenuMouseOut);
+
+  listen(*purchasePowerButton, P::Release, "unlockPower", &Game::unlockPower);
+  listen(*purchasePowerButton, P::Press, "unlockPowerInterfaceButton",
+         &Game::unlockPowerInterfaceButton);
+  listen(*purchasePowerButton, P::Over, "unlockPowerMouseOver", &Game::unlockPowerMouseOver);
+  listen(*purchasePowerButton, P::Out, "unlockPowerMouseOut", &Game::unlockPowerMouseOut);
+
+  listen(*playMapLocationButton, P::Release, "playLocationSelected", &Game::playLocationSelected);
+  listen(*playMapLocationButton, P::Press, "playLocationSelectedInterfaceButton",
+         &Game::playLocationSelectedInterfaceButton);
+  listen(*playMapLocationButton, P::Over, "playLocationSelectedMouseOver",
+         &Game::playLocationSelectedMouseOver);
+  listen(*playMapLocationButton, P::Out, "playLocationSelectedMouseOut",
+         &Game::playLocationSelectedMouseOut);
+
+  listen(*tutorialCheckBox, P::Press, "toggleTutorial", &Game::toggleTutorial);
+  listen(*calibrateButton, P::Release, "openCalibrateScreen", &Game::openCalibrateScreen);
+  listen(*calibrateButton, P::Press, "openCalibrateScreenInterfaceButton",
+         &Game::openCalibrateScreenInterfaceButton);
+
+  listen(*trialsButton, P::Over, "showTrialsMouseOver", &Game::showTrialsMouseOver);
+  listen(*trialsButton, P::Out, "showTrialsMouseOut", &Game::showTrialsMouseOut);
+  listen(*trialsButton, P::Press, "showTrialsSetUp", &Game::showTrialsSetUp);
+  listen(*playTips, P::Over, "showPlayTipsMouseOver", &Game::showPlayTipsMouseOver);
+  listen(*playTips, P::Out, "showPlayTipsMouseOut", &Game::showPlayTipsMouseOut);
+  listen(*playTips, P::Press, "showPlayTipsSetUp", &Game::showPlayTipsSetUp);
+  listen(*credits, P::Over, "showCreditsMouseOver", &Game::showCreditsMouseOver);
+  listen(*credits, P::Out, "showCreditsMouseOut", &Game::showCreditsMouseOut);
+  listen(*credits, P::Press, "showCreditsSetUp", &Game::showCreditsSetUp);
+
+  listen(*soundEffectsToggle, P::Over, "toggleSoundsMouseOver", &Game::toggleSoundsMouseOver);
+  listen(*soundEffectsToggle, P::Out, "toggleSoundsMouseOut", &Game::toggleSoundsMouseOut);
+  listen(*soundEffectsToggle, P::Press, "toggleSoundsCall", &Game::toggleSoundsCall);
+  listen(*musicToggle, P::Over, "toggleMusicMouseOver", &Game::toggleMusicMouseOver);
+  listen(*musicToggle, P::Out, "toggleMusicMouseOut", &Game::toggleMusicMouseOut);
+  listen(*musicToggle, P::Press, "toggleMusicCall", &Game::toggleMusicCall);
+}
+
+void Game::wireDesktopControls() {
+  using P = PointerEventType;
+  listen(*sendScore, P::Release, "sendHiScore", &Game::sendHiScore);
+  listen(*sendScore, P::Press, "sendHiScoreInterfaceButton", &Game::sendHiScoreInterfaceButton);
+  listen(*sendScore, P::Over, "sendHiScoreMouseOver", &Game::sendHiScoreMouseOver);
+  listen(*sendScore, P::Out, "sendHiScoreMouseOut", &Game::sendHiScoreMouseOut);
+  listen(*viewScore, P::Release, "viewHiScore", &Game::viewHiScore);
+  listen(*viewScore, P::Press, "viewHiScoreInterfaceButton", &Game::viewHiScoreInterfaceButton);
+  listen(*viewScore, P::Over, "viewHiScoreMouseOver", &Game::viewHiScoreMouseOver);
+  listen(*viewScore, P::Out, "viewHiScoreMouseOut", &Game::viewHiScoreMouseOut);
+  listen(*appStore, P::Press, "buyIOS", &Game::buyIOS);
+  listen(*androidMarket, P::Press, "buyAndroid", &Game::buyAndroid);
+  listen(*creditsWindow, P::Press, "visitTarnel", &Game::visitTarnel);
+}
+
+void Game::gameInitialSetup() {
+  // 1. Tilt steering on phones that have the sensor.
+  Accelerometer& accl = runtime_.accelerometer();
+  if (mobileVersion && accl.isSupported()) {
+    accl.setRequestedUpdateInterval(1);
+    accl.addListener("updateAccelerometer",
+                     [this](const AccelerometerReading& r) { updateAccelerometer(r); });
+  }
+  // 2.
+  gameOver = true;
+  // 3. The shell as placed: everything of the runs and of the other screens hidden.
+  for (Clip* c : {deathStartBeacon, fallBeacon, cameraTiltBeacon, stageRightLimitBeacon,
+                  pauseBackground, calibrateScreen, deathsGrip, death, deathHorseHitBox,
+                  despawnedDeath, tutorialPC, tutorialMobile, statusMessage, youScored,
+                  displayKillScore, jumpButton, blockButton, newHiScore, pauseText, retryButton,
+                  resetHiScore, resetPanel, score, pauseGameButton, mapAndPowersMenu,
+                  currencyGained, calibratePause, mist})
+    c->setVisible(false);
+  deathsGrip->gotoAndStop(1);
+  displayKillScore->gotoAndStop(1);
+  dusklopeTitle->setVisible(true);
+  const std::array<Clip*, 7> markers{trialMarker1, trialMarker2, trialMarker3, trialMarker4,
+                                     trialMarker5, trialMarker6, trialMarker7};
+  for (Clip* m : markers) m->setVisible(true);
+  scoreText->text.clear();
+  // 4. Pointer feedback and alphas.
+  const std::array<Clip*, 20> buttons{
+      howToBeginGame, retryButton, openPowersMenu, openMapMenu, trialsButton, playTips, credits,
+      soundEffectsToggle, musicToggle, resetHiScore, resetAchievements, cancelButton,
+      purchasePowerButton, playMapLocationButton, sendScore, viewScore, appStore,
+      androidMarket, pauseGameButton, tarnelLogo};
+  for (Clip* b : buttons) b->buttonMode = true;
+  for (Clip* c : {tutorialPC, tutorialMobile, score, statusMessage, newHiScore, fader,
+                  trialsHighlight, achievesHighlight}) {
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+  }
+  for (Clip* m : markers) {
+    m->mouseEnabled = false;
+    m->mouseChildren = false;
+  }
+  lateralInterface->setAlpha(0.6f);
+  statusMessageBox->setAlpha(0.9f);
+  resetYes->setAlpha(0);
+  resetNo->setAlpha(0);
+  deleteTopScoreExtraBoundingBox->setAlpha(0);
+  blockButtonExtenderArea->setAlpha(0);
+  // 5. Buttons, toggles, medals and the begin control's state on their first frame.
+  for (Clip* b : buttons) b->gotoAndStop(1);
+  for (Clip* m : {achieve1, achieve2, achieve3, achieve4, achieve5, achieve6, achieve7, achieve8,
+                  achieve9, playButtonState, saveCalibrationButton})
+    m->gotoAndStop(1);
+  // 6. Build-dependent buttons.
+  if (PCRelease) {
+    sendScore->setVisible(false);
+    viewScore->setVisible(false);
+    tarnelLogo->setVisible(false);
+  } else {
+    for (Clip* c : {sendScore, viewScore, appStore, androidMarket}) takeOffDisplay(c);
+  }
+  // 7, 8. Pools and the enemy clip's frame references.
+  buildPools();
+  measureEnemyFrames();
+  // 9. Mirrored dust puff; stacking order.
+  rockSmokeRight->setScaleX(-1);
+  setWorldDepth();
+  setInterfaceDepth();
+  // 10. The notice of non-phone builds.
+  if (mobileVersion) {
+    PCVersion->setVisible(false);
+    PCVersion->setX(-100);
+    PCVersion->setY(-100);
+    takeOffDisplay(PCVersion);
+  } else if (PCRelease) {
+    PCVersion->setVisible(false);
+    for (int power : {1, 2, 3, 4, 7})
+      if (powerBought(power)) considerPortalMedal();
+  }
+  // 11. Frame counter.
+  if (developerVersion) {
+    runtime_.stage().addFrameHandler("countFPS", [this] { countFPS(); });
+  } else {
+    fpsCounter->setVisible(false);
+    takeOffDisplay(fpsCounter);
+  }
+  // 12, 13.
+  firstStartInitialisation();
+  timerShowCurrency->start();
+}
+
+void Game::buildPools() {
+  Clip& parent = root();
+  auto prepare = [](Clip& c) {
+    c.gotoAndStop(1);
+    c.setVisible(false);
+  };
+  const uint32_t accessories = maxMountainAccessories;
+  landScapeArray.reserve(3);
+  landscapeBackgroundMountainArray.reserve(3);
+  bigCaveArray.reserve(3);
+  landScapeMountainAccessoryArray.reserve(3 * accessories);
+  bigCaveAccessoriesArray.reserve(3 * accessories);
+  for (int i = 0; i < 3; ++i) {
+    PlatformSegment& seg = landScapeArray.emplace_back();
+    seg.clip = makeClip(symbols::landScape);
+    prepare(*seg.clip);
+    parent.addChild(*seg.clip);
+  }
+  auto withAccessories = [&](Clip& owner, std::vector<MountainAccessory>& into) {
+    for (uint32_t j = 0; j < accessories; ++j) {
+      MountainAccessory& acc = into.emplace_back();
+      acc.clip = makeClip(symbols::mountainAccessory);
+      prepare(*acc.clip);
+      owner.addChild(*acc.clip);
+    }
+  };
+  for (int i = 0; i < 3; ++i) {
+    BackgroundPiece& piece = landscapeBackgroundMountainArray.emplace_back();
+    piece.clip = makeClip(symbols::backgroundMountain);
+    prepare(*piece.clip);
+    parent.addChild(*piece.clip);
+    withAccessories(*piece.clip, landScapeMountainAccessoryArray);
+  }
+  for (int i = 0; i < 3; ++i) {
+    CaveSegment& cave = bigCaveArray.emplace_back();
+    cave.clip = makeClip(symbols::bigCave);
+    prepare(*cave.clip);
+    parent.addChild(*cave.clip);
+    withAccessories(*cave.clip, bigCaveAccessoriesArray);
+  }
+  const uint32_t enemies = enemiesPerPlatform * 3;
+  deathEnemiesArray.reserve(enemies);
+  activeDeathEnemies.reserve(enemies);
+  for (uint32_t i = 0; i < enemies; ++i) {
+    EnemyRecord& enemy = deathEnemiesArray.emplace_back();
+    enemy.clip = makeClip(symbols::mortality);
+    enemy.clip->gotoAndStop(1);
+    enemy.clip->setX(5000);
+    enemy.clip->setY(-200);
+    parent.addChild(*enemy.clip);
+    initializeDeathsEnemiesVariables(enemy);
+    deathsEnemies = &enemy;
+  }
+}
+
+void Game::setWorldDepth() {
+  moveToDepth(backGround, 0);
+  moveToDepth(gradient, 1);
+  Clip* seg0 = landScapeArray.size() > 0 ? landScapeArray[0].clip.get() : nullptr;
+  Clip* seg1 = landScapeArray.size() > 1 ? landScapeArray[1].clip.get() : nullptr;
+  Clip* seg2 = landScapeArray.size() > 2 ? landScapeArray[2].clip.get() : nullptr;
+  const std::pair<Clip*, int> order[] = {
+      {sunset, 2},        {moon, 3},          {clouds, 4},          {horizon, 5},
+      {paralax3a, 6},     {paralax3b, 7},     {paralax2a, 8},       {paralax2b, 9},
+      {paralaxCity, 10},  {paralax1a, 11},    {paralax1b, 12},      {horseSmokeKnight, 17},
+      {joustTent, 18},    {joustFlags, 19},   {horseSmokeDeath, 22}, {seg0, 34},
+      {seg1, 35},         {seg2, 36},         {rockSmoke, 47},      {rockSmokeRight, 48},
+      {paralaxtree1, 49}, {paralaxtree2, 50}, {mist, 51},           {darkness, 52},
+      {displayKillScore, 53}, {tutorialMobile, 54}, {score, 55},    {pauseGameButton, 56}};
+  for (const auto& [obj, offset] : order) {
+    if (!gradient->parent()) break;
+    moveToDepth(obj, gradient->parent()->getChildIndex(*gradient) + offset);
+  }
+}
+
+void Game::setInterfaceDepth() {
+  for (DisplayObject* o :
+       std::initializer_list<DisplayObject*>{lateralInterface, dusklopeTitle, openPowersMenu,
+                                             openMapMenu, soundEffectsToggle, musicToggle,
+                                             tarnelLogo, trialsButton, playTips, credits,
+                                             statusMessage, youScored, resetPanel, resetHiScore,
+                                             howToBeginGame, retryButton, newHiScore})
+    bringToTop(o);
+  if (PCRelease)
+    for (DisplayObject* o : std::initializer_list<DisplayObject*>{sendScore, viewScore, appStore,
+                                                                  androidMarket})
+      bringToTop(o);
+  for (DisplayObject* o : std::initializer_list<DisplayObject*>{
+           trials, jumpButton, blockButton, pauseGameButton, score, deathChatBox, pauseText,
+           tutorialMobile, fader})
+    bringToTop(o);
+  if (developerVersion) bringToTop(fpsCounter);
+  if (!mobileVersion) bringToTop(PCVersion);
+  bringToTop(trialCompleteAnimationWrapper);
+}
+
+}  // namespace dusk

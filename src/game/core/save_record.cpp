@@ -1,0 +1,106 @@
+// The save record "DusklopeApp": typed reads, the first-start initialisation and the profile.
+
+#include <cmath>
+
+#include "game/core/game.h"
+
+namespace dusk {
+
+namespace {
+
+const char* typeName(const StoreValue& v) {
+  if (asText(v)) return "a text";
+  if (asBool(v)) return "a switch";
+  if (asNumber(v)) return "a number";
+  return "nothing";
+}
+
+}  // namespace
+
+StoreValue Game::saveValue(std::string_view key) const {
+  return DuskSaveState ? DuskSaveState->get(key) : StoreValue{};
+}
+
+bool Game::saveTextIs(std::string_view key, std::string_view text) const {
+  const StoreValue v = saveValue(key);
+  const std::string* s = asText(v);
+  return s && *s == text;
+}
+
+bool Game::saveIsTrue(std::string_view key) const {
+  const StoreValue v = saveValue(key);
+  const bool* b = asBool(v);
+  return b && *b;
+}
+
+std::optional<double> Game::saveNumber(std::string_view key) const {
+  const StoreValue v = saveValue(key);
+  if (const double* d = asNumber(v)) return *d;
+  return std::nullopt;
+}
+
+bool Game::powerBought(int power) const {
+  return saveTextIs("powerUp" + std::to_string(power), "bought");
+}
+
+void Game::flushSave() {
+  if (DuskSaveState) DuskSaveState->flush();  // the store reports a failed write itself
+}
+
+void Game::firstStartInitialisation() {
+  if (!DuskSaveState) return;
+  if (!saveTextIs("firstStartUp", "false")) {
+    DuskSaveState->set("stageSelected", std::string("stage1"));
+    setupStage();
+    DuskSaveState->set("deathUpgradePoints", 0.0);
+    DuskSaveState->set("firstStartUp", std::string("false"));
+    DuskSaveState->set("showTutorial", std::string("true"));
+    flushSave();
+  } else {
+    setupStage();
+  }
+}
+
+void Game::loadGamerProfile() {
+  // Values of the wrong type are read as absent and left in the record as they are; the
+  // player is told once, so nothing is lost silently.
+  auto numberOrNote = [this](std::string_view key) -> std::optional<double> {
+    const StoreValue v = saveValue(key);
+    if (const double* d = asNumber(v)) return *d;
+    if (!isAbsent(v))
+      runtime_.messages().tell("The save holds " + std::string(typeName(v)) + " under \"" +
+                               std::string(key) + "\" where a number belongs; it is ignored.");
+    return std::nullopt;
+  };
+  auto switchNote = [this](std::string_view key) {
+    const StoreValue v = saveValue(key);
+    if (!isAbsent(v) && !asBool(v))
+      runtime_.messages().tell("The save holds " + std::string(typeName(v)) + " under \"" +
+                               std::string(key) + "\" where a switch belongs; it is ignored.");
+  };
+
+  // An unsigned score: negative or unreadable numbers give 0, too large ones the top value.
+  const std::optional<double> top = numberOrNote("topScore");
+  topScore = top ? toU32(*top) : 0;
+
+  const std::optional<double> first = numberOrNote("achieve1");
+  if (first && *first >= 1) {
+    std::array<Clip*, 9> medals{achieve1, achieve2, achieve3, achieve4, achieve5,
+                                achieve6, achieve7, achieve8, achieve9};
+    for (int i = 0; i < 9; ++i) {
+      const std::optional<double> frame =
+          i == 0 ? first : numberOrNote("achieve" + std::to_string(i + 1));
+      if (!frame || !std::isfinite(*frame)) continue;
+      const double last = medals[i]->totalFrames();
+      medals[i]->gotoAndStop(static_cast<int>(std::clamp(std::trunc(*frame), 1.0, last)));
+    }
+  }
+
+  switchNote("muteSound");
+  switchNote("muteMusic");
+  if (saveIsTrue("muteSound")) toggleSounds();
+  if (saveIsTrue("muteMusic")) toggleMusic();
+  flushSave();
+}
+
+}  // namespace dusk

@@ -1,0 +1,88 @@
+// The enemy record's reset, the frame references measured on the first enemy, and the bouncing
+// stone's arc, which the enemy clip plays by itself.
+
+#include "game/core/game.h"
+
+namespace dusk {
+
+void Game::initializeDeathsEnemiesVariables(EnemyRecord& enemy) {
+  enemy.enemyXMoveSpeed = 0;
+  enemy.enemyYMoveSpeed = 0;
+  enemy.enemyRotationSpeed = 0;
+  enemy.applyTilt = true;
+  enemy.enemyActive = false;
+  enemy.enemyHit = false;
+  enemy.platFormSpawnedAt = 0;
+  enemy.thinkingDecision = 0;
+  enemy.thinkingSpeed = 0;
+  enemy.DecisionTaken = false;
+  enemy.identifierString = "string";
+  enemy.hasAttackWeapon = false;
+  enemy.isKilleable = true;
+  enemy.isBlockeable = false;
+  enemy.attackBlocked = false;
+  if (!enemy.clip) return;
+  // Position and frame stay: a resting enemy keeps its last place and kind.
+  enemy.clip->setVisible(false);
+  enemy.clip->setScaleX(1);
+  if (DisplayObject* graphic = enemy.clip->childByName("mortalityGraphic")) graphic->setRotation(0);
+}
+
+void Game::measureEnemyFrames() {
+  if (deathEnemiesArray.empty()) return;
+  Clip& first = *deathEnemiesArray[0].clip;
+  const Symbol& symbol = first.symbol();
+  auto frameOf = [&](std::string_view label) {
+    const int frame = symbol.frameOfLabel(label);
+    if (frame == 0)
+      runtime_.messages().tell("The enemy clip has no label \"" + std::string(label) + "\".");
+    return frame;
+  };
+  // Frame numbers come from the labels themselves: entering the arc's last frame runs its
+  // script, which sends the clip back to the landing frame.
+  first.gotoAndStop("bouncyRock");
+  bouncyRockStartFrame = toU32(frameOf("bouncyRock"));
+  first.gotoAndStop("getBouncyRockFrameReference");
+  bouncyRockEndFrame = toU32(frameOf("getBouncyRockFrameReference") + 1);
+  if (frameOf("Archer")) {
+    first.gotoAndStop("Archer");
+    if (DisplayObject* weapon = first.childByName("enemyWeapon")) {
+      saveArcherArrowX = weapon->x();
+      saveArcherArrowY = weapon->y();
+    }
+  }
+  if (frameOf("caveEntrance")) {
+    first.gotoAndStop("caveEntrance");
+    if (DisplayObject* graphic = first.childByName("mortalityGraphic"))
+      if (Container* g = graphic->asContainer()) {
+        if (DisplayObject* top = g->childByName("topCaveEntrance")) saveCaveEntranceTopY = top->y();
+        if (DisplayObject* bottom = g->childByName("bottomCaveEntrance"))
+          saveCaveEntranceBottomY = bottom->y();
+      }
+  }
+  first.gotoAndStop(1);
+}
+
+void Game::attachBounceCycle() {
+  const Symbol* enemy = runtime_.library().find(symbols::mortality);
+  if (!enemy || enemy->totalFrames() < 80) return;
+  auto step = [](float dx, float dy) {
+    return [dx, dy](Clip& c) {
+      c.setX(c.x() + dx);
+      c.setY(c.y() + dy);
+    };
+  };
+  struct Leg {
+    int from, to;
+    float dx, dy;
+  };
+  constexpr Leg legs[] = {{7, 30, -1, -4},  {31, 33, -1, -3}, {34, 36, -1, -2}, {37, 39, -1, -1},
+                          {47, 49, -1, 1},  {50, 52, -1, 2},  {53, 55, -1, 3},  {56, 78, -1, 4}};
+  enemy->setFrameScript(6, [](Clip& c) { c.stop(); });
+  for (const Leg& leg : legs)
+    for (int f = leg.from; f <= leg.to; ++f) enemy->setFrameScript(f, step(leg.dx, leg.dy));
+  enemy->setFrameScript(79, [](Clip& c) { c.gotoAndPlay("bouncyRock"); });
+  enemy->setFrameScript(80, [](Clip& c) { c.stop(); });
+}
+
+}  // namespace dusk
