@@ -1,0 +1,12 @@
+#include "art/symbol_library.h"
+
+#include "art/test_card.h"
+
+namespace dusk::art {
+
+// One builder per family of pictures, in the order their symbols should be defined.
+void buildSymbolLibrary(Library& library) {
+  buildTestCard(library);
+}
+
+}  // namespace dusk::art
