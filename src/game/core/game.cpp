@@ -64,11 +64,10 @@ std::string hostOf(std::string_view url) {
 
 Game::Game(Runtime& runtime, BuildConfig config, GameSettings settings)
     : runtime_(runtime), config_(config), settings_(std::move(settings)) {
-  missingSymbol_.setTotalFrames(3);
   const Symbol* mainSymbol = runtime_.library().find(symbols::main);
   if (!mainSymbol) {
     runtime_.messages().tell("The game's layout is missing; the screen will stay empty.");
-    mainSymbol = &missingSymbol_;
+    mainSymbol = &missingMain_;
   }
   mainSymbol->setFrameScript(1, [this](Clip& c) {
     mainClip_ = &c;

@@ -242,7 +242,8 @@ class Game : public BuildFlags,
   Runtime& runtime_;
   BuildConfig config_;
   GameSettings settings_;
-  Symbol missingSymbol_{"missing"};
+  Symbol missingSymbol_{"missing"};          // stands in for any missing symbol
+  Symbol missingMain_{"DusklopeMain", 3};  // the top-level timeline when the layout is absent
   std::vector<std::unique_ptr<DisplayObject>> standIns_;
   const Symbol* mainSymbol_ = nullptr;
   Clip* mainClip_ = nullptr;  // the top-level timeline instance

@@ -1,0 +1,113 @@
+#pragma once
+// Boots a Game on the headless backend with its own save folder, and drives the intro.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+
+#include "art/stage_layout.h"
+#include "backends/headless/headless_backend.h"
+#include "game/core/game.h"
+
+namespace dusk::testing {
+
+class GameFixture : public ::testing::Test {
+ protected:
+  GameFixture() {
+    std::random_device rd;
+    folder_ = std::filesystem::temp_directory_path() /
+              ("dusk-game-test-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(folder_);
+  }
+  ~GameFixture() override {
+    game.reset();
+    backend.reset();
+    runtime.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+
+  // Writes values into the save record before the game starts, through the store itself.
+  void seedSave(std::initializer_list<std::pair<const char*, StoreValue>> values) {
+    Messages quiet;
+    KeyValueStore store(folder_, "DusklopeApp", quiet);
+    for (const auto& [key, value] : values) store.set(key, value);
+    ASSERT_TRUE(store.flush());
+  }
+  std::filesystem::path savePath() {
+    Messages quiet;
+    return KeyValueStore(folder_, "DusklopeApp", quiet).path();
+  }
+  void writeRawSave(const std::string& bytes) {
+    std::ofstream(savePath(), std::ios::binary) << bytes;
+  }
+
+  void start(BuildConfig config, bool phoneAdverts = false) {
+    RuntimeOptions options;
+    options.saveFolder = folder_;
+    options.phoneAdverts = phoneAdverts;
+    runtime = std::make_unique<Runtime>(options);
+    art::buildStageLayout(runtime->library());
+    game = std::make_unique<Game>(*runtime, config);
+    backend = std::make_unique<HeadlessBackend>(*runtime);
+    game->boot();
+  }
+
+  void steps(int n) {
+    for (int i = 0; i < n; ++i) backend->step();
+  }
+  // Steps until `done` holds; false if it never did within `limit` frames.
+  template <class F>
+  bool stepUntil(F done, int limit = 2000) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      backend->step();
+    }
+    return done();
+  }
+
+  void pressAt(float x, float y) {
+    runtime->deliver(InputEvent{InputEvent::Kind::Press, 0, x, y, 0});
+    runtime->deliver(InputEvent{InputEvent::Kind::Release, 0, x, y, 0});
+  }
+  DisplayObject* skipButton() { return game->cutScene->childByName("skipCinematicButton"); }
+  void pressSkip() {
+    DisplayObject* skip = skipButton();
+    ASSERT_NE(skip, nullptr);
+    const Rect r = skip->boundsIn();
+    pressAt(r.x + r.w / 2, r.y + r.h / 2);
+  }
+  bool cinematicShowing() {
+    return game->cutScene && game->cutScene->visible() &&
+           game->cutScene->currentLabel() == "cin1" && !game->tarnelBigLogo->visible();
+  }
+
+  // Plays the whole intro through its skip button and lands in the shell.
+  void toShell(BuildConfig config, bool phoneAdverts = false) {
+    start(config, phoneAdverts);
+    if (!config.developer) {
+      ASSERT_TRUE(stepUntil([&] { return game->startupFrameDone[1] && cinematicShowing(); }));
+      pressSkip();
+      steps(1);
+      pressSkip();
+      ASSERT_TRUE(stepUntil([&] { return game->cutScene->currentLabel() == "cin3"; }));
+      pressSkip();
+    }
+    ASSERT_TRUE(stepUntil([&] { return game->startupFrameDone[2]; }));
+  }
+
+  KeyValueStore& save() { return *game->DuskSaveState; }
+
+  std::filesystem::path folder_;
+  std::unique_ptr<Runtime> runtime;
+  std::unique_ptr<HeadlessBackend> backend;
+  std::unique_ptr<Game> game;
+};
+
+inline BuildConfig desktopDev() { return {BuildConfig::Variant::Desktop, true}; }
+inline BuildConfig androidDev() { return {BuildConfig::Variant::Android, true}; }
+
+}  // namespace dusk::testing

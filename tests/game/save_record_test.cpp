@@ -1,0 +1,149 @@
+#include "game_fixture.h"
+
+namespace dusk::testing {
+namespace {
+
+using SaveRecord = GameFixture;
+
+bool textIs(const StoreValue& v, const std::string& s) {
+  const std::string* t = asText(v);
+  return t && *t == s;
+}
+
+TEST_F(SaveRecord, FirstStartInitialisesAndWritesToDisk) {
+  toShell(desktopDev());
+  EXPECT_TRUE(textIs(save().get("stageSelected"), "stage1"));
+  EXPECT_TRUE(textIs(save().get("firstStartUp"), "false"));
+  EXPECT_TRUE(textIs(save().get("showTutorial"), "true"));
+  ASSERT_NE(asNumber(save().get("deathUpgradePoints")), nullptr);
+  EXPECT_EQ(*asNumber(save().get("deathUpgradePoints")), 0);
+  // What the disk holds, read by a second store.
+  Messages quiet;
+  KeyValueStore reread(folder_, "DusklopeApp", quiet);
+  EXPECT_TRUE(textIs(reread.get("firstStartUp"), "false"));
+}
+
+TEST_F(SaveRecord, ARealBooleanFalseRerunsTheFirstStartButKeepsProgress) {
+  seedSave({{"firstStartUp", false},
+            {"stageSelected", std::string("stage2")},
+            {"deathUpgradePoints", 700.0},
+            {"showTutorial", std::string("false")},
+            {"powerUp1", std::string("bought")},
+            {"topScore", 4200.0}});
+  toShell(desktopDev());
+  EXPECT_TRUE(textIs(save().get("stageSelected"), "stage1"));
+  EXPECT_EQ(*asNumber(save().get("deathUpgradePoints")), 0);
+  EXPECT_TRUE(textIs(save().get("showTutorial"), "true"));
+  EXPECT_TRUE(textIs(save().get("powerUp1"), "bought"));
+  EXPECT_EQ(game->topScore, 4200u);
+}
+
+TEST_F(SaveRecord, TheTextFalseKeepsTheRecord) {
+  seedSave({{"firstStartUp", std::string("false")},
+            {"stageSelected", std::string("stage2")},
+            {"deathUpgradePoints", 700.0}});
+  toShell(desktopDev());
+  EXPECT_TRUE(textIs(save().get("stageSelected"), "stage2"));
+  EXPECT_EQ(*asNumber(save().get("deathUpgradePoints")), 700);
+}
+
+TEST_F(SaveRecord, ProfileLoadsTopScoreAndMedalFrames) {
+  seedSave({{"firstStartUp", std::string("false")},
+            {"topScore", 1234.0},
+            {"achieve1", 1.0},
+            {"achieve3", 2.0},
+            {"achieve9", 2.0}});
+  toShell(desktopDev());
+  EXPECT_EQ(game->topScore, 1234u);
+  EXPECT_EQ(game->achieve1->currentFrame(), 1);
+  EXPECT_EQ(game->achieve3->currentFrame(), 2);
+  EXPECT_EQ(game->achieve9->currentFrame(), 2);
+  EXPECT_EQ(game->achieve2->currentFrame(), 1);
+}
+
+TEST_F(SaveRecord, MedalsStayUnwonWithoutTheFirstMedalKey) {
+  seedSave({{"firstStartUp", std::string("false")}, {"achieve3", 2.0}});
+  toShell(desktopDev());
+  EXPECT_EQ(game->achieve3->currentFrame(), 1);
+}
+
+TEST_F(SaveRecord, TopScoreClampsIntoItsUnsignedWidth) {
+  struct Case {
+    double stored;
+    uint32_t loaded;
+  };
+  for (const Case c : {Case{-50, 0}, Case{12.9, 12}, Case{1e15, 4294967295u}}) {
+    SCOPED_TRACE(c.stored);
+    seedSave({{"firstStartUp", std::string("false")}, {"topScore", c.stored}});
+    toShell(desktopDev());
+    EXPECT_EQ(game->topScore, c.loaded);
+    game.reset();
+  }
+}
+
+TEST_F(SaveRecord, StartsMutedFromARealBoolean) {
+  seedSave({{"muteSound", true}, {"muteMusic", true}});
+  toShell(desktopDev());
+  EXPECT_EQ(game->lastSoundSet, 2u);
+  EXPECT_EQ(game->soundEffectsToggle->currentFrame(), 2);
+  EXPECT_EQ(game->vol_wind, 0);
+  EXPECT_EQ(game->lastMusicSet, 2u);
+  EXPECT_EQ(game->musicToggle->currentFrame(), 2);
+  EXPECT_EQ(game->vol_themeVolume, 0);
+  EXPECT_EQ(game->menuMusicVolume, 0);
+  ASSERT_NE(asBool(save().get("muteSound")), nullptr);
+  EXPECT_TRUE(*asBool(save().get("muteSound")));
+}
+
+TEST_F(SaveRecord, TheTextTrueDoesNotMute) {
+  seedSave({{"muteSound", std::string("true")}, {"muteMusic", std::string("true")}});
+  toShell(desktopDev());
+  EXPECT_EQ(game->lastSoundSet, 1u);
+  EXPECT_EQ(game->lastMusicSet, 1u);
+  EXPECT_EQ(game->soundEffectsToggle->currentFrame(), 1);
+  EXPECT_GT(game->vol_wind, 0);
+  EXPECT_TRUE(textIs(save().get("muteSound"), "true"));  // left as it was
+}
+
+TEST_F(SaveRecord, MutedWindStartsSilentInTheIntro) {
+  seedSave({{"muteSound", true}});
+  start({BuildConfig::Variant::Android, false});
+  ASSERT_TRUE(stepUntil([&] { return game->windIsPlaying; }));
+  EXPECT_EQ(game->vol_wind, 0);
+}
+
+TEST_F(SaveRecord, WrongTypesAreIgnoredToldAndKept) {
+  seedSave({{"firstStartUp", std::string("false")},
+            {"topScore", std::string("9999")},
+            {"achieve1", true},
+            {"muteSound", 1.0}});
+  toShell(desktopDev());
+  EXPECT_EQ(game->topScore, 0u);
+  EXPECT_EQ(game->achieve1->currentFrame(), 1);
+  EXPECT_EQ(game->lastSoundSet, 1u);
+  EXPECT_TRUE(textIs(save().get("topScore"), "9999"));
+  bool told = false;
+  for (const std::string& line : runtime->messages().history())
+    told = told || line.find("topScore") != std::string::npos;
+  EXPECT_TRUE(told);
+}
+
+TEST_F(SaveRecord, UnreadableFilesStartFreshAndAreKept) {
+  for (const std::string& bytes : {std::string("{\"firstStartUp\": \"fal"), std::string("\x01\x02garbage\xff")}) {
+    SCOPED_TRACE(bytes);
+    writeRawSave(bytes);
+    toShell(desktopDev());
+    EXPECT_TRUE(textIs(save().get("firstStartUp"), "false"));
+    EXPECT_EQ(game->topScore, 0u);
+    EXPECT_FALSE(runtime->messages().history().empty());
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) files += entry.is_regular_file();
+    EXPECT_GE(files, 2) << "the unreadable file must be kept beside the new one";
+    game.reset();
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+}
+
+}  // namespace
+}  // namespace dusk::testing
