@@ -4,8 +4,9 @@
 // Ownership: a clip owns the children its timeline creates (built once, reused for every
 // entry into their placement). Objects made by code are owned by whoever made them
 // (std::unique_ptr); the display list only points at them. Destroying an object takes it off
-// its parent.
+// its parent; destroying a container detaches its children.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 #include "platform/events.h"
 #include "platform/geometry.h"
+#include "platform/handler_list.h"
 #include "platform/symbol.h"
 #include "platform/text_style.h"
 
@@ -23,6 +25,41 @@ class Clip;
 class TextField;
 class Shape;
 class Stage;
+class DisplayObject;
+
+// A pointer to a display object that turns null when the object is destroyed. Intrusive (the
+// object keeps a list of the references to it), so making and dropping one allocates nothing.
+class ObjectRef {
+ public:
+  ObjectRef() = default;
+  explicit ObjectRef(DisplayObject* obj) { reset(obj); }
+  ObjectRef(const ObjectRef& o) { reset(o.ptr_); }
+  ObjectRef& operator=(const ObjectRef& o) {
+    if (this != &o) reset(o.ptr_);
+    return *this;
+  }
+  ObjectRef(ObjectRef&& o) noexcept { take(o); }
+  ObjectRef& operator=(ObjectRef&& o) noexcept {
+    if (this != &o) {
+      unlink();
+      take(o);
+    }
+    return *this;
+  }
+  ~ObjectRef() { unlink(); }
+
+  void reset(DisplayObject* obj = nullptr);
+  DisplayObject* get() const { return ptr_; }
+  explicit operator bool() const { return ptr_ != nullptr; }
+
+ private:
+  friend class DisplayObject;
+  void take(ObjectRef& o) noexcept;
+  void unlink() noexcept;
+  DisplayObject* ptr_ = nullptr;
+  ObjectRef* prev_ = nullptr;
+  ObjectRef* next_ = nullptr;
+};
 
 class DisplayObject {
  public:
@@ -40,8 +77,8 @@ class DisplayObject {
   float scaleY() const { return scaleY_; }
   float alpha() const { return alpha_; }
   bool visible() const { return visible_; }
-  // Setting a transform property from code takes the transform over from the timeline
-  // for as long as the object stays in its placement.
+  // Setting a transform property from code (alpha included: it is part of a timeline pose)
+  // takes the transform over from the timeline for as long as the object stays in its placement.
   void setX(float v);
   void setY(float v);
   void setRotation(float degrees);  // normalised to -180..180
@@ -52,6 +89,10 @@ class DisplayObject {
   // Width and height of the bounds in the parent's space (hidden children included).
   float width() const;
   float height() const;
+  // Sets scaleX so that the width becomes `w`, keeping scaleY (likewise height and scaleY), with
+  // the content's local box standing for the content. As in the classic runtime the scale comes
+  // out positive, so a mirrored object is unmirrored. Nothing happens for empty content, or when
+  // the rotation leaves the scale no say in the width (a quarter turn).
   void setWidth(float w);
   void setHeight(float h);
 
@@ -59,11 +100,13 @@ class DisplayObject {
   bool buttonMode = false;  // show a hand cursor over it
 
   Container* parent() const { return parent_; }
-  Stage* stage() const;  // nullptr when not on the stage
+  Stage* stage() const;  // nullptr when not on the stage (the root of its tree is not a Stage)
   bool onStage() const { return stage() != nullptr; }
 
   Affine localMatrix() const;
-  Affine stageMatrix() const;  // local to stage
+  Affine stageMatrix() const;  // local to stage (off the stage: to the root of its tree)
+  // Local to the space of `space` (nullptr: the stage).
+  Affine matrixTo(const DisplayObject* space) const;
   Vec2 localToStage(Vec2 p) const { return stageMatrix().apply(p); }
   Vec2 stageToLocal(Vec2 p) const { return stageMatrix().inverse().apply(p); }
 
@@ -75,17 +118,24 @@ class DisplayObject {
 
   // Pointer listeners, keyed by name as the runtime's handlers are: adding a name that is
   // already there for that event does nothing.
+  // Listeners may add and remove listeners, or destroy this object, while they run; one added
+  // during a dispatch runs from the next dispatch on.
   void addListener(PointerEventType type, std::string_view key, PointerListener fn);
   void removeListener(PointerEventType type, std::string_view key);
   bool hasListener(PointerEventType type, std::string_view key) const;
-  void dispatchHere(PointerEvent& e);  // runs this object's listeners for e.type
+  // Runs this object's listeners for e.type. False when a listener destroyed this object.
+  bool dispatchHere(PointerEvent& e);
 
   virtual Container* asContainer() { return nullptr; }
   virtual Clip* asClip() { return nullptr; }
   virtual TextField* asText() { return nullptr; }
   virtual Shape* asShape() { return nullptr; }
+  virtual Stage* asStage() { return nullptr; }
   const Clip* asClip() const { return const_cast<DisplayObject*>(this)->asClip(); }
   const Container* asContainer() const { return const_cast<DisplayObject*>(this)->asContainer(); }
+  const TextField* asText() const { return const_cast<DisplayObject*>(this)->asText(); }
+  const Shape* asShape() const { return const_cast<DisplayObject*>(this)->asShape(); }
+  const Stage* asStage() const { return const_cast<DisplayObject*>(this)->asStage(); }
 
   // Used by the timeline: sets the transform without taking it over from the timeline.
   void applyPose(const PlacementPose& p);
@@ -93,20 +143,22 @@ class DisplayObject {
 
  protected:
   friend class Container;
+  friend class Clip;
+  friend class ObjectRef;
+  // Adds the box of everything this object draws or holds, seen through `toSpace` (local to
+  // the target space), to `out`: each leaf's own box is transformed, which keeps it tight.
+  virtual void accumulateBounds(const Affine& toSpace, Rect& out) const;
+
   Container* parent_ = nullptr;
   float x_ = 0, y_ = 0, rotation_ = 0, scaleX_ = 1, scaleY_ = 1, alpha_ = 1;
   bool visible_ = true;
   bool codeOwnsTransform_ = false;
 
  private:
-  struct ListenerEntry {
-    PointerEventType type;
-    std::string key;
-    PointerListener fn;
-    bool removed = false;
-  };
-  std::vector<ListenerEntry> listeners_;
-  int dispatchDepth_ = 0;
+  Clip* owner_ = nullptr;      // timeline that built it
+  int placementIndex_ = -1;    // its placement in the owner's symbol
+  ObjectRef* refs_ = nullptr;  // the references that must be cleared when it goes
+  HandlerList<PointerEventType, PointerListener> listeners_;
 };
 
 // A tessellated picture.
@@ -142,9 +194,11 @@ class Container : public DisplayObject {
   int numChildren() const { return int(children_.size()); }
   DisplayObject* childAt(int index) const;
   DisplayObject* childByName(std::string_view name) const;
-  // Dotted path of names below this container: "mapAndPowersMenu.cancelButton".
+  // Dotted path of names below this container: "mapAndPowersMenu.cancelButton" (the first
+  // match at every step).
   DisplayObject* findByPath(std::string_view path) const;
-  // Adds on top (or at index); an object already elsewhere moves here.
+  // Adds on top (or at index, clamped); an object already elsewhere moves here, one already here
+  // moves to that depth. A container cannot hold itself, an ancestor or a stage (ignored).
   DisplayObject& addChild(DisplayObject& child);
   DisplayObject& addChildAt(DisplayObject& child, int index);
   void removeChild(DisplayObject& child);  // does nothing if it is not a child
@@ -161,16 +215,30 @@ class Container : public DisplayObject {
   Container* asContainer() override { return this; }
 
  protected:
+  friend class Clip;
   // Own drawn content in local space (none for a plain container).
   virtual Rect ownContentBounds() const { return Rect{}; }
+  void accumulateBounds(const Affine& toSpace, Rect& out) const override;
+  // Marks the newly arrived subtree of `child` as born on the current frame of the stage this
+  // container is on, so that it waits for the next frame to advance.
+  void noteArrival(DisplayObject& child);
   std::vector<DisplayObject*> children_;
 };
 
 // A live instance of a symbol.
+//
+// Constructing one builds its frame 1 (children, authored stops) but runs no script; a clip
+// runs a script when it enters a frame (see runCurrentFrameScripts for a root timeline).
+// Entering a frame: children whose placement the frame leaves go; children whose placement
+// begins appear fresh (reset to their authored state, inserted at their placement's depth, and
+// their entering frame's scripts run, theirs before this clip's); transform tracks apply to the
+// children code has not taken over; then the authored stop, then the frame's script.
 class Clip : public Container {
  public:
   explicit Clip(const Symbol& symbol);
   ~Clip() override;
+
+  Clip* asClip() override { return this; }
 
   const Symbol& symbol() const { return *symbol_; }
   int currentFrame() const { return currentFrame_; }
@@ -195,22 +263,36 @@ class Clip : public Container {
   // The timeline-created child of a named placement, whether or not it is shown now.
   DisplayObject* placementInstance(std::string_view name) const;
 
-  // Back to the authored state: frame 1 (or the placement's start frame), playing as authored,
-  // authored transform, visible, alpha, children rebuilt. Used when re-entering a placement.
+  // Back to the authored state: frame `startFrame` (clamped), playing as given, its timeline
+  // children rebuilt; a timeline-built clip also takes its placement's transform, visibility,
+  // alpha and pointer flags again. Children added by code stay. Runs no script. (Re-entering
+  // a placement does the same and then runs the entering scripts.)
   void resetToAuthored(int startFrame, bool playing);
+
+  // Runs the scripts of the frame shown now, of its timeline children first (recursively) and
+  // then its own, as if the tree had just entered it: the start of a root timeline built by code.
+  void runCurrentFrameScripts();
 
   // The frame number of the last displayed frame on which this clip advanced; internal.
   uint64_t lastAdvanceTick = 0;
+  // The displayed frame during which it last arrived on the stage; internal.
   uint64_t bornTick = 0;
 
  private:
-  void enterFrame(int frame, bool runScripts);
-  void syncPlacements(int frame);
-  std::unique_ptr<DisplayObject> instantiate(const Placement& p) const;
+  Clip(const Symbol& symbol, int depth);
+  // Shows `frame`. Returns false when a script took the clip elsewhere or destroyed it.
+  bool enterFrame(int frame, bool runScripts);
+  bool syncPlacements(int frame, bool runScripts, uint32_t serial, const ObjectRef& self);
+  // Frame, playing state and timeline children back to authored, without scripts.
+  void resetTimeline(int startFrame, bool playing);
+  std::unique_ptr<DisplayObject> instantiate(const Placement& p, int index, int depth);
+  int clampFrame(int frame) const;
+  void takeOff(size_t index);  // the timeline child of placement `index` leaves
 
   const Symbol* symbol_;
   int currentFrame_ = 1;
   bool playing_ = true;
+  uint32_t enterSerial_ = 0;  // counts frame entries, to notice a script's goto
   std::vector<std::unique_ptr<DisplayObject>> instances_;  // one per placement
   std::vector<char> present_;                              // placement currently shown
 };

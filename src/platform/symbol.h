@@ -61,7 +61,8 @@ class Symbol {
   int totalFrames() const { return totalFrames_; }
   void setTotalFrames(int n);
 
-  // Labels: a name for a frame. Later definitions of the same name replace earlier ones.
+  // Labels: a name for a frame. Later definitions of the same name replace earlier ones; of two
+  // names on one frame the later defined is the frame's label.
   void addLabel(std::string label, int frame);
   int frameOfLabel(std::string_view label) const;  // 0 when unknown
   // The label of `frame`, or of the nearest labelled frame before it; "" if none.
@@ -69,7 +70,9 @@ class Symbol {
   const std::string* exactLabelAt(int frame) const;  // nullptr when the frame has no label
   const std::vector<std::pair<int, std::string>>& labels() const { return labels_; }
 
-  Placement& place(Placement p);  // appended on top
+  // Appended on top. The reference holds until the next place(); build a symbol's timeline
+  // before making clips of it.
+  Placement& place(Placement p);
   const std::vector<Placement>& placements() const { return placements_; }
   std::vector<Placement>& placements() { return placements_; }
 
@@ -77,26 +80,31 @@ class Symbol {
   void addStop(int frame);
   bool stopsAt(int frame) const;
 
-  // Frame scripts, attached by the game; they run for every instance entering the frame.
+  // Frame scripts, attached by the game; they run for every instance entering the frame. An
+  // empty script clears the frame's script; frames outside 1..totalFrames are ignored.
   void setFrameScript(int frame, FrameScript script) const;
-  const FrameScript* frameScript(int frame) const;
+  const FrameScript* frameScript(int frame) const;  // nullptr when the frame has none
+  // The same, shared: what a clip holds while the script runs, so a script may replace itself.
+  std::shared_ptr<const FrameScript> frameScriptRef(int frame) const;
 
  private:
   std::string name_;
   int totalFrames_;
   std::vector<std::pair<int, std::string>> labels_;  // sorted by frame
   std::vector<Placement> placements_;
-  std::vector<char> stops_;                         // per frame
-  mutable std::vector<FrameScript> scripts_;        // per frame, may be empty
+  std::vector<char> stops_;                         // per frame, index 0 unused
+  mutable std::vector<std::shared_ptr<const FrameScript>> scripts_;  // per frame, may be null
 };
 
 // All symbols by name, with stable addresses; also owns the meshes they show.
 class Library {
  public:
-  Symbol& define(std::string name, int totalFrames = 1);  // replaces a previous definition's content
+  // Replaces a previous definition's content (same address). Redefine only before clips of it
+  // exist: a clip is built from its symbol's placements.
+  Symbol& define(std::string name, int totalFrames = 1);
   const Symbol* find(std::string_view name) const;
   Symbol* findMutable(std::string_view name);
-  const Mesh* addMesh(Mesh mesh);
+  const Mesh* addMesh(Mesh mesh);  // computes the bounds when they are empty
   std::vector<const Symbol*> all() const;  // in definition order
 
  private:

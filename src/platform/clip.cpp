@@ -1,0 +1,220 @@
+#include <algorithm>
+
+#include "platform/display.h"
+
+namespace dusk {
+
+namespace {
+
+// Deeper than any authored art; stops a symbol that contains itself from recursing forever.
+constexpr int kMaxNesting = 64;
+
+bool inSpan(const Placement& p, int frame) {
+  return frame >= p.firstFrame && frame <= p.lastFrame;
+}
+
+}  // namespace
+
+Clip::Clip(const Symbol& symbol) : Clip(symbol, 0) {}
+
+Clip::Clip(const Symbol& symbol, int depth) : symbol_(&symbol) {
+  const auto& placements = symbol.placements();
+  instances_.reserve(placements.size());
+  for (size_t i = 0; i < placements.size(); ++i) {
+    instances_.push_back(instantiate(placements[i], int(i), depth));
+  }
+  present_.assign(instances_.size(), 0);
+  children_.reserve(instances_.size());
+  enterFrame(1, false);
+}
+
+Clip::~Clip() {
+  // Children first lose their parent, so the instances destroyed below need not leave it.
+  for (DisplayObject* c : children_) c->parent_ = nullptr;
+  children_.clear();
+  instances_.clear();
+}
+
+std::unique_ptr<DisplayObject> Clip::instantiate(const Placement& p, int index, int depth) {
+  std::unique_ptr<DisplayObject> o;
+  switch (p.kind) {
+    case PlacementKind::Shape:
+      o = std::make_unique<Shape>(p.mesh);
+      break;
+    case PlacementKind::Text:
+      o = std::make_unique<TextField>(p.text, p.textStyle, p.textWidth, p.textHeight);
+      break;
+    case PlacementKind::Clip:
+      if (p.symbol && depth < kMaxNesting) {
+        o = std::unique_ptr<Clip>(new Clip(*p.symbol, depth + 1));
+      } else {
+        o = std::make_unique<Container>();
+      }
+      break;
+  }
+  o->name = p.name;
+  o->owner_ = this;
+  o->placementIndex_ = index;
+  return o;
+}
+
+int Clip::clampFrame(int frame) const {
+  return std::clamp(frame, 1, totalFrames());
+}
+
+void Clip::takeOff(size_t index) {
+  present_[index] = 0;
+  // Code may have moved it elsewhere; then it stays there.
+  if (instances_[index]->parent_ == this) removeChild(*instances_[index]);
+}
+
+namespace {
+
+// The authored display state of a placement's object at `frame` of its parent.
+void resetDisplayState(DisplayObject& o, const Placement& p, int frame) {
+  o.name = p.name;
+  o.applyPose(p.poseAt(frame));
+  o.setVisible(p.visible);
+  o.mouseEnabled = p.mouseEnabled;
+  o.buttonMode = p.buttonMode;
+  if (Container* c = o.asContainer()) c->mouseChildren = p.mouseChildren;
+  if (Shape* s = o.asShape()) s->setMesh(p.mesh);
+  if (TextField* t = o.asText()) {
+    t->text = p.text;
+    t->style = p.textStyle;
+    t->boxWidth = p.textWidth;
+    t->boxHeight = p.textHeight;
+  }
+}
+
+}  // namespace
+
+void Clip::resetTimeline(int startFrame, bool playing) {
+  for (size_t i = 0; i < instances_.size(); ++i) {
+    if (present_[i]) takeOff(i);
+  }
+  codeOwnsTransform_ = false;
+  currentFrame_ = clampFrame(startFrame);
+  playing_ = playing;
+}
+
+void Clip::resetToAuthored(int startFrame, bool playing) {
+  if (owner_ && placementIndex_ >= 0 &&
+      size_t(placementIndex_) < owner_->symbol_->placements().size()) {
+    resetDisplayState(*this, owner_->symbol_->placements()[size_t(placementIndex_)],
+                      owner_->currentFrame_);
+  }
+  resetTimeline(startFrame, playing);
+  enterFrame(currentFrame_, false);
+}
+
+bool Clip::enterFrame(int frame, bool runScripts) {
+  const uint32_t serial = ++enterSerial_;
+  currentFrame_ = frame;
+  ObjectRef self(this);
+  if (!syncPlacements(frame, runScripts, serial, self)) return false;
+  if (symbol_->stopsAt(frame)) playing_ = false;
+  if (!runScripts) return true;
+  if (auto script = symbol_->frameScriptRef(frame)) {
+    (*script)(*this);
+    if (!self || enterSerial_ != serial) return false;
+  }
+  return true;
+}
+
+bool Clip::syncPlacements(int frame, bool runScripts, uint32_t serial, const ObjectRef& self) {
+  const std::vector<Placement>& placements = symbol_->placements();
+  // Leaving first: no script runs here.
+  for (size_t i = 0; i < instances_.size() && i < placements.size(); ++i) {
+    if (present_[i] && !inSpan(placements[i], frame)) takeOff(i);
+  }
+  // Then, bottom first, the ones that stay take their pose and the ones that begin appear.
+  for (size_t i = 0; i < instances_.size() && i < placements.size(); ++i) {
+    const Placement& p = placements[i];
+    if (!inSpan(p, frame)) continue;
+    DisplayObject& o = *instances_[i];
+    if (present_[i]) {
+      if (!o.codeOwnsTransform_) o.applyPose(p.poseAt(frame));
+      continue;
+    }
+    present_[i] = 1;
+    resetDisplayState(o, p, frame);
+    o.codeOwnsTransform_ = false;
+    Clip* clip = o.asClip();
+    if (clip) clip->resetTimeline(p.startFrame, p.startPlaying);
+    // Just above the nearest lower placement that is shown here, else at the bottom.
+    int index = 0;
+    for (size_t j = i; j-- > 0;) {
+      if (present_[j] && instances_[j]->parent_ == this) {
+        index = getChildIndex(*instances_[j]) + 1;
+        break;
+      }
+    }
+    addChildAt(o, index);
+    if (clip) {
+      clip->enterFrame(clip->currentFrame_, runScripts);
+      // A script may have sent this clip elsewhere (that entry did the work) or destroyed it.
+      if (!self || enterSerial_ != serial) return false;
+    }
+  }
+  return true;
+}
+
+void Clip::runCurrentFrameScripts() {
+  ObjectRef self(this);
+  const uint32_t serial = enterSerial_;
+  for (size_t i = 0; i < instances_.size(); ++i) {
+    if (!present_[i] || instances_[i]->parent_ != this) continue;
+    if (Clip* c = instances_[i]->asClip()) {
+      c->runCurrentFrameScripts();
+      if (!self || enterSerial_ != serial) return;
+    }
+  }
+  if (auto script = symbol_->frameScriptRef(currentFrame_)) (*script)(*this);
+}
+
+void Clip::gotoAndPlay(int frame) {
+  playing_ = true;
+  frame = clampFrame(frame);
+  if (frame != currentFrame_) enterFrame(frame, true);
+}
+
+void Clip::gotoAndStop(int frame) {
+  playing_ = false;
+  frame = clampFrame(frame);
+  if (frame != currentFrame_) enterFrame(frame, true);
+}
+
+void Clip::gotoAndPlay(std::string_view label) {
+  if (const int frame = symbol_->frameOfLabel(label)) gotoAndPlay(frame);
+}
+
+void Clip::gotoAndStop(std::string_view label) {
+  if (const int frame = symbol_->frameOfLabel(label)) gotoAndStop(frame);
+}
+
+void Clip::nextFrame() {
+  playing_ = false;
+  if (currentFrame_ < totalFrames()) enterFrame(currentFrame_ + 1, true);
+}
+
+void Clip::prevFrame() {
+  playing_ = false;
+  if (currentFrame_ > 1) enterFrame(currentFrame_ - 1, true);
+}
+
+void Clip::advance() {
+  // A one-frame timeline has nowhere to go: its frame is not entered again.
+  if (!playing_ || totalFrames() <= 1) return;
+  enterFrame(currentFrame_ >= totalFrames() ? 1 : currentFrame_ + 1, true);
+}
+
+DisplayObject* Clip::placementInstance(std::string_view instanceName) const {
+  const auto& placements = symbol_->placements();
+  for (size_t i = 0; i < instances_.size() && i < placements.size(); ++i) {
+    if (placements[i].name == instanceName) return instances_[i].get();
+  }
+  return nullptr;
+}
+
+}  // namespace dusk

@@ -1,0 +1,116 @@
+#include "platform/symbol.h"
+
+#include <algorithm>
+
+namespace dusk {
+
+const PlacementPose& Placement::poseAt(int frame) const {
+  static const PlacementPose identity;
+  if (track.empty()) return identity;
+  const int last = int(track.size()) - 1;
+  return track[size_t(std::clamp(frame - firstFrame, 0, last))];
+}
+
+void Symbol::setTotalFrames(int n) {
+  totalFrames_ = n < 1 ? 1 : n;
+  if (stops_.size() > size_t(totalFrames_) + 1) stops_.resize(size_t(totalFrames_) + 1);
+  if (scripts_.size() > size_t(totalFrames_) + 1) scripts_.resize(size_t(totalFrames_) + 1);
+}
+
+void Symbol::addLabel(std::string label, int frame) {
+  std::erase_if(labels_, [&](const auto& l) { return l.second == label; });
+  // After any label already on that frame, so the later definition is the frame's label.
+  auto at = std::upper_bound(labels_.begin(), labels_.end(), frame,
+                             [](int f, const auto& l) { return f < l.first; });
+  labels_.insert(at, {frame, std::move(label)});
+}
+
+int Symbol::frameOfLabel(std::string_view label) const {
+  for (const auto& [frame, name] : labels_) {
+    if (name == label) return frame;
+  }
+  return 0;
+}
+
+const std::string& Symbol::labelAt(int frame) const {
+  static const std::string none;
+  auto after = std::upper_bound(labels_.begin(), labels_.end(), frame,
+                                [](int f, const auto& l) { return f < l.first; });
+  return after == labels_.begin() ? none : std::prev(after)->second;
+}
+
+const std::string* Symbol::exactLabelAt(int frame) const {
+  auto after = std::upper_bound(labels_.begin(), labels_.end(), frame,
+                                [](int f, const auto& l) { return f < l.first; });
+  if (after == labels_.begin() || std::prev(after)->first != frame) return nullptr;
+  return &std::prev(after)->second;
+}
+
+Placement& Symbol::place(Placement p) {
+  placements_.push_back(std::move(p));
+  return placements_.back();
+}
+
+void Symbol::addStop(int frame) {
+  if (frame < 1 || frame > totalFrames_) return;
+  if (stops_.size() <= size_t(frame)) stops_.resize(size_t(totalFrames_) + 1, 0);
+  stops_[size_t(frame)] = 1;
+}
+
+bool Symbol::stopsAt(int frame) const {
+  return frame >= 0 && size_t(frame) < stops_.size() && stops_[size_t(frame)] != 0;
+}
+
+void Symbol::setFrameScript(int frame, FrameScript script) const {
+  if (frame < 1 || frame > totalFrames_) return;
+  if (scripts_.size() <= size_t(frame)) scripts_.resize(size_t(totalFrames_) + 1);
+  // A new object rather than an assignment: a clip running the old script keeps it alive.
+  scripts_[size_t(frame)] =
+      script ? std::make_shared<const FrameScript>(std::move(script)) : nullptr;
+}
+
+const FrameScript* Symbol::frameScript(int frame) const {
+  if (frame < 0 || size_t(frame) >= scripts_.size()) return nullptr;
+  return scripts_[size_t(frame)].get();
+}
+
+std::shared_ptr<const FrameScript> Symbol::frameScriptRef(int frame) const {
+  if (frame < 0 || size_t(frame) >= scripts_.size()) return nullptr;
+  return scripts_[size_t(frame)];
+}
+
+Symbol& Library::define(std::string name, int totalFrames) {
+  if (auto it = byName_.find(name); it != byName_.end()) {
+    *it->second = Symbol(std::move(name), totalFrames);
+    return *it->second;
+  }
+  symbols_.push_back(std::make_unique<Symbol>(name, totalFrames));
+  Symbol* s = symbols_.back().get();
+  byName_.emplace(std::move(name), s);
+  return *s;
+}
+
+const Symbol* Library::find(std::string_view name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+Symbol* Library::findMutable(std::string_view name) {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+const Mesh* Library::addMesh(Mesh mesh) {
+  if (mesh.bounds.empty) mesh.computeBounds();
+  meshes_.push_back(std::make_unique<Mesh>(std::move(mesh)));
+  return meshes_.back().get();
+}
+
+std::vector<const Symbol*> Library::all() const {
+  std::vector<const Symbol*> out;
+  out.reserve(symbols_.size());
+  for (const auto& s : symbols_) out.push_back(s.get());
+  return out;
+}
+
+}  // namespace dusk
