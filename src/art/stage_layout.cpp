@@ -25,6 +25,7 @@ struct Child {
   float size = 16;
   bool button = false;
   float alpha = 1;
+  int startFrame = 1;  // clips: the frame a fresh instance shows
 };
 
 Child clip(std::string name, std::string symbol, float x, float y) {
@@ -124,6 +125,7 @@ class Kit {
       p.mouseChildren = !c.button;
       p.buttonMode = c.button;
       p.startPlaying = false;
+      p.startFrame = c.startFrame;
     }
     s.place(std::move(p));
   }
@@ -688,7 +690,7 @@ void buildMain(Kit& k) {
       text("fpsCounter", "", 700, 4, 96, 20, 12), clip("PCVersion", 600, 456),
       clip("trialCompleteAnimationWrapper", 280, 20), clip("portalMedalPopUp", 33, 3),
       // The intro, on top.
-      clip("cutScene", 0, 0), clip("tarnelBigLogo", 0, 0), frames(clip("loadingCard", 0, 0), 1, 1)};
+      [] { Child c = clip("cutScene", 0, 0); c.startFrame = 16; return c; }(), clip("tarnelBigLogo", 0, 0), frames(clip("loadingCard", 0, 0), 1, 1)};
   for (const Child& c : placed) k.place(*s, c);
   // Things of the run and of the intro stay hidden as placed; start-up shows what it needs.
   for (Placement& p : s->placements())

@@ -81,7 +81,7 @@ class GameFixture : public ::testing::Test {
     pressAt(r.x + r.w / 2, r.y + r.h / 2);
   }
   bool cinematicShowing() {
-    return game->cutScene && game->cutScene->visible() &&
+    return game->cutScene && game->windIsPlaying && game->cutScene->visible() &&
            game->cutScene->currentLabel() == "cin1" && !game->tarnelBigLogo->visible();
   }
 
