@@ -1,7 +1,9 @@
 #pragma once
 // The one source of random numbers: uniform reals in [0, 1), seeded, scriptable by tests.
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <deque>
 
 namespace dusk {
