@@ -1,36 +1,53 @@
 #include "app/game_host.h"
 
-#include <stdexcept>
+#include "game/core/game.h"
 
 namespace dusk {
 
 namespace {
 
-// The placeholder program: a test card looping on the stage.
-class TestCardHost : public GameHost {
+BuildConfig configFor(const Options& o) {
+  BuildConfig c;
+  c.variant = o.variant == VariantChoice::Android ? BuildConfig::Variant::Android
+              : o.variant == VariantChoice::Ios   ? BuildConfig::Variant::Ios
+                                                  : BuildConfig::Variant::Desktop;
+  c.developer = o.developer;
+  return c;
+}
+
+class GameProgram : public GameHost {
  public:
-  explicit TestCardHost(Runtime& runtime) : runtime_(runtime) {
-    const Symbol* card = runtime.library().find("testCard");
-    if (!card) throw std::runtime_error("the symbol library has no test card");
-    clip_ = std::make_unique<Clip>(*card);
-    clip_->name = "testCard";
+  GameProgram(Runtime& runtime, const Options& options)
+      : game_(runtime, configFor(options)), names_(game_.fieldNames()) {}
+  void boot() override { game_.boot(); }
+  Container& root() override { return game_.root(); }
+  std::optional<std::string> field(std::string_view name) const override {
+    return game_.fieldAsText(name);
   }
-  void boot() override { runtime_.stage().addChild(*clip_); }
-  Container& root() override { return *clip_; }
-  std::optional<std::string> field(std::string_view) const override { return std::nullopt; }
-  bool isField(std::string_view) const override { return false; }
-  KeyValueStore* save() override { return nullptr; }
-  uint64_t fieldsHash() const override { return 0; }
+  bool isField(std::string_view name) const override { return game_.hasField(name); }
+  KeyValueStore* save() override { return game_.DuskSaveState; }
+  bool runInProgress() const override { return !game_.gameOver; }
+  uint64_t fieldsHash() const override {
+    uint64_t h = 1469598103934665603ull;
+    for (const std::string& n : names_) {
+      const std::string v = n + "=" + game_.fieldAsText(n).value_or("") + ";";
+      for (unsigned char c : v) {
+        h ^= c;
+        h *= 1099511628211ull;
+      }
+    }
+    return h;
+  }
 
  private:
-  Runtime& runtime_;
-  std::unique_ptr<Clip> clip_;
+  Game game_;
+  std::vector<std::string> names_;
 };
 
 }  // namespace
 
-std::unique_ptr<GameHost> makeGameHost(Runtime& runtime, const Options&) {
-  return std::make_unique<TestCardHost>(runtime);
+std::unique_ptr<GameHost> makeGameHost(Runtime& runtime, const Options& options) {
+  return std::make_unique<GameProgram>(runtime, options);
 }
 
 }  // namespace dusk

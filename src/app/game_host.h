@@ -22,6 +22,8 @@ class GameHost {
   virtual std::optional<std::string> field(std::string_view name) const = 0;
   virtual bool isField(std::string_view name) const = 0;
   virtual KeyValueStore* save() = 0;
+  // A run is going on (the game is not over and not in the shell).
+  virtual bool runInProgress() const = 0;
   // A hash of every field of the game.
   virtual uint64_t fieldsHash() const = 0;
 };

@@ -136,11 +136,6 @@ std::optional<Vec2> centreIfShown(GameHost& host, std::string_view path) {
   return Vec2{b.x + b.w / 2, b.y + b.h / 2};
 }
 
-bool fieldIsTrue(const GameHost& host, std::string_view name) {
-  auto v = host.field(name);
-  return v && *v == "true";
-}
-
 }  // namespace
 
 int runSession(const Options& cli, const char* argv0) {
@@ -245,7 +240,7 @@ int runSession(const Options& cli, const char* argv0) {
   auto beforeStep = [&]() {
     player.deliverDue(rt);
     if (bot) {
-      const bool inRun = !fieldIsTrue(*host, "gameOver");
+      const bool inRun = host->runInProgress();
       std::optional<Vec2> begin = centreIfShown(*host, "retryButton");
       if (!begin) begin = centreIfShown(*host, "howToBeginGame");
       if (!begin) begin = centreIfShown(*host, "cutScene.skipCinematicButton");
@@ -253,11 +248,9 @@ int runSession(const Options& cli, const char* argv0) {
     }
   };
   auto afterStep = [&]() {
-    if (host->isField("gameOver")) {
-      const bool over = fieldIsTrue(*host, "gameOver");
-      if (wasOver && !over) ++runsStarted;
-      wasOver = over;
-    }
+    const bool over = !host->runInProgress();
+    if (wasOver && !over) ++runsStarted;
+    wasOver = over;
   };
 
   int status = 0;

@@ -1,0 +1,56 @@
+// Headless play speed: the bot plays the real game for 100,000 frames, as fast as it goes.
+// "x_realtime" is how many times faster than 28 frames per second that is.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "alloc_counter.h"
+#include "app/bot.h"
+#include "app/game_host.h"
+#include "art/symbol_library.h"
+#include "backends/headless/headless_backend.h"
+
+namespace {
+
+void BM_HeadlessBotFrames(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  std::string tmpl = (fs::temp_directory_path() / "dusklope-bench-XXXXXX").string();
+  const char* dir = mkdtemp(tmpl.data());
+  if (!dir) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  dusk::RuntimeOptions ro;
+  ro.saveFolder = dir;
+  ro.seed = 7;
+  dusk::Runtime rt(ro);
+  rt.messages().setSink([](const std::string&) {});
+  dusk::art::buildSymbolLibrary(rt.library());
+  dusk::Options o;
+  auto host = dusk::makeGameHost(rt, o);
+  host->boot();
+  dusk::HeadlessBackend backend(rt);
+  dusk::Bot bot(11, false);
+
+  const long long before = dusk::bench::allocations.load();
+  for (auto _ : state) {
+    bot.act(rt, host->runInProgress(), std::nullopt, std::nullopt);
+    backend.step();
+  }
+  const double frames = double(state.iterations());
+  state.counters["allocs_per_frame"] =
+      double(dusk::bench::allocations.load() - before) / frames;
+  state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  state.counters["x_realtime"] =
+      benchmark::Counter(frames / 28.0, benchmark::Counter::kIsRate);
+  host.reset();
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+BENCHMARK(BM_HeadlessBotFrames)->Iterations(100000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
