@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/events.h"
+#include "platform/handler_list.h"
 
 namespace dusk {
 
@@ -17,6 +17,8 @@ class Accelerometer {
   void setRequestedUpdateInterval(double ms) { intervalMs_ = ms; }
   double requestedUpdateInterval() const { return intervalMs_; }
 
+  // Keyed by name: adding a name already there does nothing. A listener may add or remove
+  // listeners while a reading is delivered; a new one hears from the next reading on.
   void addListener(std::string_view name, AccelerometerListener fn);
   void removeListener(std::string_view name);
   bool hasListener(std::string_view name) const;
@@ -25,13 +27,10 @@ class Accelerometer {
   const AccelerometerReading& last() const { return last_; }
 
  private:
-  struct Entry {
-    std::string name;
-    AccelerometerListener fn;
-  };
+  enum class Always { Reading };
   bool supported_ = false;
   double intervalMs_ = 100;
-  std::vector<Entry> listeners_;
+  HandlerList<Always, AccelerometerListener> listeners_;
   AccelerometerReading last_;
 };
 

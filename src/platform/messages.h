@@ -10,6 +10,12 @@ namespace dusk {
 
 class Messages {
  public:
+  // Older lines are forgotten past this many, so a message repeated every frame cannot grow
+  // the history without end.
+  static constexpr size_t kHistoryLimit = 1000;
+
+  // Control characters become spaces; the line goes to the sink, or to stderr as
+  // "dusklope: <line>".
   void tell(const std::string& line);
   void setSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
   const std::vector<std::string>& history() const { return history_; }

@@ -49,12 +49,16 @@ class Runtime {
   Messages& messages() { return messages_; }
   const RuntimeOptions& options() const { return options_; }
 
-  // Frames per second; 0 freezes the frames while timers and input go on.
+  // Frames per second; 0 freezes the frames while timers and input go on. Negative and NaN
+  // rates are taken as 0.
+  static constexpr double kIdleRate = 28;  // the pace of the clock while frames are frozen
   double frameRate() const { return frameRate_; }
-  void setFrameRate(double fps) { frameRate_ = fps < 0 ? 0 : fps; }
+  void setFrameRate(double fps);
 
   // Opens a store in the save folder (the same object for the same name).
   KeyValueStore& openStore(const std::string& name);
+  // options().saveFolder, or defaultSaveFolder() when that is empty.
+  const std::filesystem::path& saveFolder() const { return saveFolder_; }
 
   // Routes one input event to the stage or the accelerometer, telling the recorder first.
   // Backends deliver the input gathered since the last step just before calling step().
@@ -71,11 +75,9 @@ class Runtime {
 
   // One displayed frame (clips advance, frame handlers run).
   void displayFrame() { stage_.runFrame(); }
-  // Between frames: time moves on (timers fire) and ended sounds report.
-  void advanceClockTo(double ms) {
-    clock_.advanceTo(ms);
-    mixer_.deliverCompletions();
-  }
+  // Between frames: time moves on (timers fire) and ended sounds report. Steps go on from
+  // the later time.
+  void advanceClockTo(double ms);
   const DrawList& buildDrawList() {
     stage_.buildDrawList(drawList_);
     return drawList_;
@@ -83,6 +85,7 @@ class Runtime {
 
  private:
   RuntimeOptions options_;
+  std::filesystem::path saveFolder_;
   Messages messages_;
   Stage stage_;
   Clock clock_;
@@ -95,8 +98,13 @@ class Runtime {
   Library library_;
   std::vector<std::unique_ptr<KeyValueStore>> stores_;
   DrawList drawList_;
-  double frameRate_;
+  double frameRate_ = 28;
   uint64_t steps_ = 0;
+  // Step times are counted from when the rate last changed: (steps since) * 1000 / rate, one
+  // rounding each, so 1000 / 28 ms steps never drift.
+  double rateOriginMs_ = 0;
+  uint64_t stepsAtRate_ = 0;
+  double stepTargetMs_ = 0;  // where the current (or last) step takes the clock
   std::function<void(uint64_t, const InputEvent&)> recorder_;
 };
 

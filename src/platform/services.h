@@ -54,9 +54,12 @@ class SimulatedAdverts : public AdvertService {
   bool created() const { return created_; }
   bool showing() const { return showing_; }
   AdvertPosition position() const { return position_; }
+  // The calls as text: "init", "create", "show top", "show bottom", "hide", "destroy".
   const std::vector<std::string>& calls() const { return calls_; }
+  const std::string& unitId() const { return unitId_; }
 
  private:
+  std::string unitId_;
   bool created_ = false;
   bool showing_ = false;
   AdvertPosition position_ = AdvertPosition::Bottom;
@@ -72,7 +75,9 @@ class Services {
   AdvertService& adverts() { return *adverts_; }
   void setAdverts(AdvertService& a) { adverts_ = &a; }
 
-  // Opens an http or https address in the system browser; anything else is refused (false).
+  // Opens an http or https address in the system browser through the backend's opener and
+  // records it; anything else is refused (false, nothing recorded). Without an opener the
+  // address is only recorded.
   bool openUrl(std::string_view url);
   void setUrlOpener(std::function<bool(const std::string&)> opener) { opener_ = std::move(opener); }
   const std::vector<std::string>& openedUrls() const { return opened_; }
@@ -93,7 +98,8 @@ class Services {
   std::string loaderUrl_ = "app:/dusklope";
 };
 
-// Whether a web address may be opened: http or https with a host, no control characters.
+// Whether a web address may be opened: http or https (any case) with a non-empty host, and no
+// whitespace, control characters or backslashes anywhere.
 bool isOpenableWebAddress(std::string_view url);
 
 }  // namespace dusk

@@ -1,13 +1,17 @@
 #pragma once
 // Sounds, channels and the float mixer. A sound is mono PCM at kSampleRate. The mixer keeps a
 // fixed pool of channels; playing gives a ChannelRef, a small handle that goes stale (and does
-// nothing) once its channel ends. The audio thread calls mix(); the game thread calls everything
-// else and receives end-of-sound reports from deliverCompletions() between frames.
+// nothing) once its channel ends.
+//
+// Two clocks meet here. When a sound ends is decided by the program clock (advanceTo, on the
+// game thread), so a replay ends every sound at the same moment whatever the audio device does;
+// the audio thread's mix() only renders samples, from a read cursor of its own per channel, and
+// goes quiet for a channel once that cursor reaches the end. End-of-sound reports run on the game
+// thread in deliverCompletions(), between frames, in channel order.
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -15,6 +19,8 @@
 namespace dusk {
 
 constexpr int kSampleRate = 44100;
+
+class Clock;
 
 struct Sound {
   std::string name;
@@ -31,7 +37,7 @@ class ChannelRef {
   void stop();
   void setVolume(float v);
   float volume() const;
-  double positionMs() const;  // within the current loop; 0 when stale
+  double positionMs() const;  // within the sound, by the program clock; 0 when stale
   // Runs on the game thread when the sound ends by itself (not when stopped).
   void onComplete(std::function<void()> fn);
   explicit operator bool() const { return valid(); }
@@ -47,41 +53,93 @@ class ChannelRef {
 class Mixer {
  public:
   static constexpr int kChannels = 32;
+  // Fades at start, stop and volume changes, against clicks.
+  static constexpr int kRampFrames = kSampleRate / 200;  // 5 ms
+  // The limiter: the gain follows the loudest sample down within about a millisecond and
+  // recovers over a quarter of a second; a soft clip above kSoftKnee catches what the attack
+  // lets through, so the output never leaves -1..1.
+  static constexpr float kLimiterThreshold = 0.9f;
+  static constexpr float kSoftKnee = 0.8f;
+  static constexpr double kAttackMs = 1;
+  static constexpr double kReleaseMs = 250;
 
-  // Plays `sound` from startMs, `loops` times in all (0 and 1 both mean once), at `volume`
-  // (above 1 amplifies). Returns a stale ref when every channel is busy.
+  Mixer() = default;
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+
+  // Plays `sound` from startMs, `loops` times in all (0 and 1 both mean once; each loop starts
+  // again at startMs), at `volume` (above 1 amplifies). Returns a stale ref when every channel is
+  // busy. The sound must outlive its channel.
   ChannelRef play(const Sound& sound, double startMs = 0, int loops = 0, float volume = 1);
   void stopAll();
   int activeChannels() const;
 
-  // Audio thread: adds every channel into `out` (interleaved stereo floats, `frames` frames)
-  // and limits the sum to -1..1 with a soft knee. Safe to call while the game thread plays.
-  void mix(float* out, int frames);
-  // Silent backends: moves every channel on without producing samples.
-  void advanceSilently(int frames);
-  // Game thread: runs the completion handlers of sounds that ended.
+  // Game thread. Takes the program clock's time for sounds started from now on (a sound started
+  // inside a timer handler starts at that tick's time). Without it the mixer's time is the last
+  // advanceTo (or advanceSilently) it was given.
+  void useClock(const Clock& clock) { clock_ = &clock; }
+  // Game thread: time has reached `clockMs`. Every playing channel moves on by the time since
+  // it started, and a sound that has played all its loops ends; an empty sound ends at the first
+  // advance after it started. Reports wait for deliverCompletions().
+  void advanceTo(double clockMs);
+  // Game thread: runs the completion handlers of sounds that ended, in channel order.
   void deliverCompletions();
 
-  float masterGain = 1.0f;
+  // Audio thread: adds every channel to what `out` holds (interleaved stereo floats, `frames`
+  // frames) and limits the sum to -1..1. Safe to call while the game thread plays.
+  void mix(float* out, int frames);
+  // Without an audio device: moves the read cursors on as mix() would, producing nothing. A
+  // mixer with no clock (see useClock) also takes its time from this.
+  void advanceSilently(int frames);
+
+  // Scales the whole mix, before the limiter.
+  void setMasterGain(float g);
+  float masterGain() const;
 
  private:
   friend class ChannelRef;
-  struct Channel {
+  // What the audio thread renders: a read cursor, the loops left and a ramping gain.
+  struct Voice {
     const Sound* sound = nullptr;
     size_t pos = 0;
+    size_t loopStart = 0;
     int loopsLeft = 0;
+    float gain = 0;
+    float target = 0;
+    float step = 0;  // gain change per frame while ramping
+    bool on = false;
+    void setTarget(float t);
+  };
+  struct Channel {
+    // Logical state, the program clock's.
+    const Sound* sound = nullptr;
+    double startMs = 0;     // where each loop starts in the sound
+    double startedAt = 0;   // clock time of play()
+    double durationMs = 0;  // all loops
     float volume = 1;
-    float rampGain = 0;  // short fade-in/out against clicks
-    bool stopping = false;
     bool active = false;
-    bool ended = false;  // ended by itself, completion not yet delivered
     uint32_t gen = 0;
     std::function<void()> onComplete;
+    Voice voice;
   };
-  void step(Channel& c, float* out, int frames);
+  Channel* live(int slot, uint32_t gen);
+  const Channel* live(int slot, uint32_t gen) const;
+  double nowLocked() const;
+  void advanceLocked(double clockMs);
+  void release(int slot, bool fade);
+  static void render(Voice& v, float* out, int frames);  // out null: cursor only
+  void renderAll(float* out, int frames);
+
   mutable std::mutex mutex_;
   std::array<Channel, kChannels> channels_;
+  // Voices of ended or stopped channels, playing out or fading, so their slots are free at
+  // once for the game (slot choice must not depend on the audio thread).
+  std::array<Voice, kChannels> tails_;
   std::array<std::function<void()>, kChannels> pendingCompletions_;
+  std::array<bool, kChannels> pending_{};
+  const Clock* clock_ = nullptr;
+  double clockMs_ = 0;
+  float masterGain_ = 1.0f;
   float limiterGain_ = 1.0f;
 };
 

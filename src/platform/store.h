@@ -4,7 +4,10 @@
 // Values are absent, text, boolean or number, kept distinct. flush() writes a temporary file,
 // syncs it and renames it over the old one, keeping the previous good file as "<name>.bak.json".
 // A file that cannot be read or parsed is moved aside ("<name>.unreadable-<n>.json", never
-// deleted), the last good copy is used if there is one, and the player is told in one line.
+// deleted nor overwritten), the last good copy is used if there is one, and the player is told
+// in one line. Values of other JSON kinds (null, lists, objects) are left out, with one line.
+// A store name is a plain file name: letters, digits, '_' and '-'; any other name is refused
+// with a message and the store then lives in memory only.
 
 #include <filesystem>
 #include <map>
@@ -30,23 +33,41 @@ class KeyValueStore {
 
   const std::string& name() const { return name_; }
   StoreValue get(std::string_view key) const;
-  void set(std::string_view key, StoreValue value);  // monostate erases
+  // monostate erases; a number that is not finite (JSON cannot hold it) is refused with a message.
+  void set(std::string_view key, StoreValue value);
   void erase(std::string_view key);
   bool has(std::string_view key) const { return values_.count(std::string(key)) != 0; }
   const std::map<std::string, StoreValue, std::less<>>& values() const { return values_; }
 
-  // Writes to disk; false (with a message) if it could not.
+  // Writes to disk; false (with a message, kept values untouched) if it could not. The same
+  // failure is told once until a flush succeeds again.
   bool flush();
-  const std::filesystem::path& path() const { return path_; }
+  const std::filesystem::path& path() const { return path_; }  // empty for a refused name
+  std::filesystem::path backupPath() const;
 
  private:
-  bool load(const std::filesystem::path& file, std::string& error);
+  void open();
+  // Reads `file` into `out`; false with a reason when it cannot be read or is not a JSON object.
+  // `dropped` collects the keys of values of other kinds.
+  static bool load(const std::filesystem::path& file, std::map<std::string, StoreValue, std::less<>>& out,
+                   std::string& dropped, std::string& error);
+  bool moveAside(const std::filesystem::path& file, std::filesystem::path& where, std::string& error);
+  bool keepBackup(std::string& error);
+  bool writeFile(std::string& error);
+
   std::filesystem::path folder_;
   std::string name_;
   std::filesystem::path path_;
   Messages& messages_;
   std::map<std::string, StoreValue, std::less<>> values_;
+  // The file at path_ is one we read or wrote, so it may become the backup; anything else
+  // found there is moved aside first.
+  bool mainIsOurs_ = false;
+  std::string lastFlushError_;
 };
+
+// Whether `name` may name a store: 1 to 64 letters, digits, '_' or '-'.
+bool isValidStoreName(std::string_view name);
 
 // The per-user data folder: $XDG_DATA_HOME/dusklope, or ~/.local/share/dusklope.
 std::filesystem::path defaultSaveFolder();

@@ -1,0 +1,275 @@
+#include "platform/sound.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/clock.h"
+
+namespace dusk {
+
+namespace {
+
+float saneGain(float v) { return v >= 0 && std::isfinite(v) ? v : 0; }
+
+// Linear up to the knee, then bending smoothly (same slope at the knee) towards 1.
+float softClip(float x) {
+  constexpr float knee = Mixer::kSoftKnee;
+  const float a = std::fabs(x);
+  if (a <= knee) return x;
+  const float y = knee + (1 - knee) * std::tanh((a - knee) / (1 - knee));
+  return std::copysign(std::min(y, 1.0f), x);
+}
+
+}  // namespace
+
+// ChannelRef -------------------------------------------------------------------------------
+
+bool ChannelRef::valid() const {
+  if (!mixer_) return false;
+  const std::lock_guard lock(mixer_->mutex_);
+  return mixer_->live(slot_, gen_) != nullptr;
+}
+
+void ChannelRef::stop() {
+  if (!mixer_) return;
+  const std::lock_guard lock(mixer_->mutex_);
+  if (mixer_->live(slot_, gen_)) mixer_->release(slot_, /*fade=*/true);
+}
+
+void ChannelRef::setVolume(float v) {
+  if (!mixer_) return;
+  const std::lock_guard lock(mixer_->mutex_);
+  if (Mixer::Channel* c = mixer_->live(slot_, gen_)) {
+    c->volume = saneGain(v);
+    c->voice.setTarget(c->volume);
+  }
+}
+
+float ChannelRef::volume() const {
+  if (!mixer_) return 0;
+  const std::lock_guard lock(mixer_->mutex_);
+  const Mixer::Channel* c = mixer_->live(slot_, gen_);
+  return c ? c->volume : 0;
+}
+
+double ChannelRef::positionMs() const {
+  if (!mixer_) return 0;
+  const std::lock_guard lock(mixer_->mutex_);
+  const Mixer::Channel* c = mixer_->live(slot_, gen_);
+  if (!c) return 0;
+  const double length = c->sound->lengthMs();
+  const double segment = length - c->startMs;
+  const double elapsed = std::clamp(mixer_->nowLocked() - c->startedAt, 0.0, c->durationMs);
+  if (segment <= 0) return std::min(c->startMs, length);
+  if (elapsed >= c->durationMs) return length;
+  return c->startMs + std::fmod(elapsed, segment);
+}
+
+void ChannelRef::onComplete(std::function<void()> fn) {
+  if (!mixer_) return;
+  const std::lock_guard lock(mixer_->mutex_);
+  if (Mixer::Channel* c = mixer_->live(slot_, gen_)) c->onComplete = std::move(fn);
+}
+
+// Mixer ------------------------------------------------------------------------------------
+
+void Mixer::Voice::setTarget(float t) {
+  target = t;
+  step = std::max(std::fabs(t - gain), 1e-6f) / float(kRampFrames);
+}
+
+Mixer::Channel* Mixer::live(int slot, uint32_t gen) {
+  if (slot < 0 || slot >= kChannels) return nullptr;
+  Channel& c = channels_[size_t(slot)];
+  return c.active && c.gen == gen ? &c : nullptr;
+}
+
+const Mixer::Channel* Mixer::live(int slot, uint32_t gen) const {
+  return const_cast<Mixer*>(this)->live(slot, gen);
+}
+
+double Mixer::nowLocked() const { return clock_ ? std::max(clockMs_, clock_->now()) : clockMs_; }
+
+ChannelRef Mixer::play(const Sound& sound, double startMs, int loops, float volume) {
+  const std::lock_guard lock(mutex_);
+  // The first slot neither playing nor holding an undelivered report: chosen by the game
+  // thread's state alone, so completion order replays exactly.
+  int slot = -1;
+  for (int i = 0; i < kChannels; ++i) {
+    if (!channels_[size_t(i)].active && !pending_[size_t(i)]) {
+      slot = i;
+      break;
+    }
+  }
+  if (slot < 0) return {};
+
+  const double length = sound.lengthMs();
+  if (!(startMs > 0)) startMs = 0;  // NaN too
+  startMs = std::min(startMs, length);
+  loops = std::max(loops, 1);
+
+  Channel& c = channels_[size_t(slot)];
+  c.sound = &sound;
+  c.startMs = startMs;
+  c.startedAt = nowLocked();
+  c.durationMs = double(loops) * (length - startMs);
+  c.volume = saneGain(volume);
+  c.active = true;
+  ++c.gen;
+  c.onComplete = nullptr;
+
+  const size_t first =
+      std::min(sound.samples.size(), size_t(std::llround(startMs * kSampleRate / 1000.0)));
+  Voice& v = c.voice;
+  v.sound = &sound;
+  v.pos = first;
+  v.loopStart = first;
+  v.loopsLeft = loops;
+  v.gain = 0;
+  v.setTarget(c.volume);
+  v.on = first < sound.samples.size();
+  return ChannelRef(this, slot, c.gen);
+}
+
+void Mixer::release(int slot, bool fade) {
+  Channel& c = channels_[size_t(slot)];
+  c.active = false;
+  ++c.gen;  // every ref to this play goes stale
+  c.onComplete = nullptr;
+  // What is still sounding plays out (a natural end) or fades (a stop) in the slot's tail.
+  if (c.voice.on) {
+    Voice& tail = tails_[size_t(slot)];
+    tail = c.voice;
+    if (fade) tail.setTarget(0);
+    c.voice.on = false;
+  }
+}
+
+void Mixer::stopAll() {
+  const std::lock_guard lock(mutex_);
+  for (int i = 0; i < kChannels; ++i) {
+    if (channels_[size_t(i)].active) release(i, /*fade=*/true);
+  }
+}
+
+int Mixer::activeChannels() const {
+  const std::lock_guard lock(mutex_);
+  return int(std::count_if(channels_.begin(), channels_.end(),
+                           [](const Channel& c) { return c.active; }));
+}
+
+void Mixer::advanceLocked(double clockMs) {
+  if (clockMs > clockMs_) clockMs_ = clockMs;
+  for (int i = 0; i < kChannels; ++i) {
+    Channel& c = channels_[size_t(i)];
+    if (!c.active) continue;
+    const double elapsed = clockMs_ - c.startedAt;
+    if (c.durationMs > 0 && elapsed < c.durationMs) continue;
+    if (c.onComplete) {
+      pendingCompletions_[size_t(i)] = std::move(c.onComplete);
+      pending_[size_t(i)] = true;
+    }
+    release(i, /*fade=*/false);
+  }
+}
+
+void Mixer::advanceTo(double clockMs) {
+  const std::lock_guard lock(mutex_);
+  advanceLocked(clockMs);
+}
+
+void Mixer::deliverCompletions() {
+  for (size_t i = 0; i < size_t(kChannels); ++i) {
+    std::function<void()> fn;
+    {
+      const std::lock_guard lock(mutex_);
+      if (!pending_[i]) continue;
+      fn = std::move(pendingCompletions_[i]);
+      pendingCompletions_[i] = nullptr;
+      pending_[i] = false;
+    }
+    // Unlocked: a handler plays, stops and asks as it likes.
+    if (fn) fn();
+  }
+}
+
+void Mixer::render(Voice& v, float* out, int frames) {
+  const std::vector<float>& samples = v.sound->samples;
+  const size_t end = samples.size();
+  for (int f = 0; f < frames && v.on; ++f) {
+    if (v.pos >= end) {
+      if (--v.loopsLeft > 0 && v.loopStart < end) {
+        v.pos = v.loopStart;
+      } else {
+        v.on = false;
+        break;
+      }
+    }
+    if (v.gain < v.target) {
+      v.gain = std::min(v.gain + v.step, v.target);
+    } else if (v.gain > v.target) {
+      v.gain = std::max(v.gain - v.step, v.target);
+    }
+    if (out) {
+      const float x = samples[v.pos] * v.gain;
+      out[2 * f] += x;
+      out[2 * f + 1] += x;
+    }
+    ++v.pos;
+    if (v.target == 0 && v.gain == 0) v.on = false;  // a finished fade
+  }
+}
+
+void Mixer::renderAll(float* out, int frames) {
+  for (Channel& c : channels_) {
+    if (c.voice.on) render(c.voice, out, frames);
+  }
+  for (Voice& t : tails_) {
+    if (t.on) render(t, out, frames);
+  }
+}
+
+void Mixer::mix(float* out, int frames) {
+  if (!out || frames <= 0) return;
+  const std::lock_guard lock(mutex_);
+  renderAll(out, frames);
+
+  const float attack = float(1 - std::exp(-1000.0 / (kAttackMs * kSampleRate)));
+  const float release = float(1 - std::exp(-1000.0 / (kReleaseMs * kSampleRate)));
+  float env = limiterGain_;
+  for (int f = 0; f < frames; ++f) {
+    float l = out[2 * f] * masterGain_;
+    float r = out[2 * f + 1] * masterGain_;
+    const float peak = std::max(std::fabs(l), std::fabs(r));
+    if (!std::isfinite(peak)) {  // a broken sample must not stick in the envelope
+      out[2 * f] = out[2 * f + 1] = 0;
+      continue;
+    }
+    const float wanted = peak > kLimiterThreshold ? kLimiterThreshold / peak : 1.0f;
+    env += (wanted - env) * (wanted < env ? attack : release);
+    l *= env;
+    r *= env;
+    out[2 * f] = softClip(l);
+    out[2 * f + 1] = softClip(r);
+  }
+  limiterGain_ = env;
+}
+
+void Mixer::advanceSilently(int frames) {
+  if (frames <= 0) return;
+  const std::lock_guard lock(mutex_);
+  renderAll(nullptr, frames);
+  if (!clock_) advanceLocked(clockMs_ + frames * 1000.0 / kSampleRate);
+}
+
+void Mixer::setMasterGain(float g) {
+  const std::lock_guard lock(mutex_);
+  masterGain_ = saneGain(g);
+}
+
+float Mixer::masterGain() const {
+  const std::lock_guard lock(mutex_);
+  return masterGain_;
+}
+
+}  // namespace dusk
