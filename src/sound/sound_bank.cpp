@@ -1,0 +1,163 @@
+#include "sound/sound_bank.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <thread>
+
+#include "sound/recipes.h"
+
+namespace dusk::sound {
+
+namespace {
+
+struct Entry {
+  std::string_view name;
+  Buffer (*make)(Rng&);
+  float level;  // peak: about -3 dBFS, softer where the game plays a sound loud or often
+  bool loop = false;
+};
+
+// Levels allow for the volumes the game starts each sound at (the leper's cry plays at 3, the
+// snow thump at 2.5, the wind at 2, the gallop at 1.5), so none of them leaves the mixer hot.
+constexpr std::array kEntries = {
+    Entry{"theme", theme, 0.6f, true},
+    Entry{"wind", wind, 0.32f, true},
+    Entry{"gallop_rock", gallopRock, 0.42f, true},
+    Entry{"gallop_grass", gallopGrass, 0.42f, true},
+    Entry{"gallop_snow", gallopSnow, 0.42f, true},
+    Entry{"spawn", spawnSwell, 0.7f},
+    Entry{"banish", banishSwell, 0.7f},
+    Entry{"death_attack_a", lanceThrustA, 0.7f},
+    Entry{"death_attack_b", lanceThrustB, 0.7f},
+    Entry{"horse_jump1", horseSnort, 0.6f},
+    Entry{"horse_jump2", horseLeap, 0.7f},
+    Entry{"knight_dies1", knightDies, 0.7f},
+    Entry{"leper_dies", leperDies, 0.23f},
+    Entry{"bird_dies", birdDies, 0.6f},
+    Entry{"tree_withers", treeWithers, 0.65f},
+    Entry{"rockbreak", rockBreak, 0.7f},
+    Entry{"rock_roll", rockRoll, 0.55f},
+    Entry{"stuck_rock", stuckRock, 0.6f},
+    Entry{"stuck_snow", stuckSnow, 0.28f},
+    Entry{"chain", chain, 0.55f},
+    Entry{"snd_exp1_mountainGoatDeath_A", [](Rng& r) { return goatDeath(1, r); }, 0.7f},
+    Entry{"snd_exp1_mountainGoatDeath_B", [](Rng& r) { return goatDeath(2, r); }, 0.7f},
+    Entry{"snd_exp1_mountainGoatIdle_A", [](Rng& r) { return goatIdle(1, r); }, 0.6f},
+    Entry{"snd_exp1_mountainGoatIdle_B", [](Rng& r) { return goatIdle(2, r); }, 0.6f},
+    Entry{"snd_exp1_powerUnlock", powerUnlock, 0.6f},
+    Entry{"snd_exp1_deathCurrencyGainStatsBreakdown", coinTick, 0.45f},
+    Entry{"snd_exp1_deathCurrencyGainTotal", coinTotal, 0.6f},
+    Entry{"snd_exp1_shieldActivate", shieldRaise, 0.7f},
+    Entry{"snd_exp1_shield_blocking", shieldBlock, 0.7f},
+    Entry{"snd_exp1_dragon_on", dragonOn, 0.7f},
+    Entry{"snd_exp1_dragon_off", dragonOff, 0.7f},
+    Entry{"snd_exp1_flying_skeleton_dragon_loop_01", [](Rng& r) { return dragonFlight(1, r); }, 0.5f},
+    Entry{"snd_exp1_flying_skeleton_dragon_loop_02", [](Rng& r) { return dragonFlight(2, r); }, 0.5f},
+    Entry{"snd_exp1_flying_skeleton_dragon_loop_03", [](Rng& r) { return dragonFlight(3, r); }, 0.5f},
+    Entry{"snd_exp1_flying_skeleton_dragon_loop_04", [](Rng& r) { return dragonFlight(4, r); }, 0.5f},
+    Entry{"snd_exp1_flying_skeleton_dragon_loop_05", [](Rng& r) { return dragonFlight(5, r); }, 0.5f},
+    Entry{"snd_exp1_peasant_death_01", [](Rng& r) { return peasantDeath(1, r); }, 0.6f},
+    Entry{"snd_exp1_peasant_death_02", [](Rng& r) { return peasantDeath(2, r); }, 0.6f},
+    Entry{"snd_exp1_peasant_death_03", [](Rng& r) { return peasantDeath(3, r); }, 0.6f},
+    Entry{"snd_exp1_peasant_death_04", [](Rng& r) { return peasantDeath(4, r); }, 0.6f},
+    Entry{"snd_exp1_attack_sword_jump_knife", knifeJumpAttack, 0.6f},
+    Entry{"snd_exp1_attack_sword_straight_knife", knifeDashAttack, 0.6f},
+    Entry{"snd_exp1_death_knife_guy", knifeGuyDeath, 0.65f},
+    Entry{"snd_exp1_attack_spear", spearAttack, 0.6f},
+    Entry{"snd_exp1_death_spear_guy", spearGuyDeath, 0.65f},
+    Entry{"snd_exp1_winged_knight_slash", wingedSlash, 0.6f},
+    Entry{"snd_exp1_winged_knight_slash_hit", wingedSlashHit, 0.65f},
+    Entry{"snd_exp1_winged_knight_death_critical", [](Rng& r) { return wingedDeath(true, r); }, 0.65f},
+    Entry{"snd_exp1_winged_knight_death_normal", [](Rng& r) { return wingedDeath(false, r); }, 0.65f},
+    Entry{"snd_exp1_winged_knight_flight", [](Rng& r) { return knightFlight(1, r); }, 0.4f},
+    Entry{"snd_exp1_winged_knight_flight_02", [](Rng& r) { return knightFlight(2, r); }, 0.4f},
+    Entry{"snd_exp1_winged_knight_flight_03", [](Rng& r) { return knightFlight(3, r); }, 0.4f},
+    Entry{"snd_exp1_winged_knight_flight_04", [](Rng& r) { return knightFlight(4, r); }, 0.4f},
+    Entry{"snd_exp1_lightning_charging", lightningCharge, 0.55f},
+    Entry{"snd_exp1_lightning_strike_01", [](Rng& r) { return lightningStrike(1, r); }, 0.7f},
+    Entry{"snd_exp1_lightning_strike_02", [](Rng& r) { return lightningStrike(2, r); }, 0.7f},
+    Entry{"snd_exp1_ceiling_colapse", ceilingCollapse, 0.7f},
+    Entry{"snd_exp1_archer_fire_arrow_launched", bowShot, 0.55f},
+    Entry{"snd_exp1_archer_fire_arrow_fly_01", [](Rng& r) { return arrowFly(1, r); }, 0.45f},
+    Entry{"snd_exp1_archer_fire_arrow_fly_02", [](Rng& r) { return arrowFly(2, r); }, 0.45f},
+    Entry{"snd_exp1_archer_death", archerDeath, 0.65f},
+    Entry{"snd_exp1_bat_death_01", [](Rng& r) { return batDeath(1, r); }, 0.5f},
+    Entry{"snd_exp1_bat_death_02", [](Rng& r) { return batDeath(2, r); }, 0.5f},
+    Entry{"snd_exp1_bat_flight_01", [](Rng& r) { return batFlight(1, r); }, 0.4f},
+    Entry{"snd_exp1_bat_flight_02", [](Rng& r) { return batFlight(2, r); }, 0.4f},
+    Entry{"menu_click", menuClick, 0.4f},
+    Entry{"results_tick", resultsTick, 0.35f},
+};
+
+uint64_t seedOf(std::string_view name) {  // FNV-1a: each sound its own stream, stable by name
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (char c : name) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 0x100000001b3ull;
+  }
+  return h;
+}
+
+// One-shots: no DC, no silent tail, and short fades so neither end clicks.
+void finishOneShot(Buffer& b, float level) {
+  removeDc(b);
+  const float p = peakOf(b);
+  size_t end = b.size();
+  while (end > 0 && std::fabs(b[end - 1]) < p * 0.0005f) --end;
+  b.resize(std::min(b.size(), end + samplesFor(0.01)));
+  fadeIn(b, 0.003);
+  fadeOut(b, 0.012);
+  normalize(b, level);
+}
+
+Buffer synthesize(const Entry& e) {
+  Rng rng(seedOf(e.name));
+  Buffer b = e.make(rng);
+  if (e.loop) {
+    normalize(b, e.level);  // a loop keeps its ends as they are: they join each other
+  } else {
+    finishOneShot(b, e.level);
+  }
+  return b;
+}
+
+}  // namespace
+
+SoundBank::SoundBank() {
+  // Every sound depends only on its own name, so a few workers share the list; the theme, by far
+  // the longest, is first.
+  std::vector<Buffer> made(kEntries.size());
+  std::atomic<size_t> nextEntry{0};
+  const auto work = [&] {
+    for (size_t i = nextEntry++; i < kEntries.size(); i = nextEntry++) made[i] = synthesize(kEntries[i]);
+  };
+  const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
+  {
+    std::vector<std::jthread> pool;
+    for (unsigned w = 1; w < workers; ++w) pool.emplace_back(work);
+    work();
+  }
+  for (size_t i = 0; i < kEntries.size(); ++i) {
+    const Entry& e = kEntries[i];
+    if (e.loop) loops_.emplace(e.name);
+    Sound s;
+    s.name = std::string(e.name);
+    s.samples = std::move(made[i]);
+    sounds_.emplace(s.name, std::move(s));
+  }
+}
+
+const Sound& SoundBank::get(std::string_view asset) const {
+  const auto it = sounds_.find(asset);
+  return it == sounds_.end() ? silent_ : it->second;
+}
+
+std::vector<std::string> SoundBank::names() const {
+  std::vector<std::string> out;
+  out.reserve(sounds_.size());
+  for (const auto& [name, sound] : sounds_) out.push_back(name);
+  return out;
+}
+
+}  // namespace dusk::sound
