@@ -34,7 +34,7 @@ void BM_HeadlessBotFrames(benchmark::State& state) {
   dusk::HeadlessBackend backend(rt);
   dusk::Bot bot(11, false);
 
-  const long long before = dusk::bench::allocations.load();
+  const uint64_t before = dusk::bench::allocations.load();
   for (auto _ : state) {
     bot.act(rt, host->runInProgress(), std::nullopt, std::nullopt);
     backend.step();
