@@ -128,6 +128,22 @@ class Game : public BuildFlags,
   void toggleMusic();
 
   // Hooks of later features (empty until their features land).
+  // Rider: called by the frame loop and the run start.
+  void groundContactAndGravity();
+  void leapStep();
+  void airborneForwardDrift();
+  void attachDolls();
+  void recoverNormalTiltForward(uint32_t divisor);
+  void hideDeathSmoke();
+  void pcJUmp();
+  void pcJUmpRelease();
+  // Called by the rider, owned elsewhere.
+  void beginFreshRun();
+  void doTheGameOver(std::string_view banishLabel);
+  void activateFlight();
+  void cancelFlight(std::string_view horseLabel);
+  double getFlightBoundries();
+  void deathBlocks();
   void setupStage();
   void considerPortalMedal();
   void pauseTheGameCallFunction();

@@ -5,6 +5,12 @@
 
 namespace dusk {
 
+void Game::beginFreshRun() {}
+void Game::doTheGameOver(std::string_view) {}
+void Game::activateFlight() {}
+void Game::cancelFlight(std::string_view) {}
+double Game::getFlightBoundries() { return 0; }
+void Game::deathBlocks() {}
 void Game::setupStage() {}
 void Game::considerPortalMedal() {}
 void Game::pauseTheGameCallFunction() {}
