@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <numbers>
+#include <thread>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/sound.h"
+
+namespace dusk {
+namespace {
+
+Sound constant(float value, size_t frames) { return Sound{"constant", std::vector<float>(frames, value)}; }
+
+Sound sine(double hz, double ms) {
+  Sound s{"sine", std::vector<float>(size_t(ms * kSampleRate / 1000))};
+  for (size_t i = 0; i < s.samples.size(); ++i) {
+    s.samples[i] = float(std::sin(2 * std::numbers::pi * hz * double(i) / kSampleRate));
+  }
+  return s;
+}
+
+// Mixes `frames` frames into a zeroed buffer, as the audio device does.
+std::vector<float> mixFrames(Mixer& m, int frames) {
+  std::vector<float> out(size_t(frames) * 2, 0.0f);
+  m.mix(out.data(), frames);
+  return out;
+}
+
+// A mixer that keeps the program clock's time, as the runtime sets it up.
+struct Timed {
+  Timed() { mixer.useClock(clock); }
+  void advanceTo(double ms) {
+    clock.advanceTo(ms);
+    mixer.advanceTo(clock.now());
+  }
+  Clock clock;
+  Mixer mixer;
+};
+
+TEST(Mixer, LimiterKeepsFourLoudChannelsInsideTheRangeAndStaysLoud) {
+  Mixer m;
+  const Sound low = sine(110, 2000);
+  const Sound high = sine(523, 2000);
+  const Sound dc = constant(1.0f, kSampleRate * 2);
+  m.play(low, 0, 0, 2.5f);
+  m.play(high, 0, 0, 2.5f);
+  m.play(dc, 0, 0, 2.5f);
+  m.play(low, 3, 0, 2.5f);
+  float peak = 0;
+  float lateMin = 1;  // the loudest sample of each late buffer: still near full scale
+  for (int buffer = 0; buffer < 40; ++buffer) {
+    const std::vector<float> out = mixFrames(m, 1024);
+    float bufferPeak = 0;
+    for (const float x : out) {
+      ASSERT_TRUE(std::isfinite(x));
+      bufferPeak = std::max(bufferPeak, std::fabs(x));
+    }
+    peak = std::max(peak, bufferPeak);
+    if (buffer >= 10) lateMin = std::min(lateMin, bufferPeak);
+  }
+  EXPECT_LE(peak, 1.0f);
+  EXPECT_GT(lateMin, 0.7f);
+}
+
+TEST(Mixer, QuietSumsPassUnchangedAndVolumesAboveOneAmplify) {
+  Mixer m;
+  const Sound s = constant(0.2f, 4000);
+  m.play(s, 0, 0, 2.5f);
+  const std::vector<float> out = mixFrames(m, 3000);
+  EXPECT_GT(out[2], 0.0f);
+  EXPECT_LT(out[2], 0.05f);  // the start is ramped
+  for (int f = Mixer::kRampFrames * 3; f < 3000; ++f) {
+    ASSERT_NEAR(out[2 * f], 0.5f, 1e-5f) << f;
+    ASSERT_EQ(out[2 * f], out[2 * f + 1]);
+  }
+}
+
+struct EndCase {
+  const char* label;
+  size_t frames;
+  double startMs;
+  int loops;
+  double endsAtMs;  // the first whole millisecond at which it has ended
+};
+
+class MixerEnds : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(MixerEnds, CompletionArrivesOnDeliveryAtTheClockTimeOfTheEnd) {
+  const EndCase c = GetParam();
+  Timed t;
+  t.advanceTo(1000);  // not at zero: ends count from the start of play
+  const Sound s = constant(0.1f, c.frames);
+  ChannelRef ch = t.mixer.play(s, c.startMs, c.loops);
+  double deliveredAt = -1;
+  ch.onComplete([&] { deliveredAt = t.clock.now() - 1000; });
+  for (int ms = 1; ms <= 1000 && deliveredAt < 0; ++ms) {
+    t.advanceTo(1000 + ms);
+    EXPECT_LT(deliveredAt, 0);  // not before deliverCompletions
+    EXPECT_EQ(ch.valid(), ms < c.endsAtMs);
+    t.mixer.deliverCompletions();
+  }
+  EXPECT_EQ(deliveredAt, c.endsAtMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MixerEnds,
+    ::testing::Values(EndCase{"once", 4410, 0, 0, 100}, EndCase{"loopsOneIsOnce", 4410, 0, 1, 100},
+                      EndCase{"threeLoops", 4410, 0, 3, 300},
+                      EndCase{"fromAnOffset", 4410, 40, 2, 120},
+                      EndCase{"empty", 0, 0, 5, 1}, EndCase{"offsetPastTheEnd", 4410, 500, 2, 1}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(Mixer, PositionFollowsTheClockWithinEachLoop) {
+  Timed t;
+  const Sound s = constant(0.1f, 4410);  // 100 ms
+  ChannelRef ch = t.mixer.play(s, 20, 3);
+  EXPECT_EQ(ch.positionMs(), 20);
+  t.advanceTo(50);
+  EXPECT_DOUBLE_EQ(ch.positionMs(), 70);
+  t.advanceTo(130);
+  EXPECT_DOUBLE_EQ(ch.positionMs(), 70);  // 50 ms into the second loop, which starts at 20
+  EXPECT_TRUE(ch.valid());
+  t.advanceTo(240);
+  EXPECT_FALSE(ch.valid());
+  EXPECT_EQ(ch.positionMs(), 0);
+}
+
+TEST(Mixer, ASoundStartedInsideATimerTickStartsAtThatTick) {
+  Timed t;
+  const Sound s = constant(0.1f, 441);  // 10 ms
+  Timer timer(t.clock, 5, 1);
+  ChannelRef ch;
+  double endedAt = -1;
+  timer.onTick([&] {
+    ch = t.mixer.play(s);
+    ch.onComplete([&] { endedAt = t.clock.now(); });
+  });
+  timer.start();
+  t.advanceTo(14);  // tick at 5; the sound runs 5..15
+  t.mixer.deliverCompletions();
+  EXPECT_LT(endedAt, 0);
+  EXPECT_DOUBLE_EQ(ch.positionMs(), 9);
+  t.advanceTo(15);
+  t.mixer.deliverCompletions();
+  EXPECT_EQ(endedAt, 15);
+}
+
+TEST(Mixer, StaleRefsDoNothingAndStoppedSoundsDoNotReport) {
+  Timed t;
+  const Sound s = constant(0.1f, 4410);
+  ChannelRef first = t.mixer.play(s);
+  int reports = 0;
+  first.onComplete([&] { ++reports; });
+  first.stop();
+  EXPECT_FALSE(first.valid());
+  ChannelRef second = t.mixer.play(s, 0, 0, 0.5f);  // takes the same slot
+  first.stop();
+  first.setVolume(2);
+  first.onComplete([&] { reports += 100; });
+  EXPECT_TRUE(second.valid());
+  EXPECT_EQ(second.volume(), 0.5f);
+  EXPECT_EQ(first.volume(), 0);
+  EXPECT_EQ(first.positionMs(), 0);
+  t.advanceTo(200);
+  t.mixer.deliverCompletions();
+  EXPECT_EQ(reports, 0);
+
+  ChannelRef none;
+  none.stop();
+  none.setVolume(1);
+  EXPECT_FALSE(none);
+}
+
+TEST(Mixer, CompletionsRunInChannelOrderAndMayPlayAgain) {
+  Timed t;
+  const Sound s = constant(0.1f, 441);
+  std::vector<int> order;
+  std::vector<ChannelRef> refs;
+  for (int i = 0; i < 3; ++i) refs.push_back(t.mixer.play(s));
+  for (int i : {2, 0, 1}) {
+    refs[size_t(i)].onComplete([&, i] {
+      order.push_back(i);
+      if (i == 0) refs[0] = t.mixer.play(s);  // a follow-up from the handler
+    });
+  }
+  t.advanceTo(10);
+  t.mixer.deliverCompletions();
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+  EXPECT_TRUE(refs[0].valid());
+  EXPECT_EQ(t.mixer.activeChannels(), 1);
+}
+
+TEST(Mixer, PoolIsFixedAndAnUndeliveredReportHoldsItsSlot) {
+  Timed t;
+  const Sound s = constant(0.1f, 441);
+  int reports = 0;
+  for (int i = 0; i < Mixer::kChannels; ++i) t.mixer.play(s).onComplete([&] { ++reports; });
+  EXPECT_FALSE(t.mixer.play(s).valid());  // all busy
+  t.advanceTo(10);
+  EXPECT_EQ(t.mixer.activeChannels(), 0);
+  EXPECT_FALSE(t.mixer.play(s).valid());  // reports still waiting
+  t.mixer.deliverCompletions();
+  EXPECT_EQ(reports, Mixer::kChannels);
+  EXPECT_TRUE(t.mixer.play(s).valid());
+}
+
+TEST(Mixer, RenderingFollowsItsOwnCursorThroughLoopsAndStopsAtTheEnd) {
+  Mixer m;  // no clock moves at all: rendering does not wait for it
+  const Sound s = constant(0.5f, 1000);
+  ChannelRef ch = m.play(s, 0, 2);
+  const std::vector<float> out = mixFrames(m, 2500);
+  for (int f = Mixer::kRampFrames + 1; f < 2000; ++f) ASSERT_NEAR(out[2 * f], 0.5f, 1e-6f) << f;
+  for (int f = 2000; f < 2500; ++f) ASSERT_EQ(out[2 * f], 0.0f) << f;
+  EXPECT_TRUE(ch.valid());  // the logical end is the clock's to decide
+}
+
+TEST(Mixer, StopFadesInsteadOfCutting) {
+  Mixer m;
+  const Sound s = constant(0.5f, 10000);
+  ChannelRef ch = m.play(s);
+  mixFrames(m, 1000);
+  ch.stop();
+  const std::vector<float> out = mixFrames(m, 1000);
+  EXPECT_GT(out[0], 0.45f);
+  for (int f = 1; f < Mixer::kRampFrames; ++f) ASSERT_LE(out[2 * f], out[2 * f - 2]);
+  for (int f = Mixer::kRampFrames + 1; f < 1000; ++f) ASSERT_EQ(out[2 * f], 0.0f);
+}
+
+TEST(Mixer, AudioThreadMixesWhileTheGameThreadPlays) {
+  Timed t;
+  const Sound s = sine(220, 30);
+  std::atomic<bool> done{false};
+  std::thread audio([&] {
+    std::vector<float> out(512 * 2);
+    while (!done.load()) {
+      std::fill(out.begin(), out.end(), 0.0f);
+      t.mixer.mix(out.data(), 512);
+      for (const float x : out) ASSERT_LE(std::fabs(x), 1.0f);
+    }
+  });
+  int reports = 0;
+  for (int step = 1; step <= 2000; ++step) {
+    ChannelRef ch = t.mixer.play(s, 0, step % 3, 2.0f);
+    ch.onComplete([&] { ++reports; });
+    if (step % 5 == 0) ch.stop();
+    if (step % 7 == 0) ch.setVolume(0.3f);
+    t.advanceTo(step * 1000.0 / 28);
+    t.mixer.deliverCompletions();
+  }
+  done = true;
+  audio.join();
+  EXPECT_GT(reports, 1000);
+}
+
+}  // namespace
+}  // namespace dusk

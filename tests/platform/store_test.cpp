@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/store.h"
+
+namespace dusk {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeText(const fs::path& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+std::vector<std::string> filesIn(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class StoreTest : public ::testing::Test {
+ protected:
+  StoreTest() {
+    std::string pattern = (fs::temp_directory_path() / "dusk-store-XXXXXX").string();
+    dir_ = ::mkdtemp(pattern.data());
+    messages_.setSink([](const std::string&) {});
+  }
+  ~StoreTest() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  fs::path folder() const { return dir_ / "saves"; }  // not there yet: flush makes it
+  fs::path file(const std::string& name) const { return folder() / name; }
+  KeyValueStore open(const std::string& name = "DusklopeApp") {
+    return KeyValueStore(folder(), name, messages_);
+  }
+  // A store written twice, so both the main file and the backup hold good saves.
+  void saveGoodTwice() {
+    KeyValueStore s = open();
+    s.set("best", 10.0);
+    ASSERT_TRUE(s.flush());
+    s.set("best", 20.0);
+    ASSERT_TRUE(s.flush());
+  }
+
+  fs::path dir_;
+  Messages messages_;
+};
+
+TEST_F(StoreTest, KindsStayDistinctThroughAFlushAndReopen) {
+  {
+    KeyValueStore s = open();
+    s.set("textTrue", std::string("true"));
+    s.set("boolTrue", true);
+    s.set("zero", 0.0);
+    s.set("boolFalse", false);
+    s.set("emptyText", std::string());
+    s.set("fraction", -1.5e-7);
+    s.set("big", 9007199254740993.0);
+    s.set("gone", 3.0);
+    s.set("gone", StoreValue{});
+    ASSERT_TRUE(s.flush());
+  }
+  KeyValueStore s = open();
+  EXPECT_TRUE(isAbsent(s.get("gone")));
+  EXPECT_TRUE(isAbsent(s.get("neverSet")));
+  ASSERT_NE(asText(s.get("textTrue")), nullptr);
+  EXPECT_EQ(*asText(s.get("textTrue")), "true");
+  EXPECT_EQ(asBool(s.get("textTrue")), nullptr);
+  ASSERT_NE(asBool(s.get("boolTrue")), nullptr);
+  EXPECT_TRUE(*asBool(s.get("boolTrue")));
+  ASSERT_NE(asNumber(s.get("zero")), nullptr);
+  EXPECT_EQ(*asNumber(s.get("zero")), 0);
+  EXPECT_EQ(asBool(s.get("zero")), nullptr);
+  ASSERT_NE(asBool(s.get("boolFalse")), nullptr);
+  EXPECT_FALSE(*asBool(s.get("boolFalse")));
+  EXPECT_EQ(asNumber(s.get("boolFalse")), nullptr);
+  ASSERT_NE(asText(s.get("emptyText")), nullptr);
+  EXPECT_EQ(*asNumber(s.get("fraction")), -1.5e-7);
+  EXPECT_EQ(*asNumber(s.get("big")), 9007199254740993.0);
+  EXPECT_EQ(s.values().size(), 7u);
+  EXPECT_TRUE(messages_.history().empty());
+}
+
+TEST_F(StoreTest, FlushReplacesAtomicallyAndKeepsThePreviousSaveAsBackup) {
+  saveGoodTwice();
+  EXPECT_EQ(filesIn(folder()), (std::vector<std::string>{"DusklopeApp.bak.json", "DusklopeApp.json"}));
+  EXPECT_EQ(*asNumber(open().get("best")), 20);
+  fs::remove(file("DusklopeApp.json"));
+  KeyValueStore fromBackup = open();
+  EXPECT_EQ(*asNumber(fromBackup.get("best")), 10);
+  EXPECT_EQ(messages_.history().size(), 1u);
+}
+
+TEST_F(StoreTest, FlushWritesThroughAStaleTempFileNotIntoWhatItPointsAt) {
+  fs::create_directories(folder());
+  const fs::path victim = dir_ / "victim.txt";
+  writeText(victim, "precious");
+  fs::create_symlink(victim, file("DusklopeApp.json.tmp"));
+  KeyValueStore s = open();
+  s.set("a", 1.0);
+  ASSERT_TRUE(s.flush());
+  EXPECT_EQ(readText(victim), "precious");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(file("DusklopeApp.json.tmp"))));
+}
+
+struct BadFile {
+  const char* label;
+  const char* content;
+};
+
+class StoreRecovery : public StoreTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(StoreRecovery, KeepsTheBadFileAsideUsesTheBackupAndTellsOnce) {
+  saveGoodTwice();
+  const std::string bad = GetParam().content;
+  writeText(file("DusklopeApp.json"), bad);
+  {
+    KeyValueStore s = open();
+    ASSERT_NE(asNumber(s.get("best")), nullptr);
+    EXPECT_EQ(*asNumber(s.get("best")), 10);  // the last good copy
+    ASSERT_EQ(messages_.history().size(), 1u);
+    const std::string& line = messages_.history()[0];
+    EXPECT_NE(line.find(file("DusklopeApp.json").string()), std::string::npos) << line;
+    EXPECT_NE(line.find("DusklopeApp.unreadable-1.json"), std::string::npos) << line;
+    EXPECT_NE(line.find("last good copy was used"), std::string::npos) << line;
+    EXPECT_EQ(readText(file("DusklopeApp.unreadable-1.json")), bad);
+    // Saving again must not replace the good backup with anything unread.
+    s.set("best", 30.0);
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(*asNumber(open().get("best")), 30);
+    fs::remove(file("DusklopeApp.json"));
+    EXPECT_EQ(*asNumber(open().get("best")), 10);
+  }
+  // A second failure is kept under a new name; the first stays as it was.
+  writeText(file("DusklopeApp.json"), bad + " again");
+  messages_ = Messages();
+  messages_.setSink([](const std::string&) {});
+  KeyValueStore again = open();
+  EXPECT_EQ(messages_.history().size(), 1u);
+  EXPECT_EQ(readText(file("DusklopeApp.unreadable-1.json")), bad);
+  EXPECT_EQ(readText(file("DusklopeApp.unreadable-2.json")), bad + " again");
+  EXPECT_EQ(*asNumber(again.get("best")), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StoreRecovery,
+                         ::testing::Values(BadFile{"truncated", "{\"best\": 20, \"muteSo"},
+                                           BadFile{"garbage", "\x01\xff not json at all"},
+                                           BadFile{"notAnObject", "[1, 2, 3]"},
+                                           BadFile{"empty", ""}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(StoreTest, WithoutABackupAnUnreadableSaveStartsFreshAndIsKept) {
+  fs::create_directories(folder());
+  writeText(file("DusklopeApp.json"), "{\"best\":");
+  KeyValueStore s = open();
+  EXPECT_TRUE(s.values().empty());
+  ASSERT_EQ(messages_.history().size(), 1u);
+  EXPECT_NE(messages_.history()[0].find("fresh progress"), std::string::npos);
+  EXPECT_EQ(readText(file("DusklopeApp.unreadable-1.json")), "{\"best\":");
+  s.set("best", 1.0);
+  ASSERT_TRUE(s.flush());
+  EXPECT_EQ(readText(file("DusklopeApp.unreadable-1.json")), "{\"best\":");
+}
+
+TEST_F(StoreTest, WhenTheBackupIsUnreadableTooBothAreKeptAside) {
+  saveGoodTwice();
+  writeText(file("DusklopeApp.json"), "garbage");
+  writeText(file("DusklopeApp.bak.json"), "[\"also garbage\"]");
+  KeyValueStore s = open();
+  EXPECT_TRUE(s.values().empty());
+  ASSERT_EQ(messages_.history().size(), 1u);
+  EXPECT_EQ(readText(file("DusklopeApp.unreadable-1.json")), "garbage");
+  EXPECT_EQ(readText(file("DusklopeApp.unreadable-2.json")), "[\"also garbage\"]");
+}
+
+TEST_F(StoreTest, ValuesOfOtherJsonKindsAreLeftOutWithOneMessage) {
+  fs::create_directories(folder());
+  writeText(file("DusklopeApp.json"),
+            R"({"n": null, "list": [1], "group": {"a": 1}, "best": 5, "name": "x"})");
+  KeyValueStore s = open();
+  EXPECT_EQ(s.values().size(), 2u);
+  EXPECT_EQ(*asNumber(s.get("best")), 5);
+  EXPECT_TRUE(isAbsent(s.get("list")));
+  ASSERT_EQ(messages_.history().size(), 1u);
+  for (const char* key : {"\"n\"", "\"list\"", "\"group\""}) {
+    EXPECT_NE(messages_.history()[0].find(key), std::string::npos) << key;
+  }
+}
+
+TEST_F(StoreTest, AFailedFlushTellsOnceReturnsFalseAndKeepsTheValues) {
+  writeText(dir_ / "saves", "a file where the folder should be");
+  KeyValueStore s = open();
+  s.set("best", 7.0);
+  EXPECT_FALSE(s.flush());
+  s.set("best", 8.0);
+  EXPECT_FALSE(s.flush());
+  EXPECT_EQ(messages_.history().size(), 1u);
+  EXPECT_EQ(*asNumber(s.get("best")), 8);
+}
+
+TEST_F(StoreTest, NumbersJsonCannotHoldAreRefused) {
+  KeyValueStore s = open();
+  s.set("best", 4.0);
+  s.set("best", std::numeric_limits<double>::infinity());
+  s.set("best", std::nan(""));
+  EXPECT_EQ(*asNumber(s.get("best")), 4);
+  EXPECT_EQ(messages_.history().size(), 2u);
+}
+
+TEST_F(StoreTest, NamesThatAreNotPlainFileNamesAreRefused) {
+  for (const char* name : {"", ".", "..", "../escape", "a/b", "x.json", "a b", "semi;colon"}) {
+    messages_ = Messages();
+    messages_.setSink([](const std::string&) {});
+    KeyValueStore s = open(name);
+    s.set("a", 1.0);
+    EXPECT_EQ(*asNumber(s.get("a")), 1) << name;  // still usable in memory
+    EXPECT_FALSE(s.flush()) << name;
+    EXPECT_TRUE(s.path().empty()) << name;
+    EXPECT_EQ(messages_.history().size(), 2u) << name;  // refused name, failed flush
+  }
+  EXPECT_EQ(filesIn(dir_), std::vector<std::string>{});
+  EXPECT_TRUE(isValidStoreName("Dusklope_App-2"));
+}
+
+// Sets an environment variable for one scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = ::getenv(name)) old_ = old;
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(DefaultSaveFolder, FollowsXdgDataHomeThenHome) {
+  const ScopedEnv home("HOME", "/home/rider");
+  {
+    const ScopedEnv xdg("XDG_DATA_HOME", "/data/xdg");
+    EXPECT_EQ(defaultSaveFolder(), fs::path("/data/xdg/dusklope"));
+  }
+  for (const char* ignored : {"", "relative/dir"}) {
+    const ScopedEnv xdg("XDG_DATA_HOME", ignored);
+    EXPECT_EQ(defaultSaveFolder(), fs::path("/home/rider/.local/share/dusklope")) << ignored;
+  }
+}
+
+}  // namespace
+}  // namespace dusk
