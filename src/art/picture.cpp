@@ -21,10 +21,42 @@ uint64_t keyOf(Vec2 p) {
   return (uint64_t(a) << 32) | b;
 }
 
+// How differently two colours show, compared premultiplied: any two clear colours look alike.
 float channelGap(Color a, Color b) {
-  return static_cast<float>(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g),
-                                      std::abs(a.b - b.b), std::abs(a.a - b.a)}));
+  const float ka = a.a / 255.f, kb = b.a / 255.f;
+  return std::max({std::abs(a.r * ka - b.r * kb), std::abs(a.g * ka - b.g * kb),
+                   std::abs(a.b * ka - b.b * kb), static_cast<float>(std::abs(a.a - b.a))});
 }
+
+// An affine function of position and the values at which the mesh is cut along it: the
+// gradient parameter at the stops of a linear gradient, or x and y on a grid about the
+// centre of a radial one.
+struct Cutter {
+  float ax = 0, ay = 0, c0 = 0;  // f(p) = ax x + ay y + c0
+  std::vector<float> values;     // explicit cuts, ascending ...
+  float step = 0;                // ... or every `step` from 0
+  float f(Vec2 p) const { return ax * p.x + ay * p.y + c0; }
+  void between(float lo, float hi, std::vector<float>& out) const {
+    out.clear();
+    if (step > 0) {
+      const float first = std::ceil(lo / step), last = std::floor(hi / step);
+      for (float k = first; k <= last && out.size() < 4096; ++k) {
+        if (k * step > lo && k * step < hi) out.push_back(k * step);
+      }
+    } else {
+      for (float v : values) {
+        if (v > lo && v < hi) out.push_back(v);
+      }
+    }
+  }
+  // Where f == c on edge a-b, the same whichever way round the edge is given.
+  Vec2 cutPoint(Vec2 a, Vec2 b, float c) const {
+    if (before(b, a)) std::swap(a, b);
+    const float fa = f(a), fb = f(b);
+    const float s = std::clamp((c - fa) / (fb - fa), 0.f, 1.f);
+    return Vec2{a.x + (b.x - a.x) * s, a.y + (b.y - a.y) * s};
+  }
+};
 
 // Colours a layer's vertices and decides where its triangles must be cut so that the
 // renderer's linear interpolation between vertices shows the gradient faithfully. Every cut
@@ -34,71 +66,93 @@ class Colorer {
  public:
   Colorer(const Paint& paint, const Affine& toPaint, float unitsPerPixel)
       : paint_(paint), toPaint_(toPaint), minLength_(0.5f * unitsPerPixel) {
-    for (const GradientStop& s : paint.stops()) {
-      if (cuts_.empty() || cuts_.back() != s.offset) cuts_.push_back(s.offset);
+    if (linear()) {
+      // t(p) = (P(p) - from) . d / |d|^2 with P = toPaint, written out as one affine function.
+      const Vec2 from = paint.from(), to = paint.to();
+      const float dx = to.x - from.x, dy = to.y - from.y, l2 = dx * dx + dy * dy;
+      const Affine& m = toPaint_;
+      Cutter c;
+      c.ax = (m.a * dx + m.b * dy) / l2;
+      c.ay = (m.c * dx + m.d * dy) / l2;
+      c.c0 = ((m.tx - from.x) * dx + (m.ty - from.y) * dy) / l2;
+      for (const GradientStop& s : paint.stops()) {
+        if (c.values.empty() || c.values.back() != s.offset) c.values.push_back(s.offset);
+      }
+      cutters_.push_back(std::move(c));
+    } else if (radial()) {
+      // A grid about the centre first, so no long sliver crosses the whole glow; then halve
+      // what still strays.
+      const Vec2 centre = toPaint_.inverse().apply(paint.from());
+      const float scale = std::sqrt(std::abs(toPaint_.a * toPaint_.d - toPaint_.b * toPaint_.c));
+      const float radius = std::min(paint.to().x, paint.to().y) / (scale > 0 ? scale : 1);
+      const float cell = std::max(radius / 6, 8 * minLength_);
+      cutters_.push_back(Cutter{1, 0, -centre.x, {}, cell});
+      cutters_.push_back(Cutter{0, 1, -centre.y, {}, cell});
     }
   }
 
-  float t(Vec2 p) const { return paint_.parameterAt(toPaint_.apply(p)); }
   Color at(Vec2 p) const { return paint_.colorAt(toPaint_.apply(p)); }
   bool linear() const { return paint_.kind() == Paint::Kind::Linear && !paint_.degenerate(); }
   bool radial() const { return paint_.kind() == Paint::Kind::Radial && !paint_.degenerate(); }
-  const std::vector<float>& cuts() const { return cuts_; }
-
-  // Where the line t == c crosses edge a-b.
-  Vec2 cutPoint(Vec2 a, Vec2 b, float c) const {
-    if (before(b, a)) std::swap(a, b);
-    const float ta = t(a), tb = t(b);
-    const float s = std::clamp((c - ta) / (tb - ta), 0.f, 1.f);
-    return Vec2{a.x + (b.x - a.x) * s, a.y + (b.y - a.y) * s};
-  }
+  const std::vector<Cutter>& cutters() const { return cutters_; }
 
   static Vec2 midpoint(Vec2 a, Vec2 b) { return Vec2{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f}; }
 
   // Radial gradients curve along straight edges: halve an edge while straight interpolation
   // between its ends strays visibly from the true colour.
   bool needsSplit(Vec2 a, Vec2 b) const {
+    if (!radial()) return false;
     if (before(b, a)) std::swap(a, b);
     if (!(std::hypot(b.x - a.x, b.y - a.y) > 2 * minLength_)) return false;
     const Color ca = at(a), cb = at(b);
     for (float s : {0.25f, 0.5f, 0.75f}) {
       const Vec2 p{a.x + (b.x - a.x) * s, a.y + (b.y - a.y) * s};
-      if (channelGap(at(p), mix(ca, cb, s)) > 1.5f) return true;
+      if (channelGap(at(p), mix(ca, cb, s)) > 2.5f) return true;
     }
     return false;
   }
 
   // Points strictly inside edge a-b, in order from a, where the mesh has vertices.
   void refine(Vec2 a, Vec2 b, std::vector<Vec2>& out) const {
-    if (linear()) {
-      const bool up = t(a) <= t(b);
-      Vec2 lo = up ? a : b, hi = up ? b : a;
-      std::vector<Vec2> pts;
-      for (float c : cuts_) {
-        if (!(t(lo) < c && c < t(hi))) continue;
-        lo = cutPoint(lo, hi, c);
-        pts.push_back(lo);
+    std::vector<Vec2> pts{a, b};
+    std::vector<float> cuts;
+    for (const Cutter& c : cutters_) {
+      std::vector<Vec2> next{pts.front()};
+      for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        const bool up = c.f(pts[i]) <= c.f(pts[i + 1]);
+        Vec2 lo = up ? pts[i] : pts[i + 1], hi = up ? pts[i + 1] : pts[i];
+        c.between(c.f(lo), c.f(hi), cuts);
+        std::vector<Vec2> mid;
+        for (float v : cuts) {
+          if (!(c.f(lo) < v && v < c.f(hi))) continue;
+          lo = c.cutPoint(lo, hi, v);
+          mid.push_back(lo);
+        }
+        if (!up) std::reverse(mid.begin(), mid.end());
+        next.insert(next.end(), mid.begin(), mid.end());
+        next.push_back(pts[i + 1]);
       }
-      if (!up) std::reverse(pts.begin(), pts.end());
-      out.insert(out.end(), pts.begin(), pts.end());
-    } else if (radial()) {
-      refineRadial(a, b, out, 0);
+      pts = std::move(next);
+    }
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+      if (i > 0) out.push_back(pts[i]);
+      halve(pts[i], pts[i + 1], out, 0);
     }
   }
 
  private:
-  void refineRadial(Vec2 a, Vec2 b, std::vector<Vec2>& out, int depth) const {
+  void halve(Vec2 a, Vec2 b, std::vector<Vec2>& out, int depth) const {
     if (depth > 24 || !needsSplit(a, b)) return;
     const Vec2 m = midpoint(a, b);
-    refineRadial(a, m, out, depth + 1);
+    halve(a, m, out, depth + 1);
     out.push_back(m);
-    refineRadial(m, b, out, depth + 1);
+    halve(m, b, out, depth + 1);
   }
 
   const Paint& paint_;
   Affine toPaint_;
   float minLength_;
-  std::vector<float> cuts_;
+  std::vector<Cutter> cutters_;
 };
 
 // Appends one layer's triangles to the mesh, sharing vertices at equal positions.
@@ -119,54 +173,49 @@ class Emitter {
     if (a == b || b == c || a == c) return;
     mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
   }
-  void fan(const std::vector<Vec2>& poly) {
-    if (poly.size() < 3) return;
-    const int first = vertex(poly[0]);
-    int prev = vertex(poly[1]);
-    for (size_t i = 2; i < poly.size(); ++i) {
-      const int cur = vertex(poly[i]);
-      triangle(first, prev, cur);
-      prev = cur;
-    }
-  }
-
+  // Cut along each of the colorer's functions in turn; between cuts the colour is linear in
+  // position (exactly, for linear gradients), which is what the renderer interpolates.
   void colouredTriangle(Vec2 a, Vec2 b, Vec2 c) {
-    if (colorer_.linear()) {
-      linearTriangle(a, b, c);
-    } else if (colorer_.radial()) {
-      radialTriangle(a, b, c, 0);
-    } else {
-      triangle(vertex(a), vertex(b), vertex(c));
+    std::vector<std::vector<Vec2>> pieces{{a, b, c}}, next;
+    std::vector<float> cuts;
+    for (const Cutter& cutter : colorer_.cutters()) {
+      next.clear();
+      for (std::vector<Vec2>& poly : pieces) {
+        float lo = INFINITY, hi = -INFINITY;
+        for (Vec2 p : poly) lo = std::min(lo, cutter.f(p)), hi = std::max(hi, cutter.f(p));
+        cutter.between(lo, hi, cuts);
+        for (float cut : cuts) {
+          std::vector<Vec2> below, above;
+          for (size_t i = 0; i < poly.size(); ++i) {
+            const Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
+            const float fp = cutter.f(p), fq = cutter.f(q);
+            if (fp <= cut) below.push_back(p);
+            if (fp >= cut) above.push_back(p);
+            if ((fp < cut && fq > cut) || (fp > cut && fq < cut)) {
+              const Vec2 x = cutter.cutPoint(p, q, cut);
+              below.push_back(x);
+              above.push_back(x);
+            }
+          }
+          if (below.size() >= 3) next.push_back(std::move(below));
+          poly = std::move(above);
+        }
+        if (poly.size() >= 3) next.push_back(std::move(poly));
+      }
+      pieces.swap(next);
+    }
+    for (const std::vector<Vec2>& poly : pieces) {
+      for (size_t i = 2; i < poly.size(); ++i) {
+        if (colorer_.radial()) {
+          radialTriangle(poly[0], poly[i - 1], poly[i], 0);
+        } else {
+          triangle(vertex(poly[0]), vertex(poly[i - 1]), vertex(poly[i]));
+        }
+      }
     }
   }
 
  private:
-  // Cut into bands between consecutive stops; inside a band the colour is linear in position,
-  // which is exactly what the renderer interpolates.
-  void linearTriangle(Vec2 a, Vec2 b, Vec2 c) {
-    std::vector<Vec2> poly{a, b, c};
-    const float lo = std::min({colorer_.t(a), colorer_.t(b), colorer_.t(c)});
-    const float hi = std::max({colorer_.t(a), colorer_.t(b), colorer_.t(c)});
-    for (float cut : colorer_.cuts()) {
-      if (!(lo < cut && cut < hi)) continue;
-      std::vector<Vec2> below, above;
-      for (size_t i = 0; i < poly.size(); ++i) {
-        const Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
-        const float tp = colorer_.t(p), tq = colorer_.t(q);
-        if (tp <= cut) below.push_back(p);
-        if (tp >= cut) above.push_back(p);
-        if ((tp < cut && tq > cut) || (tp > cut && tq < cut)) {
-          const Vec2 x = colorer_.cutPoint(p, q, cut);
-          below.push_back(x);
-          above.push_back(x);
-        }
-      }
-      fan(below);
-      poly = std::move(above);
-    }
-    fan(poly);
-  }
-
   void radialTriangle(Vec2 a, Vec2 b, Vec2 c, int depth) {
     const bool sab = depth <= 24 && colorer_.needsSplit(a, b);
     const bool sbc = depth <= 24 && colorer_.needsSplit(b, c);

@@ -84,6 +84,8 @@ class Sweep {
   void horizontal(const std::vector<Interval>& above, const std::vector<Interval>& below,
                   double y);
   std::vector<Vec2> chain(int edge, double y0, double y1) const;
+  // The row's corners strictly between a and b (same height), in order from a.
+  std::vector<Vec2> rowBetween(Vec2 a, Vec2 b) const;
   std::vector<Polyline> joinBoundary();
 
   std::vector<Edge> edges_;
@@ -98,7 +100,21 @@ class Sweep {
   std::vector<std::vector<Vec2>> segments_;   // directed boundary polylines
   std::vector<Piece> closedPieces_;
   std::vector<double> closedPieceEnds_;
+  std::unordered_map<float, std::vector<float>> rows_;  // height -> corner xs
 };
+
+std::vector<Vec2> Sweep::rowBetween(Vec2 a, Vec2 b) const {
+  std::vector<Vec2> out;
+  const auto it = rows_.find(a.y);
+  if (it == rows_.end()) return out;
+  const float lo = std::min(a.x, b.x), hi = std::max(a.x, b.x);
+  for (auto x = std::upper_bound(it->second.begin(), it->second.end(), lo);
+       x != it->second.end() && *x < hi; ++x) {
+    out.push_back({*x, a.y});
+  }
+  if (a.x > b.x) std::reverse(out.begin(), out.end());
+  return out;
+}
 
 void Sweep::closeSpan(const Span& s, double y) {
   breaks_[s.left].push_back(y);
@@ -315,6 +331,23 @@ FillResult Sweep::run() {
   // Close whatever is still open at the last height.
   slab({}, y, y);
 
+  // Every corner on each row, so a trapezoid's top and bottom carry the corners of the
+  // neighbours that start or end along them.
+  for (size_t k = 0; k < closedSpans_.size(); ++k) {
+    const Span& s = closedSpans_[k];
+    const double y1 = closedSpanEnds_[k];
+    if (!(y1 > s.yStart)) continue;
+    for (double yy : {s.yStart, y1}) {
+      std::vector<float>& row = rows_[toVec(0, yy).y];
+      row.push_back(toVec(edges_[s.left].xAt(yy), yy).x);
+      row.push_back(toVec(edges_[s.right].xAt(yy), yy).x);
+    }
+  }
+  for (auto& [y, row] : rows_) {
+    std::sort(row.begin(), row.end());
+    row.erase(std::unique(row.begin(), row.end()), row.end());
+  }
+
   PointPool pool(result.triangles);
   for (size_t k = 0; k < closedSpans_.size(); ++k) {
     const Span& s = closedSpans_[k];
@@ -322,6 +355,22 @@ FillResult Sweep::run() {
     if (!(y1 > s.yStart)) continue;
     const std::vector<Vec2> left = chain(s.left, s.yStart, y1);
     const std::vector<Vec2> right = chain(s.right, s.yStart, y1);
+    const std::vector<Vec2> top = rowBetween(left.front(), right.front());
+    const std::vector<Vec2> bottom = rowBetween(left.back(), right.back());
+    if (!top.empty() || !bottom.empty()) {
+      // Corners along the top or bottom: fan the convex outline from its centre instead.
+      std::vector<Vec2> outline(left.rbegin(), left.rend());
+      outline.insert(outline.end(), top.begin(), top.end());
+      outline.insert(outline.end(), right.begin(), right.end());
+      outline.insert(outline.end(), bottom.rbegin(), bottom.rend());
+      double cx = 0, cy = 0;
+      for (Vec2 p : outline) cx += p.x, cy += p.y;
+      const int centre = pool.add(toVec(cx / outline.size(), cy / outline.size()));
+      std::vector<int> ids;
+      for (Vec2 p : outline) ids.push_back(pool.add(p));
+      for (size_t i = 0; i < ids.size(); ++i) pool.triangle(centre, ids[i], ids[(i + 1) % ids.size()]);
+      continue;
+    }
     std::vector<int> li, ri;
     for (Vec2 p : left) li.push_back(pool.add(p));
     for (Vec2 p : right) ri.push_back(pool.add(p));
@@ -353,6 +402,11 @@ std::vector<Polyline> Sweep::joinBoundary() {
     // Inside on the right: outward is left, so run upwards.
     if (p.insideRight) std::reverse(pts.begin(), pts.end());
     segments_.push_back(std::move(pts));
+  }
+  for (std::vector<Vec2>& seg : segments_) {
+    if (seg.size() != 2 || seg[0].y != seg[1].y) continue;
+    const std::vector<Vec2> mid = rowBetween(seg[0], seg[1]);
+    seg.insert(seg.begin() + 1, mid.begin(), mid.end());
   }
   std::unordered_multimap<uint64_t, size_t> starts;
   for (size_t k = 0; k < segments_.size(); ++k) starts.emplace(keyOf(segments_[k].front()), k);

@@ -144,10 +144,6 @@ const Mesh* bead(Library& lib) {
 // A horse's foreleg at rest, hip at the origin, hanging down: thigh, shin and hoof.
 Rig legRig() {
   const Color ink = palette::playPlane;
-  RimLightStyle rim;
-  rim.color = withAlpha(palette::crimson, 0.9f);
-  rim.width = 1.4f;
-  rim.minUp = -0.2f;  // light the side facing the sunset too
 
   Picture thigh;
   Path t;
@@ -161,8 +157,9 @@ Rig legRig() {
   Path s;
   s.moveTo(-6, 58).lineTo(-4, 108).lineTo(4, 108).lineTo(6, 58).close();
   shin.fill(s, ink);
-  shin.fill(Path().roundedRect(-8, 104, 17, 12, 3), ink);
-  addRimLight(shin, Path().roundedRect(-8, 104, 17, 12, 3), rim);
+  shin.fill(Path().circle(0, 104, 5), ink);  // the fetlock
+  shin.fill(Path().moveTo(-7, 108).lineTo(8, 108).lineTo(10, 118).lineTo(-7, 118).close(),
+            palette::nearHills);
 
   Rig rig("testLeg");
   rig.add("hip", Mesh{}, {0, 0});
