@@ -127,7 +127,18 @@ class Game : public BuildFlags,
   void toggleSounds();
   void toggleMusic();
 
+  // World: ground platforms, background pieces, camera follow and the background layers.
+  void createPlatforms();
+  double getFlightBoundries();
+  void verticalCameraFollow();
+  void scrollBackgroundLayers();
+  void recycleBackgroundLayers();
+  void layOutFirstPlatforms(bool tutorial);
+  void placeBackgroundAtRunStart();
+
   // Hooks of later features (empty until their features land).
+  void checkCaveStart(uint32_t recycledSegment);
+  void runCavePass();
   // Rider: called by the frame loop and the run start.
   void groundContactAndGravity();
   void leapStep();
@@ -142,7 +153,6 @@ class Game : public BuildFlags,
   void doTheGameOver(std::string_view banishLabel);
   void activateFlight();
   void cancelFlight(std::string_view horseLabel);
-  double getFlightBoundries();
   void deathBlocks();
   void setupStage();
   void considerPortalMedal();

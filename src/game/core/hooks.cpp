@@ -9,9 +9,10 @@ void Game::beginFreshRun() {}
 void Game::doTheGameOver(std::string_view) {}
 void Game::activateFlight() {}
 void Game::cancelFlight(std::string_view) {}
-double Game::getFlightBoundries() { return 0; }
 void Game::deathBlocks() {}
 void Game::setupStage() {}
+void Game::checkCaveStart(uint32_t) {}
+void Game::runCavePass() {}
 void Game::considerPortalMedal() {}
 void Game::pauseTheGameCallFunction() {}
 void Game::finishSlowMotion() {}
