@@ -16,6 +16,7 @@
 #include "game/core/core_state.h"
 #include "game/core/stage_objects.h"
 #include "game/enemies/enemy_state.h"
+#include "game/rider/rider_state.h"
 #include "game/world/world_state.h"
 #include "platform/runtime.h"
 
@@ -52,7 +53,8 @@ class Game : public BuildFlags,
              public AudioState,
              public WorldPools,
              public EnemyPoolState,
-             public StageObjects {
+             public StageObjects,
+             public RiderState {
  public:
   // The library must already hold the symbols (dusk::art::buildSymbolLibrary); the game looks
   // them up by name and reports any that are missing.
@@ -79,6 +81,7 @@ class Game : public BuildFlags,
     WorldPools::visitFields(v);
     EnemyPoolState::visitFields(v);
     StageObjects::visitFields(v);
+    RiderState::visitFields(v);
   }
   // The field as a JSON value (numbers, true/false, quoted texts; objects for timers, sounds,
   // channels and clips); nullopt for an unknown name.
