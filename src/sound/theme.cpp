@@ -90,9 +90,10 @@ class ThemeRender {
     Buffer mix(total_, 0.0f);
     Reverb hall(1.3f, 0.86f, 0.4f);
     for (size_t i = 0; i < total_; ++i) {
-      const float dry = 0.3f * drone[i] + 0.42f * harp[i] + 0.55f * lute[i] + 0.5f * choir[i] +
-                        0.4f * drum[i];
-      const float send = 0.12f * drone[i] + 0.35f * harp[i] + 0.4f * lute[i] + 0.55f * choir[i] +
+      // The lute leads; the drone and the choir sit under it.
+      const float dry = 0.11f * drone[i] + 0.4f * harp[i] + 1.1f * lute[i] + 0.17f * choir[i] +
+                        0.45f * drum[i];
+      const float send = 0.04f * drone[i] + 0.35f * harp[i] + 0.8f * lute[i] + 0.2f * choir[i] +
                          0.2f * drum[i];
       mix[i] = dry + 0.9f * hall.process(send);
     }

@@ -20,6 +20,7 @@ Buffer wind(Rng& rng) {
   Svf body(500, 0.8f);
   Svf whistle(900, 14.0f);
   Biquad low(FilterType::Lowpass, 140, 0.7f);
+  Biquad subsonic(FilterType::Highpass, 35, 0.7f);  // felt, not heard: only costs headroom
   std::array<float, 4> phase{};
   for (float& p : phase) p = rng.uniform();
   const float perSample = 1.0f / static_cast<float>(loop);
@@ -35,7 +36,7 @@ Buffer wind(Rng& rng) {
     }
     const float b = body.process(pink.next()).band * (0.3f + 0.7f * gust);
     const float w = whistle.process(white.next()).band * howl * howl * 0.5f;
-    const float r = low.process(brown.next()) * 0.5f;
+    const float r = subsonic.process(low.process(brown.next())) * 0.6f;
     out[i] = b + w + r;
   }
   foldLoop(out, loop, 0, fade, true);
