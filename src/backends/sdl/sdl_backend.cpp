@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -24,6 +25,9 @@ using namespace dusk::sdl;
 
 // Window frames are drawn at this many samples per pixel along each axis, then filtered down.
 constexpr int kWindowSupersample = 2;
+// Without a GPU the frame is drawn into at most this many pixels (twice the stage each way), so a
+// large or full-screen window keeps its frame rate at the cost of softer edges.
+constexpr double kSoftwarePixelBudget = 1600.0 * 960.0;
 constexpr int kMinWindowWidth = 400;
 constexpr int kMinWindowHeight = 240;
 
@@ -141,10 +145,13 @@ class WindowView {
   // antialiases every edge on every renderer, the software one included.
   SDL_Texture* supersampleTarget(int w, int h) {
     if (targetFailed_) return nullptr;
+    double factor = kWindowSupersample;
+    if (info_.flags & SDL_RENDERER_SOFTWARE)
+      factor = std::min(factor, std::sqrt(kSoftwarePixelBudget / (double(w) * double(h))));
     const int maxW = info_.max_texture_width > 0 ? info_.max_texture_width : 1 << 14;
     const int maxH = info_.max_texture_height > 0 ? info_.max_texture_height : 1 << 14;
-    const int tw = std::min(w * kWindowSupersample, maxW);
-    const int th = std::min(h * kWindowSupersample, maxH);
+    const int tw = std::clamp(int(std::lround(w * factor)), 1, maxW);
+    const int th = std::clamp(int(std::lround(h * factor)), 1, maxH);
     if (target_ && tw == targetWidth_ && th == targetHeight_) return target_.get();
     target_.reset();
     target_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,

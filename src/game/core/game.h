@@ -138,10 +138,13 @@ class Game : public BuildFlags,
   void recycleBackgroundLayers();
   void layOutFirstPlatforms(bool tutorial);
   void placeBackgroundAtRunStart();
+  void recyclePlatform(uint32_t index);
+  void dressBackgroundPiece(uint32_t index);
 
   // Hooks of later features (empty until their features land).
   void checkCaveStart(uint32_t recycledSegment);
   void runCavePass();
+  void stopRollingRockSound();
   // Rider: called by the frame loop and the run start.
   void groundContactAndGravity();
   void leapStep();

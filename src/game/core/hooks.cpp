@@ -13,6 +13,7 @@ void Game::deathBlocks() {}
 void Game::setupStage() {}
 void Game::checkCaveStart(uint32_t) {}
 void Game::runCavePass() {}
+void Game::stopRollingRockSound() {}
 void Game::considerPortalMedal() {}
 void Game::pauseTheGameCallFunction() {}
 void Game::finishSlowMotion() {}

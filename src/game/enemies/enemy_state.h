@@ -40,6 +40,7 @@ struct EnemyPoolState {
   double saveArcherArrowY = 0;
   double saveCaveEntranceTopY = 0;
   double saveCaveEntranceBottomY = 0;
+  bool stopGoatIdleSounds = false;  // goats may not bleat
 
   template <class V>
   void visitFields(V&& v) {
@@ -52,6 +53,7 @@ struct EnemyPoolState {
     v("saveArcherArrowY", saveArcherArrowY);
     v("saveCaveEntranceTopY", saveCaveEntranceTopY);
     v("saveCaveEntranceBottomY", saveCaveEntranceBottomY);
+    v("stopGoatIdleSounds", stopGoatIdleSounds);
   }
 };
 

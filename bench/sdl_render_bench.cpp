@@ -1,0 +1,103 @@
+// Cost of drawing one frame through the SDL backend's stage renderer, on the software renderer
+// (the slowest one, used for captures): a busy scene of meshes and a few text fields.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "backends/sdl/font_set.h"
+#include "backends/sdl/sdl_handles.h"
+#include "backends/sdl/software_render.h"
+#include "backends/sdl/stage_renderer.h"
+#include "platform/display.h"
+#include "platform/runtime.h"
+
+namespace {
+
+using namespace dusk;
+
+// The build copies the fonts into fonts/ beside the programs.
+std::filesystem::path fontDir() {
+  std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), &SDL_free);
+  return base ? std::filesystem::path(base.get()) / "fonts" : std::filesystem::path("fonts");
+}
+
+// A fan of `triangles` triangles, like a tessellated silhouette.
+Mesh blob(int triangles, Color c) {
+  Mesh m;
+  m.vertices.push_back({0, 0, c});
+  for (int i = 0; i <= triangles; ++i) {
+    const float a = 6.2831853f * float(i) / float(triangles);
+    const float r = 30 + 8 * std::sin(5 * a);
+    m.vertices.push_back({r * std::cos(a), r * std::sin(a), c});
+  }
+  for (int i = 1; i <= triangles; ++i) m.indices.insert(m.indices.end(), {0, i, i + 1});
+  m.computeBounds();
+  return m;
+}
+
+struct Scene {
+  explicit Scene(Runtime& rt, int shapes) {
+    for (int i = 0; i < 4; ++i) meshes.push_back(blob(60, Color::hex(0x2a1a30 + i * 0x101010)));
+    for (int i = 0; i < shapes; ++i) {
+      auto s = std::make_unique<Shape>(&meshes[size_t(i % 4)]);
+      s->setX(float((i * 37) % 800));
+      s->setY(float((i * 53) % 480));
+      s->setRotation(float(i * 13));
+      rt.stage().addChild(*s);
+      owned.push_back(std::move(s));
+    }
+    TextStyle style;
+    style.size = 22;
+    for (int i = 0; i < 6; ++i) {
+      auto t = std::make_unique<TextField>("Score 12345  Distance 678 m", style, 300, 30);
+      t->setX(20);
+      t->setY(float(20 + 40 * i));
+      rt.stage().addChild(*t);
+      texts.push_back(std::move(t));
+    }
+  }
+  std::vector<Mesh> meshes;
+  std::vector<std::unique_ptr<Shape>> owned;
+  std::vector<std::unique_ptr<TextField>> texts;
+};
+
+// One window frame at 1200 x 720, drawn into the 2x supersampled target.
+void BM_WindowFrameSoftware(benchmark::State& state) {
+  Runtime rt;
+  Scene scene(rt, int(state.range(0)));
+  const sdl::TtfLibrary ttf;
+  const sdl::FontSet fonts(fontDir(), rt.messages());
+  const sdl::SurfacePtr target(
+      SDL_CreateRGBSurfaceWithFormat(0, 2400, 1440, 32, SDL_PIXELFORMAT_ARGB8888));
+  const sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+  sdl::StageRenderer stage(renderer.get(), fonts);
+  const Affine view = Affine::scale(3, 3);
+  for (auto _ : state) {
+    SDL_RenderClear(renderer.get());
+    stage.draw(rt.buildDrawList(), view, 2400, 1440);
+    SDL_RenderFlush(renderer.get());
+  }
+  state.counters["triangles"] = double(state.range(0) * 60);
+}
+BENCHMARK(BM_WindowFrameSoftware)->Arg(50)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// An F12 capture: 800 x 480 at 4 x 4 samples, filtered down.
+void BM_Capture(benchmark::State& state) {
+  Runtime rt;
+  Scene scene(rt, 300);
+  const sdl::TtfLibrary ttf;
+  const sdl::FontSet fonts(fontDir(), rt.messages());
+  for (auto _ : state) {
+    sdl::SurfacePtr pic = sdl::renderStageToSurface(rt, fonts, 800, 480, Affine{});
+    benchmark::DoNotOptimize(pic.get());
+  }
+}
+BENCHMARK(BM_Capture)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
