@@ -127,10 +127,10 @@ class ThemeRender {
 
    private:
     uint64_t acc_ = 0;
-    uint64_t step_;
-    uint64_t loop_;
-    float inv_;
-    float offset_;
+    uint64_t step_ = 0;
+    uint64_t loop_ = 1;
+    float inv_ = 1;
+    float offset_ = 0;
   };
 
   // D and A, a hurdy-gurdy's low fifth, under a filter that slowly opens and closes. The strings
@@ -368,9 +368,9 @@ class ThemeRender {
     return out;
   }
 
-  size_t loop_;
-  size_t total_;
-  Rng rng_;
+  size_t loop_ = 0;
+  size_t total_ = 0;
+  Rng rng_{0};
 };
 
 }  // namespace

@@ -154,6 +154,10 @@ class Game : public BuildFlags,
   void hideDeathSmoke();
   void pcJUmp();
   void pcJUmpRelease();
+  void playJumpSounds();
+  void startLeap(bool resetForwardDamping);
+  // The frame scripts of the horse and shield clips (once, at construction).
+  void attachRiderTimelines();
   // Called by the rider, owned elsewhere.
   void beginFreshRun();
   void doTheGameOver(std::string_view banishLabel);

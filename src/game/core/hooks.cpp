@@ -26,8 +26,6 @@ void Game::showCurrencyGained() {}
 void Game::addCurrencyBackListener() {}
 void Game::countFPS() {}
 void Game::updateAccelerometer(const AccelerometerReading&) {}
-void Game::keyPressCall(const KeyEvent&) {}
-void Game::keyPressRelease(const KeyEvent&) {}
 void Game::clickToBeginGame(PointerEvent&) {}
 void Game::clickToBeginGameInterfaceButton(PointerEvent&) {}
 void Game::clickToBeginGameMouseOver(PointerEvent&) {}
@@ -35,8 +33,6 @@ void Game::clickToBeginGameMouseOut(PointerEvent&) {}
 void Game::attackClick(PointerEvent&) {}
 void Game::attackClickPC(PointerEvent&) {}
 void Game::clickToBlock(PointerEvent&) {}
-void Game::clickToJump(PointerEvent&) {}
-void Game::releaseJump(PointerEvent&) {}
 void Game::showTrialMessage(PointerEvent&) {}
 void Game::resetPanelChoice(PointerEvent&) {}
 void Game::resetTheHiScore(PointerEvent&) {}
