@@ -83,7 +83,6 @@ Game::Game(Runtime& runtime, BuildConfig config, GameSettings settings)
   });
   mainSymbol_ = mainSymbol;
   attachBounceCycle();
-  attachRiderTimelines();
 }
 
 Game::~Game() {
