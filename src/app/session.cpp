@@ -224,8 +224,8 @@ int runSession(const Options& cli, const char* argv0) {
 
   host->boot();
 
-  Watcher watcher(rt, host->root(),
-                  [&host](std::string_view n) { return host->field(n); }, host->save());
+  Watcher watcher(host->root(), [&host](std::string_view n) { return host->field(n); },
+                  [&host]() { return host->save(); });
   if (std::string bad = watcher.setItems(o.watch); !bad.empty()) {
     std::cerr << "dusklope: " << bad << "\n";
     return 2;
@@ -293,7 +293,7 @@ int runSession(const Options& cli, const char* argv0) {
                                                 host->fieldsHash()));
     std::cout << "{\"summary\":true,\"frames\":" << rt.stepCount()
               << ",\"runsStarted\":" << runsStarted << ",\"lastScore\":" << f("scoreCount")
-              << ",\"kills\":" << f("killCount") << ",\"bestCombo\":" << f("highestCombo")
+              << ",\"kills\":" << f("sessionKills") << ",\"bestCombo\":" << f("sessionMaxCombo")
               << ",\"status\":" << (statusText ? *statusText : "null") << ",\"hash\":\""
               << hash << "\"}\n";
   }

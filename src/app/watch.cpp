@@ -43,9 +43,8 @@ std::string storeValueJson(const StoreValue& v) {
   return "null";
 }
 
-Watcher::Watcher(Runtime& runtime, const Container& root, FieldReader fields,
-                 KeyValueStore* save)
-    : runtime_(runtime), root_(root), fields_(std::move(fields)), save_(save) {}
+Watcher::Watcher(const Container& root, FieldReader fields, std::function<KeyValueStore*()> save)
+    : root_(root), fields_(std::move(fields)), save_(std::move(save)) {}
 
 namespace {
 
@@ -75,18 +74,37 @@ std::optional<std::string> objectProperty(const DisplayObject& o, std::string_vi
 
 }  // namespace
 
+const DisplayObject* findObject(const Container& root, std::string_view path) {
+  const DisplayObject* at = &root;
+  while (!path.empty()) {
+    const size_t dot = path.find('.');
+    const std::string_view name = path.substr(0, dot);
+    const Container* box = at->asContainer();
+    if (!box) return nullptr;
+    const DisplayObject* next = box->childByName(name);
+    // A timeline child that is not shown on this frame still exists, and can be watched.
+    if (!next)
+      if (const Clip* clip = at->asClip()) next = clip->placementInstance(name);
+    if (!next) return nullptr;
+    at = next;
+    path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+  }
+  return at;
+}
+
 std::optional<std::string> Watcher::read(std::string_view item) const {
   if (item.rfind("save:", 0) == 0) {
-    if (!save_) return std::nullopt;
-    return storeValueJson(save_->get(item.substr(5)));
+    KeyValueStore* save = save_ ? save_() : nullptr;
+    if (!save) return std::string("null");
+    return storeValueJson(save->get(item.substr(5)));
   }
   if (item.find('.') == std::string_view::npos) return fields_ ? fields_(item) : std::nullopt;
   const size_t dot = item.rfind('.');
   const std::string_view path = item.substr(0, dot), prop = item.substr(dot + 1);
-  const DisplayObject* o = root_.findByPath(path);
+  const DisplayObject* o = findObject(root_, path);
   if (!o) {
     // Objects that code has moved off the root (pools) are still reachable from the stage.
-    if (const Stage* st = root_.stage()) o = st->findByPath(path);
+    if (const Stage* st = root_.stage()) o = findObject(*st, path);
   }
   if (!o) return std::nullopt;
   return objectProperty(*o, prop);

@@ -18,7 +18,8 @@ using FieldReader = std::function<std::optional<std::string>(std::string_view)>;
 
 class Watcher {
  public:
-  Watcher(Runtime& runtime, const Container& root, FieldReader fields, KeyValueStore* save);
+  // The save record may open after watching begins, so it is asked for each time.
+  Watcher(const Container& root, FieldReader fields, std::function<KeyValueStore*()> save);
 
   // Checks every item; returns "" or one line naming the first unknown item.
   std::string setItems(const std::vector<std::string>& items);
@@ -27,12 +28,14 @@ class Watcher {
   std::optional<std::string> read(std::string_view item) const;
 
  private:
-  Runtime& runtime_;
   const Container& root_;
   FieldReader fields_;
-  KeyValueStore* save_;
+  std::function<KeyValueStore*()> save_;
   std::vector<std::string> items_;
 };
+
+// The object at a dotted path of names below `root`, shown or not.
+const DisplayObject* findObject(const Container& root, std::string_view path);
 
 // A JSON string literal.
 std::string jsonQuote(std::string_view s);

@@ -1,5 +1,7 @@
 #include "art/symbol_library.h"
 
+#include "art/shell/intro_art.h"
+#include "art/shell/menu_art.h"
 #include "art/stage_layout.h"
 
 #include "art/test_card.h"
@@ -9,6 +11,8 @@ namespace dusk::art {
 // One builder per family of pictures, in the order their symbols should be defined.
 void buildSymbolLibrary(Library& library) {
   buildTestCard(library);
+  buildIntroArt(library);
+  buildMenuArt(library);
   buildStageLayout(library);
 }
 

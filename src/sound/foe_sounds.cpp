@@ -381,7 +381,8 @@ Buffer wingedDeath(bool critical, Rng& rng) {
   Cry c = maleCry(critical ? 0.9 : 0.5, 190, critical ? 260 : 210, 120);
   c.roughness = critical ? 0.35f : 0.2f;
   if (critical) {
-    Buffer clang = modes(700, {1.0f, 1.47f, 2.09f, 2.56f, 3.39f, 4.78f}, 0.7, 0.0015, rng, 0.9, 0.7f);
+    Buffer clang =
+        modes(700, {1.0f, 1.47f, 2.09f, 2.56f, 3.39f, 4.78f}, 0.7, 0.0015, rng, 0.9, 0.7f);
     normalize(clang, 1.0f);
     at(out, 0.0, clang, 0.55f);
   }

@@ -38,7 +38,8 @@ Buffer thud(float startHz, float endHz, double seconds, Rng& rng) {
   OnePole thump(startHz * 3.0f);
   Decay grit(0.025);
   for (size_t i = 0; i < n; ++i) {
-    out[i] = body.next(pitch.next()) * amp.next() + thump.lowpass(noise.next()) * grit.next() * 0.6f;
+    out[i] =
+        body.next(pitch.next()) * amp.next() + thump.lowpass(noise.next()) * grit.next() * 0.6f;
   }
   return out;
 }
@@ -175,8 +176,8 @@ Buffer hoof(Ground ground, Rng& rng) {
     case Ground::Rock: {
       // Iron shoe on stone: a bright clack over a short knock.
       Buffer body = thud(190, 95, 0.07, rng);
-      Buffer clack = modes(rng.range(1700, 2100), {1.0f, 1.53f, 2.27f, 3.1f}, 0.03, 0.0007, rng,
-                           0.08, 0.6f);
+      Buffer clack =
+          modes(rng.range(1700, 2100), {1.0f, 1.53f, 2.27f, 3.1f}, 0.03, 0.0007, rng, 0.08, 0.6f);
       normalize(clack, 1.0f);
       Buffer snap = crack(0.006, 2500, rng);
       normalize(snap, 1.0f);
@@ -214,8 +215,8 @@ Buffer cry(const Cry& c, Rng& rng) {
   v.kind = c.kind;
   v.seconds = c.seconds;
   v.pitch = Envelope(c.startHz);
-  v.pitch.to(c.peakHz, c.seconds * c.peakAt, Curve::Smooth).to(c.endHz, c.seconds * (1 - c.peakAt),
-                                                               Curve::Smooth);
+  v.pitch.to(c.peakHz, c.seconds * c.peakAt, Curve::Smooth)
+      .to(c.endHz, c.seconds * (1 - c.peakAt), Curve::Smooth);
   v.amp = Envelope(0);
   v.amp.to(1, std::min(0.04, c.seconds * 0.1), Curve::Smooth)
       .to(0.7f, c.seconds * 0.5, Curve::Linear)

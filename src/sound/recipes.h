@@ -20,14 +20,14 @@ void lowpassInPlace(Buffer& b, float hz, float q = 0.707f);
 void highpassInPlace(Buffer& b, float hz, float q = 0.707f);
 
 Buffer thud(float startHz, float endHz, double seconds, Rng& rng);  // a body blow with a pitch drop
-Buffer crack(double seconds, float highpassHz, Rng& rng);            // a sharp noise snap
+Buffer crack(double seconds, float highpassHz, Rng& rng);           // a sharp noise snap
 Buffer modes(float baseHz, std::vector<float> ratios, double t60, double tap, Rng& rng,
              double seconds, float brightness = 0.5f);  // any struck body: metal, wood, stone
-Buffer bladeRing(float hz, double seconds, Rng& rng);     // a drawn or struck blade singing
+Buffer bladeRing(float hz, double seconds, Rng& rng);   // a drawn or struck blade singing
 Buffer debris(int count, double spread, float lowHz, float highHz, Rng& rng);  // small stones
 Buffer clatter(int hits, double spread, float baseHz, Rng& rng);  // armour pieces hitting ground
-Buffer rumble(double seconds, float cutoffHz, double attack, Rng& rng);  // low stone or thunder
-Buffer flap(double seconds, float centreHz, float weight, Rng& rng);     // one wing beat
+Buffer rumble(double seconds, float cutoffHz, double attack, Rng& rng);     // low stone or thunder
+Buffer flap(double seconds, float centreHz, float weight, Rng& rng);        // one wing beat
 Buffer swish(double seconds, float fromHz, float toHz, float q, Rng& rng);  // air cut by a blade
 
 enum class Ground { Rock, Grass, Snow };
@@ -72,8 +72,8 @@ Buffer rockRoll(Rng& rng);
 Buffer stuckRock(Rng& rng);
 Buffer stuckSnow(Rng& rng);
 Buffer knightDies(Rng& rng);
-Buffer goatDeath(int variant, Rng& rng);  // 1..2
-Buffer goatIdle(int variant, Rng& rng);   // 1..2
+Buffer goatDeath(int variant, Rng& rng);     // 1..2
+Buffer goatIdle(int variant, Rng& rng);      // 1..2
 Buffer peasantDeath(int variant, Rng& rng);  // 1, 4 male; 2, 3 female
 Buffer knifeJumpAttack(Rng& rng);
 Buffer knifeDashAttack(Rng& rng);

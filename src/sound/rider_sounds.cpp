@@ -31,9 +31,15 @@ Buffer gallop(Ground ground, Rng& rng) {
 
 }  // namespace
 
-Buffer gallopRock(Rng& rng) { return gallop(Ground::Rock, rng); }
-Buffer gallopGrass(Rng& rng) { return gallop(Ground::Grass, rng); }
-Buffer gallopSnow(Rng& rng) { return gallop(Ground::Snow, rng); }
+Buffer gallopRock(Rng& rng) {
+  return gallop(Ground::Rock, rng);
+}
+Buffer gallopGrass(Rng& rng) {
+  return gallop(Ground::Grass, rng);
+}
+Buffer gallopSnow(Rng& rng) {
+  return gallop(Ground::Snow, rng);
+}
 
 Buffer horseSnort(Rng& rng) {
   // A forceful exhale through the nostrils with the lips fluttering.
@@ -94,8 +100,12 @@ Buffer thrust(Rng& rng, float sweepTo, float ringHz, double ringAt, float scrape
 
 }  // namespace
 
-Buffer lanceThrustA(Rng& rng) { return thrust(rng, 2600, 2350, 0.14, 0.0f); }
-Buffer lanceThrustB(Rng& rng) { return thrust(rng, 1900, 1720, 0.11, 0.25f); }
+Buffer lanceThrustA(Rng& rng) {
+  return thrust(rng, 2600, 2350, 0.14, 0.0f);
+}
+Buffer lanceThrustB(Rng& rng) {
+  return thrust(rng, 1900, 1720, 0.11, 0.25f);
+}
 
 Buffer shieldRaise(Rng& rng) {
   // A broad iron boss ringing, with a faint rising shimmer as the ward takes hold.
@@ -112,8 +122,8 @@ Buffer shieldRaise(Rng& rng) {
 Buffer shieldBlock(Rng& rng) {
   // Hard steel on the shield: bright transient, a clang and the shield's own lower ring.
   Buffer out(samplesFor(1.0), 0.0f);
-  Buffer clang = modes(640, {1.0f, 1.47f, 2.09f, 2.56f, 3.39f, 4.78f, 6.2f}, 0.65, 0.0015, rng,
-                       0.9, 0.75f);
+  Buffer clang =
+      modes(640, {1.0f, 1.47f, 2.09f, 2.56f, 3.39f, 4.78f, 6.2f}, 0.65, 0.0015, rng, 0.9, 0.75f);
   normalize(clang, 1.0f);
   Buffer body = modes(400, {1.0f, 2.32f, 4.25f}, 0.9, 0.003, rng, 0.9, 0.4f);
   normalize(body, 1.0f);

@@ -12,7 +12,7 @@ Buffer bell(float hz, double seconds, float clang) {
   p.seconds = seconds;
   p.carrierHz = Envelope(hz);
   p.ratio = 3.5f;
-  p.index = Envelope(3.0f * clang);
+  p.index = Envelope(2.0f * clang);
   p.index.to(0.2f, seconds * 0.5, Curve::Exp);
   p.amp = Envelope::perc(0.002, seconds);
   Buffer out = renderFm(p);

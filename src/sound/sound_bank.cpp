@@ -52,11 +52,16 @@ constexpr std::array kEntries = {
     Entry{"snd_exp1_shield_blocking", shieldBlock, 0.7f},
     Entry{"snd_exp1_dragon_on", dragonOn, 0.7f},
     Entry{"snd_exp1_dragon_off", dragonOff, 0.7f},
-    Entry{"snd_exp1_flying_skeleton_dragon_loop_01", [](Rng& r) { return dragonFlight(1, r); }, 0.5f},
-    Entry{"snd_exp1_flying_skeleton_dragon_loop_02", [](Rng& r) { return dragonFlight(2, r); }, 0.5f},
-    Entry{"snd_exp1_flying_skeleton_dragon_loop_03", [](Rng& r) { return dragonFlight(3, r); }, 0.5f},
-    Entry{"snd_exp1_flying_skeleton_dragon_loop_04", [](Rng& r) { return dragonFlight(4, r); }, 0.5f},
-    Entry{"snd_exp1_flying_skeleton_dragon_loop_05", [](Rng& r) { return dragonFlight(5, r); }, 0.5f},
+    Entry{"snd_exp1_flying_skeleton_dragon_loop_01", [](Rng& r) { return dragonFlight(1, r); },
+          0.5f},
+    Entry{"snd_exp1_flying_skeleton_dragon_loop_02", [](Rng& r) { return dragonFlight(2, r); },
+          0.5f},
+    Entry{"snd_exp1_flying_skeleton_dragon_loop_03", [](Rng& r) { return dragonFlight(3, r); },
+          0.5f},
+    Entry{"snd_exp1_flying_skeleton_dragon_loop_04", [](Rng& r) { return dragonFlight(4, r); },
+          0.5f},
+    Entry{"snd_exp1_flying_skeleton_dragon_loop_05", [](Rng& r) { return dragonFlight(5, r); },
+          0.5f},
     Entry{"snd_exp1_peasant_death_01", [](Rng& r) { return peasantDeath(1, r); }, 0.6f},
     Entry{"snd_exp1_peasant_death_02", [](Rng& r) { return peasantDeath(2, r); }, 0.6f},
     Entry{"snd_exp1_peasant_death_03", [](Rng& r) { return peasantDeath(3, r); }, 0.6f},
@@ -68,8 +73,10 @@ constexpr std::array kEntries = {
     Entry{"snd_exp1_death_spear_guy", spearGuyDeath, 0.65f},
     Entry{"snd_exp1_winged_knight_slash", wingedSlash, 0.6f},
     Entry{"snd_exp1_winged_knight_slash_hit", wingedSlashHit, 0.65f},
-    Entry{"snd_exp1_winged_knight_death_critical", [](Rng& r) { return wingedDeath(true, r); }, 0.65f},
-    Entry{"snd_exp1_winged_knight_death_normal", [](Rng& r) { return wingedDeath(false, r); }, 0.65f},
+    Entry{"snd_exp1_winged_knight_death_critical", [](Rng& r) { return wingedDeath(true, r); },
+          0.65f},
+    Entry{"snd_exp1_winged_knight_death_normal", [](Rng& r) { return wingedDeath(false, r); },
+          0.65f},
     Entry{"snd_exp1_winged_knight_flight", [](Rng& r) { return knightFlight(1, r); }, 0.4f},
     Entry{"snd_exp1_winged_knight_flight_02", [](Rng& r) { return knightFlight(2, r); }, 0.4f},
     Entry{"snd_exp1_winged_knight_flight_03", [](Rng& r) { return knightFlight(3, r); }, 0.4f},
@@ -130,7 +137,8 @@ SoundBank::SoundBank() {
   std::vector<Buffer> made(kEntries.size());
   std::atomic<size_t> nextEntry{0};
   const auto work = [&] {
-    for (size_t i = nextEntry++; i < kEntries.size(); i = nextEntry++) made[i] = synthesize(kEntries[i]);
+    for (size_t i = nextEntry++; i < kEntries.size(); i = nextEntry++)
+      made[i] = synthesize(kEntries[i]);
   };
   const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
   {

@@ -18,7 +18,10 @@ Envelope& Envelope::to(float level, double seconds, Curve curve) {
 
 Envelope Envelope::adsr(double attack, double decay, float sustain, double hold, double release) {
   Envelope e(0);
-  e.to(1, attack, Curve::Linear).to(sustain, decay, Curve::Exp).hold(hold).to(0, release, Curve::Exp);
+  e.to(1, attack, Curve::Linear)
+      .to(sustain, decay, Curve::Exp)
+      .hold(hold)
+      .to(0, release, Curve::Exp);
   return e;
 }
 
@@ -224,6 +227,7 @@ struct FormantRow {
 
 // Measured vowel resonances of sung voices (frequency, bandwidth, level in dB).
 const std::array<FormantRow, 15>& formantTable() {
+  // clang-format off
   static const std::array<FormantRow, 15> kTable = {{
       {VoiceKind::Bass, Vowel::A, {{600, 1040, 2250, 2450, 2750}, {60, 70, 110, 120, 130}, {0, -7, -9, -9, -20}}},
       {VoiceKind::Bass, Vowel::E, {{400, 1620, 2400, 2800, 3100}, {40, 80, 100, 120, 120}, {0, -12, -9, -12, -18}}},
@@ -241,6 +245,7 @@ const std::array<FormantRow, 15>& formantTable() {
       {VoiceKind::Soprano, Vowel::O, {{450, 800, 2830, 3800, 4950}, {40, 80, 100, 120, 120}, {0, -11, -22, -22, -50}}},
       {VoiceKind::Soprano, Vowel::U, {{325, 700, 2700, 3800, 4950}, {50, 60, 170, 180, 200}, {0, -16, -35, -40, -60}}},
   }};
+  // clang-format on
   return kTable;
 }
 
@@ -304,8 +309,7 @@ Buffer renderVoice(const VoiceParams& p, Rng& rng) {
     }
     const float wob = jitterSmooth.lowpass(noise.next()) * 4.0f;
     vibPhase = advanceTurns(vibPhase, p.vibratoHz / kRate);
-    const float f0 =
-        pitch.next() * (1.0f + p.vibratoDepth * sinTurns(vibPhase) + p.jitter * wob);
+    const float f0 = pitch.next() * (1.0f + p.vibratoDepth * sinTurns(vibPhase) + p.jitter * wob);
     float src = tilt.lowpass(buzz.next(f0));
     if (p.roughness > 0) {
       const float flutter = flutterSmooth.lowpass(noise.next()) * 3.0f;
@@ -422,7 +426,8 @@ void fadeIn(Buffer& b, double seconds) {
 void fadeOut(Buffer& b, double seconds) {
   const size_t n = std::min(b.size(), samplesFor(seconds));
   for (size_t i = 0; i < n; ++i) {
-    b[b.size() - 1 - i] *= 0.5f - 0.5f * cosTurns(0.5f * static_cast<float>(i) / static_cast<float>(n));
+    b[b.size() - 1 - i] *=
+        0.5f - 0.5f * cosTurns(0.5f * static_cast<float>(i) / static_cast<float>(n));
   }
 }
 

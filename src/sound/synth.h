@@ -22,8 +22,12 @@ constexpr float kTwoPi = 2.0f * kPi;
 inline size_t samplesFor(double seconds) {
   return seconds <= 0 ? 0 : static_cast<size_t>(seconds * kSampleRate + 0.5);
 }
-inline float midiToHz(float note) { return 440.0f * std::exp2((note - 69.0f) / 12.0f); }
-inline float dbToGain(float db) { return std::pow(10.0f, db / 20.0f); }
+inline float midiToHz(float note) {
+  return 440.0f * std::exp2((note - 69.0f) / 12.0f);
+}
+inline float dbToGain(float db) {
+  return std::pow(10.0f, db / 20.0f);
+}
 
 // floor() that the compiler inlines on every x86-64 (std::floor is a library call without SSE4.1).
 inline float floorFast(float x) {
@@ -31,7 +35,9 @@ inline float floorFast(float x) {
   return x < i ? i - 1.0f : i;
 }
 // The fractional part of a phase counted in turns.
-inline float wrapTurns(float x) { return x - floorFast(x); }
+inline float wrapTurns(float x) {
+  return x - floorFast(x);
+}
 // Advances a phase in [0, 1) by less than a turn: a predictable branch, no conversion chain.
 inline float advanceTurns(float phase, float step) {
   phase += step;
@@ -52,7 +58,9 @@ inline float sinTurns(float turns) {
   const float x2 = x * x;
   return x * (1.0f + x2 * (-1.0f / 6 + x2 * (1.0f / 120 + x2 * (-1.0f / 5040 + x2 / 362880))));
 }
-inline float cosTurns(float turns) { return sinTurns(turns + 0.25f); }
+inline float cosTurns(float turns) {
+  return sinTurns(turns + 0.25f);
+}
 
 // splitmix64: tiny, fast, and good enough for audio noise and musical choices.
 class Rng {
@@ -351,7 +359,9 @@ class Reverb {
 class Echo {
  public:
   Echo(double seconds, float feedback, float toneHz = 3000)
-      : line_(samplesFor(seconds)), delay_(samplesFor(seconds)), feedback_(feedback),
+      : line_(samplesFor(seconds)),
+        delay_(samplesFor(seconds)),
+        feedback_(feedback),
         tone_(toneHz) {}
   float process(float x) {
     const float d = line_.read(delay_);
@@ -421,8 +431,8 @@ class FormantFilter {
 struct VoiceParams {
   VoiceKind kind = VoiceKind::Tenor;
   double seconds = 0.5;
-  Envelope pitch{150};   // Hz over time
-  Envelope amp{0};       // 0..1 over time
+  Envelope pitch{150};  // Hz over time
+  Envelope amp{0};      // 0..1 over time
   Vowel from = Vowel::A;
   Vowel to = Vowel::A;
   Curve glide = Curve::Smooth;  // vowel motion from `from` to `to` over the whole sound
@@ -466,7 +476,7 @@ struct FmParams {
 Buffer renderFm(const FmParams& p);
 
 // Buffer helpers.
-void mixInto(Buffer& dst, const Buffer& src, size_t offset, float gain = 1.0f);  // grows dst
+void mixInto(Buffer& dst, const Buffer& src, size_t offset, float gain = 1.0f);     // grows dst
 void mixWrapped(Buffer& dst, const Buffer& src, size_t offset, float gain = 1.0f);  // modulo size
 float peakOf(const Buffer& b);
 float rmsOf(const Buffer& b);

@@ -34,11 +34,10 @@ constexpr Chord kDm{50, {50, 53, 57}}, kC{48, {48, 52, 55}}, kBb{46, {46, 50, 53
     kA{45, {45, 49, 52}}, kF{41, {41, 48, 53}}, kGm{43, {43, 46, 50}};
 
 // One chord per half bar.
-constexpr std::array<Chord, kBars * 2> kHarmony = {
-    kDm, kDm, kC, kC, kBb, kBb, kA, kA,    // A
-    kDm, kDm, kC, kC, kBb, kA, kDm, kDm,   // A'
-    kBb, kBb, kF, kF, kGm, kGm, kA, kA,    // B
-    kDm, kDm, kC, kC, kGm, kA, kDm, kDm};  // A''
+constexpr std::array<Chord, kBars* 2> kHarmony = {kDm, kDm, kC, kC, kBb, kBb, kA,  kA,    // A
+                                                  kDm, kDm, kC, kC, kBb, kA,  kDm, kDm,   // A'
+                                                  kBb, kBb, kF, kF, kGm, kGm, kA,  kA,    // B
+                                                  kDm, kDm, kC, kC, kGm, kA,  kDm, kDm};  // A''
 
 struct Note {
   int midi;     // 0 rests
@@ -79,7 +78,8 @@ class ThemeRender {
   Buffer render() {
     auto harp = std::async(std::launch::async, [this, r = rng_.fork(1)] { return renderHarp(r); });
     auto lute = std::async(std::launch::async, [this, r = rng_.fork(2)] { return renderLute(r); });
-    auto choir = std::async(std::launch::async, [this, r = rng_.fork(3)] { return renderChoir(r); });
+    auto choir =
+        std::async(std::launch::async, [this, r = rng_.fork(3)] { return renderChoir(r); });
     Buffer drum = renderDrum(rng_.fork(4));
     Buffer drone = renderDrone();
     return mixDown(drone, harp.get(), lute.get(), choir.get(), drum);
@@ -91,10 +91,10 @@ class ThemeRender {
     Reverb hall(1.3f, 0.86f, 0.4f);
     for (size_t i = 0; i < total_; ++i) {
       // The lute leads; the drone and the choir sit under it.
-      const float dry = 0.11f * drone[i] + 0.4f * harp[i] + 1.1f * lute[i] + 0.17f * choir[i] +
-                        0.45f * drum[i];
-      const float send = 0.04f * drone[i] + 0.35f * harp[i] + 0.8f * lute[i] + 0.2f * choir[i] +
-                         0.2f * drum[i];
+      const float dry =
+          0.11f * drone[i] + 0.4f * harp[i] + 1.1f * lute[i] + 0.17f * choir[i] + 0.45f * drum[i];
+      const float send =
+          0.04f * drone[i] + 0.35f * harp[i] + 0.8f * lute[i] + 0.2f * choir[i] + 0.2f * drum[i];
       mix[i] = dry + 0.9f * hall.process(send);
     }
     foldLoop(mix, loop_, samplesFor(kHoldSeconds), samplesFor(kFadeSeconds), false);
@@ -114,7 +114,9 @@ class ThemeRender {
   class LoopPhase {
    public:
     LoopPhase(uint64_t cycles, size_t loop, float offset = 0)
-        : step_(cycles % loop), loop_(loop), inv_(1.0f / static_cast<float>(loop)),
+        : step_(cycles % loop),
+          loop_(loop),
+          inv_(1.0f / static_cast<float>(loop)),
           offset_(wrapTurns(offset)) {}
     float next() {
       float p = static_cast<float>(acc_) * inv_ + offset_;
@@ -127,10 +129,10 @@ class ThemeRender {
 
    private:
     uint64_t acc_ = 0;
-    uint64_t step_;
-    uint64_t loop_;
-    float inv_;
-    float offset_;
+    uint64_t step_ = 0;
+    uint64_t loop_ = 1;
+    float inv_ = 1;
+    float offset_ = 0;
   };
 
   // D and A, a hurdy-gurdy's low fifth, under a filter that slowly opens and closes. The strings
@@ -143,14 +145,16 @@ class ThemeRender {
       Wave wave;
       float gain;
     };
-    std::array<Voice, 5> voices = {{{LoopPhase(perBar(midiToHz(38) - 0.13), bar), Wave::Saw, 0.5f},
-                                    {LoopPhase(perBar(midiToHz(38) + 0.13), bar, 0.3f), Wave::Saw, 0.5f},
-                                    {LoopPhase(perBar(midiToHz(45) - 0.13), bar, 0.6f), Wave::Saw, 0.35f},
-                                    {LoopPhase(perBar(midiToHz(45) + 0.27), bar, 0.1f), Wave::Saw, 0.35f},
-                                    {LoopPhase(perBar(midiToHz(50)), bar), Wave::Triangle, 0.4f}}};
+    std::array<Voice, 5> voices = {
+        {{LoopPhase(perBar(midiToHz(38) - 0.13), bar), Wave::Saw, 0.5f},
+         {LoopPhase(perBar(midiToHz(38) + 0.13), bar, 0.3f), Wave::Saw, 0.5f},
+         {LoopPhase(perBar(midiToHz(45) - 0.13), bar, 0.6f), Wave::Saw, 0.35f},
+         {LoopPhase(perBar(midiToHz(45) + 0.27), bar, 0.1f), Wave::Saw, 0.35f},
+         {LoopPhase(perBar(midiToHz(50)), bar), Wave::Triangle, 0.4f}}};
     Buffer strings(bar, 0.0f);
     for (float& x : strings) {
-      for (auto& v : voices) x += v.gain * Oscillator::shape(v.wave, v.phase.next(), v.phase.step());
+      for (auto& v : voices)
+        x += v.gain * Oscillator::shape(v.wave, v.phase.next(), v.phase.step());
     }
     LoopPhase sweep(4, loop_, -0.25f);
     LoopPhase breath(8, loop_);
@@ -266,8 +270,8 @@ class ThemeRender {
       bool low;
       float gain;
     };
-    const std::vector<Hit> steady = {{0, true, 1.0f}, {3, false, 0.4f}, {4, true, 0.7f},
-                                     {6, false, 0.35f}, {7, false, 0.25f}};
+    const std::vector<Hit> steady = {
+        {0, true, 1.0f}, {3, false, 0.4f}, {4, true, 0.7f}, {6, false, 0.35f}, {7, false, 0.25f}};
     const std::vector<Hit> busy = {{0, true, 1.0f},  {2, false, 0.35f}, {3, false, 0.4f},
                                    {4, true, 0.75f}, {5, false, 0.3f},  {6, true, 0.45f},
                                    {7, false, 0.35f}};
@@ -276,7 +280,10 @@ class ThemeRender {
     std::array<Buffer, 3> lows = {drumHit(true, rng), drumHit(true, rng), drumHit(true, rng)};
     std::array<Buffer, 3> highs = {drumHit(false, rng), drumHit(false, rng), drumHit(false, rng)};
     for (int bar = 0; bar < kBars; ++bar) {
-      const auto& pattern = bar < 4 ? pulse : bar == 15 ? settle : bar >= 8 && bar < 12 ? busy : steady;
+      const auto& pattern = bar < 4                ? pulse
+                            : bar == 15            ? settle
+                            : bar >= 8 && bar < 12 ? busy
+                                                   : steady;
       for (const Hit& h : pattern) {
         const double t = bar * kBar + h.eighth * kEighth + rng.range(0.0f, 0.008f);
         const Buffer& hit = (h.low ? lows : highs)[rng.bits() % 3];
@@ -332,9 +339,12 @@ class ThemeRender {
         if (!(firstPhrase && v == 1)) {
           const double t = half * (kBar / 2);
           const double len = (end - half) * (kBar / 2) - 0.15;
-          const float amp = (firstPhrase ? 0.5f : half >= 16 && half < 24 ? 1.0f : 0.8f) *
+          const float amp = (firstPhrase               ? 0.5f
+                             : half >= 16 && half < 24 ? 1.0f
+                                                       : 0.8f) *
                             (v == 0 ? 1.0f : 0.75f);
-          everyPass(t, [&](size_t s) { singNote(src, s, static_cast<float>(note), len, amp, rng); });
+          everyPass(t,
+                    [&](size_t s) { singNote(src, s, static_cast<float>(note), len, amp, rng); });
           // A second singer on the lowest line, slightly apart, makes it a choir.
           if (v == 0) {
             everyPass(t + 0.03, [&](size_t s) {
@@ -359,8 +369,8 @@ class ThemeRender {
     for (size_t i = 0; i < src.size(); ++i) {
       if (i % 64 == 0) {
         const double t = std::fmod(static_cast<double>(i) / kSampleRate, kThemeSeconds);
-        const auto u = static_cast<float>(std::clamp(
-            std::min(t - (bSection0 - kBeat), bSection1 - t) / (2 * kBeat), 0.0, 1.0));
+        const auto u = static_cast<float>(
+            std::clamp(std::min(t - (bSection0 - kBeat), bSection1 - t) / (2 * kBeat), 0.0, 1.0));
         filter.set(u > 0.5f ? mixFormants(oh, aah, u * 2 - 1) : mixFormants(ooh, oh, u * 2));
       }
       out[i] = filter.process(src[i]) * 3.0f;
@@ -368,9 +378,9 @@ class ThemeRender {
     return out;
   }
 
-  size_t loop_;
-  size_t total_;
-  Rng rng_;
+  size_t loop_ = 0;
+  size_t total_ = 0;
+  Rng rng_{0};
 };
 
 }  // namespace

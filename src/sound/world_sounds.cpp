@@ -50,8 +50,8 @@ Buffer chain(Rng& rng) {
   int link = 0;
   while (t < 0.78) {
     const float hz = rng.range(2300, 3600);
-    Buffer clink = modes(hz, {1.0f, 2.13f, 3.41f, 4.97f}, rng.range(0.05f, 0.11f), 0.0006, rng, 0.15,
-                         0.6f);
+    Buffer clink =
+        modes(hz, {1.0f, 2.13f, 3.41f, 4.97f}, rng.range(0.05f, 0.11f), 0.0006, rng, 0.15, 0.6f);
     normalize(clink, 1.0f);
     at(out, t, clink, rng.range(0.35f, 0.6f));
     if (link++ % 2 == 0) {

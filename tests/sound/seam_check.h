@@ -32,7 +32,8 @@ inline SeamReport checkSeam(const std::vector<float>& x) {
   r.typicalJump *= 2;
   r.typicalBend *= 2;
   r.jump = std::fabs(x[0] - x[n - 1]);
-  r.bend = std::max(std::fabs(x[0] - 2 * x[n - 1] + x[n - 2]), std::fabs(x[1] - 2 * x[0] + x[n - 1]));
+  r.bend =
+      std::max(std::fabs(x[0] - 2 * x[n - 1] + x[n - 2]), std::fabs(x[1] - 2 * x[0] + x[n - 1]));
   return r;
 }
 

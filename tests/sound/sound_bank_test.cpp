@@ -138,7 +138,8 @@ TEST(SoundBank, OneShotsStartAndEndInSilence) {
     EXPECT_LT(std::fabs(s.back()), 1e-3f);
     float headPeak = 0, tailPeak = 0;
     for (size_t i = 0; i < head; ++i) headPeak = std::max(headPeak, std::fabs(s[i]));
-    for (size_t i = s.size() - tail; i < s.size(); ++i) tailPeak = std::max(tailPeak, std::fabs(s[i]));
+    for (size_t i = s.size() - tail; i < s.size(); ++i)
+      tailPeak = std::max(tailPeak, std::fabs(s[i]));
     EXPECT_LT(headPeak, 0.1f);
     EXPECT_LT(tailPeak, 0.02f);
   }
@@ -169,7 +170,8 @@ TEST(SoundBank, LoopLengthsFitTheirUse) {
 
 TEST(SoundBank, FlightLoopsFollowEachOtherQuietly) {
   // The game chains random variants back to back: every end must meet every start softly.
-  for (const char* prefix : {"snd_exp1_flying_skeleton_dragon_loop_0", "snd_exp1_winged_knight_flight"}) {
+  for (const char* prefix :
+       {"snd_exp1_flying_skeleton_dragon_loop_0", "snd_exp1_winged_knight_flight"}) {
     for (const std::string& name : bank().names()) {
       if (name.rfind(prefix, 0) != 0) continue;
       const Buffer& s = bank().get(name).samples;

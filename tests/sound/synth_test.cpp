@@ -131,10 +131,10 @@ struct FilterCase {
 
 TEST(Synth, FiltersPassAndStopWhereTheyShould) {
   const FilterCase cases[] = {
-      {FilterType::Lowpass, 500, 100, -1, 1},      {FilterType::Lowpass, 500, 8000, -80, -40},
-      {FilterType::Highpass, 2000, 12000, -1, 1},  {FilterType::Highpass, 2000, 100, -80, -40},
+      {FilterType::Lowpass, 500, 100, -1, 1},          {FilterType::Lowpass, 500, 8000, -80, -40},
+      {FilterType::Highpass, 2000, 12000, -1, 1},      {FilterType::Highpass, 2000, 100, -80, -40},
       {FilterType::Bandpass, 1000, 1000, -0.5f, 0.5f}, {FilterType::Bandpass, 1000, 8000, -80, -15},
-      {FilterType::Notch, 1000, 1000, -120, -30},  {FilterType::Peak, 1000, 1000, 5.5f, 6.5f},
+      {FilterType::Notch, 1000, 1000, -120, -30},      {FilterType::Peak, 1000, 1000, 5.5f, 6.5f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << static_cast<int>(c.type) << " at " << c.probeHz);

@@ -83,6 +83,7 @@ Game::Game(Runtime& runtime, BuildConfig config, GameSettings settings)
   });
   mainSymbol_ = mainSymbol;
   attachBounceCycle();
+  attachRiderTimelines();
 }
 
 Game::~Game() {

@@ -1,0 +1,703 @@
+#include "art/shell/intro_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "art/noise.h"
+#include "art/pose.h"
+#include "art/rig_symbol.h"
+#include "art/rim_light.h"
+#include "art/shell/intro_figures.h"
+#include "art/shell/shell_kit.h"
+
+namespace dusk::art {
+
+namespace {
+
+namespace pal = palette;
+using shell::at;
+
+constexpr float kW = 800, kH = 480;
+
+StrokeStyle pen(float width) {
+  StrokeStyle s;
+  s.width = width;
+  return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shared scenery.
+
+Path hillLine(float baseY, float amplitude, float wavelength, uint32_t seed, float x0 = -10,
+              float x1 = kW + 10) {
+  Path p;
+  p.moveTo(x0, kH + 10);
+  for (float x = x0; x <= x1; x += 6) p.lineTo(x, baseY + amplitude * fractalNoise1(seed, x / wavelength, 4));
+  p.lineTo(x1, kH + 10).close();
+  return p;
+}
+
+void skyGradient(Picture& pic, float width, std::vector<GradientStop> stops) {
+  pic.fill(Path().rect(-10, -10, width + 20, kH + 20), Paint::linear({0, 0}, {0, kH}, std::move(stops)));
+}
+
+void stars(Picture& pic, uint64_t seed, int count, float width, float depth) {
+  Jitter j(seed);
+  for (int i = 0; i < count; ++i) {
+    const float x = j.range(0, width), y = depth * j.unit() * j.unit(), r = j.range(0.5f, 1.3f);
+    pic.fill(Path().circle(x, y, r), withAlpha(pal::bone, j.range(0.3f, 0.85f)));
+  }
+}
+
+void glow(Picture& pic, Vec2 c, float r, Color color, float alpha) {
+  pic.fill(Path().circle(c.x, c.y, r),
+           Paint::radial(c, r, {{0, withAlpha(color, alpha)}, {0.35f, withAlpha(color, alpha * 0.45f)},
+                                {1, withAlpha(color, 0)}}));
+}
+
+void cloudStreak(Picture& pic, float cx, float cy, float rx, float ry, Color color) {
+  pic.fill(Path().ellipse(cx, cy, rx, ry),
+           Paint::radial({cx, cy}, rx, ry, {{0, color}, {0.7f, withAlpha(color, color.a / 510.0f)},
+                                            {1, withAlpha(color, 0)}}));
+}
+
+// The dark band under each page's line of text.
+void textBand(Picture& pic) {
+  pic.fill(Path().rect(0, 380, kW, 100), Paint::linear({0, 380}, {0, kH},
+                                                       {{0, withAlpha(pal::night, 0)},
+                                                        {0.45f, withAlpha(pal::night, 0.72f)},
+                                                        {1, withAlpha(pal::night, 0.9f)}}));
+}
+
+void placeLine(Symbol& s, const std::string& line, int first, int last, std::vector<PlacementPose> track = {}) {
+  shell::placeText(s, "", line, shell::textStyle(FontFace::Body, 25, pal::bone),
+                   Rect::of(30, 424, 610, 40), first, last, std::move(track));
+}
+
+// Glowing eyes in a hood.
+void eyes(Picture& pic, Vec2 c, float scale) {
+  glow(pic, c, 12 * scale, pal::deathGlow, 0.45f);
+  for (float dx : {-2.6f, 2.6f}) pic.fill(Path().ellipse(c.x + dx * scale, c.y, 1.3f * scale, 1.0f * scale), pal::deathGlow);
+}
+
+// The lance's head, pale, with Death's glow about it.
+void glowingLanceHead(Picture& pic, Vec2 from, Vec2 to, float length, float width) {
+  const float dx = to.x - from.x, dy = to.y - from.y, l = std::hypot(dx, dy);
+  const Vec2 mid{to.x + dx / l * length * 0.45f, to.y + dy / l * length * 0.45f};
+  glow(pic, mid, length * 1.1f, pal::deathGlow, 0.4f);
+  pic.fill(intro::lanceHead(from, to, length, width), Paint::linear(to, {to.x + dx / l * length, to.y + dy / l * length},
+                                                                   {{0, shade(pal::bone, 0.8f)}, {1, pal::deathGlow}}));
+}
+
+RimLightStyle rim(Color color, float width, float minUp = 0.35f) {
+  RimLightStyle r;
+  r.color = color;
+  r.width = width;
+  r.minUp = minUp;
+  return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The maker's logo.
+
+constexpr Vec2 kMarkCentre{400, 194};
+constexpr float kMarkRadius = 64;
+
+// The mark's strokes as one list of polylines in stage space, in drawing order.
+std::vector<Polyline> markLines() {
+  const Affine m = Affine::translate(kMarkCentre.x, kMarkCentre.y) * Affine::scale(kMarkRadius, kMarkRadius);
+  std::vector<Polyline> lines;
+  for (const Path& stroke : shell::makerMarkStrokes())
+    for (Polyline& line : stroke.transformed(m).flatten(0.2f)) {
+      if (line.closed && !line.points.empty()) line.points.push_back(line.points.front());
+      line.closed = false;
+      lines.push_back(std::move(line));
+    }
+  return lines;
+}
+
+float length(const Polyline& line) {
+  float sum = 0;
+  for (size_t i = 1; i < line.points.size(); ++i)
+    sum += std::hypot(line.points[i].x - line.points[i - 1].x, line.points[i].y - line.points[i - 1].y);
+  return sum;
+}
+
+// The first `fraction` of the lines' total length, and where the pen is at that point.
+Path partialLines(const std::vector<Polyline>& lines, float fraction, Vec2& penAt) {
+  float total = 0;
+  for (const Polyline& l : lines) total += length(l);
+  float left = std::clamp(fraction, 0.0f, 1.0f) * total;
+  Path out;
+  penAt = lines.empty() || lines.front().points.empty() ? Vec2{} : lines.front().points.front();
+  for (const Polyline& l : lines) {
+    if (left <= 0 || l.points.empty()) break;
+    std::vector<Vec2> pts{l.points.front()};
+    for (size_t i = 1; i < l.points.size() && left > 0; ++i) {
+      const Vec2 a = l.points[i - 1], b = l.points[i];
+      const float step = std::hypot(b.x - a.x, b.y - a.y);
+      if (step <= left) {
+        pts.push_back(b);
+        left -= step;
+      } else {
+        const float t = left / step;
+        pts.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+        left = 0;
+      }
+    }
+    penAt = pts.back();
+    if (pts.size() >= 2) out.polygon(pts, false);
+  }
+  return out;
+}
+
+void strokeMark(Picture& pic, const Path& lines, float brightness) {
+  StrokeStyle wide = pen(12);
+  pic.stroke(lines, wide, withAlpha(pal::amber, 0.12f * brightness));
+  pic.stroke(lines, pen(6.5f), withAlpha(pal::amber, 0.3f * brightness));
+  pic.stroke(lines, pen(3.4f), mix(pal::amber, pal::bone, 0.35f));
+  pic.stroke(lines, pen(1.3f), withAlpha(pal::lightning, 0.9f));
+}
+
+void buildMakerLogo(Library& lib) {
+  constexpr int kFrames = kMakerLogoFrames;
+  constexpr int kDrawStart = 14, kDrawEnd = 62;  // the pen's journey
+  constexpr int kFadeOut = 124, kGone = 144;
+  Symbol& s = lib.define("tarnelBigLogo", kFrames);
+
+  Picture card;
+  card.fill(Path().rect(0, 0, kW, kH), pal::night);
+  card.fill(Path().rect(0, 0, kW, kH), Paint::radial({400, 210}, 420, 300,
+                                                     {{0, withAlpha(pal::violet, 0.55f)}, {1, withAlpha(pal::violet, 0)}}));
+  placeShape(s, card.addTo(lib), 1, kFrames);
+
+  // A warm halo gathers behind the mark as it is drawn, and leaves with it.
+  Picture haloPic;
+  glow(haloPic, {0, 0}, 170, pal::amber, 0.32f);
+  const Mesh* halo = haloPic.addTo(lib);
+  {
+    std::vector<TrackKey> keys = {{kDrawStart, at(kMarkCentre.x, kMarkCentre.y, 0)},
+                                  {kDrawEnd, at(kMarkCentre.x, kMarkCentre.y, 0.8f)},
+                                  {96, at(kMarkCentre.x, kMarkCentre.y, 1)},
+                                  {kFadeOut, at(kMarkCentre.x, kMarkCentre.y, 0.85f)},
+                                  {kGone, at(kMarkCentre.x, kMarkCentre.y, 0)}};
+    for (TrackKey& k : keys) k.frame -= kDrawStart - 1;
+    keys[2].pose.scaleX = keys[2].pose.scaleY = 1.08f;
+    placeShape(s, halo, kDrawStart, kGone, sampleTrack(keys, kGone - kDrawStart + 1, false));
+  }
+
+  // The mark draws itself: one picture per frame, with a spark at the pen.
+  const std::vector<Polyline> lines = markLines();
+  Picture sparkPic;
+  glow(sparkPic, {0, 0}, 22, pal::lightning, 0.7f);
+  sparkPic.fill(Path().circle(0, 0, 2.6f), pal::lightning);
+  const Mesh* spark = sparkPic.addTo(lib);
+  for (int f = kDrawStart; f < kDrawEnd; ++f) {
+    const float t = ease(Ease::InOutSine, static_cast<float>(f - kDrawStart + 1) / (kDrawEnd - kDrawStart));
+    Vec2 penAt;
+    const Path drawn = partialLines(lines, t, penAt);
+    Picture pic;
+    strokeMark(pic, drawn, 1);
+    placeShape(s, pic.addTo(lib), f, f);
+    placeShape(s, spark, f, f, {at(penAt.x, penAt.y, 1)});
+  }
+  Vec2 end;
+  Picture whole;
+  strokeMark(whole, partialLines(lines, 1, end), 1);
+  placeShape(s, whole.addTo(lib), kDrawEnd, kGone,
+             shell::fadeTrack(0, 0, kDrawEnd, kGone, kFadeOut, kGone, 1, 0));
+  // The spark leaves the stem's point in a flash.
+  placeShape(s, spark, kDrawEnd, kDrawEnd + 8,
+             shell::fadeTrack(end.x, end.y, kDrawEnd, kDrawEnd + 8, kDrawEnd, kDrawEnd + 8, 1, 0));
+
+  // The diamond above the bow pops in once the pen is done.
+  Picture gem;
+  gem.setTransform(Affine::scale(kMarkRadius, kMarkRadius) * Affine::translate(0, 0.54f));
+  gem.fill(shell::makerMarkDiamond(), Paint::linear({0, -0.7f}, {0, -0.38f}, {{0, pal::lightning}, {1, pal::amber}}));
+  const Mesh* gemMesh = gem.addTo(lib);
+  {
+    const Vec2 c{kMarkCentre.x, kMarkCentre.y - 0.54f * kMarkRadius};
+    PlacementPose small = at(c.x, c.y, 0), big = at(c.x, c.y, 1), rest = at(c.x, c.y, 1);
+    small.scaleX = small.scaleY = 0.2f;
+    big.scaleX = big.scaleY = 1.35f;
+    PlacementPose gone = rest;
+    gone.alpha = 0;
+    const int first = kDrawEnd - 4;
+    std::vector<TrackKey> keys = {{1, small, Ease::OutCubic}, {7, big}, {12, rest, Ease::Hold},
+                                  {kFadeOut - first + 1, rest}, {kGone - first + 1, gone}};
+    placeShape(s, gemMesh, first, kGone, sampleTrack(keys, kGone - first + 1, false));
+  }
+
+  // The maker's name rises into place, underlined by a rule that opens from the middle.
+  {
+    const int first = 54;
+    PlacementPose low = at(0, 292, 0), up = at(0, 282, 1), gone = at(0, 282, 0);
+    std::vector<TrackKey> keys = {{1, low, Ease::OutCubic}, {26, up, Ease::Hold}, {kFadeOut - first + 1, up},
+                                  {kGone - first + 1, gone}};
+    shell::placeText(s, "", "tarnel", shell::textStyle(FontFace::Title, 58, pal::bone), Rect::of(0, 0, kW, 70),
+                     first, kGone, sampleTrack(keys, kGone - first + 1, false));
+    Picture rule;
+    rule.fill(Path().polygon({{-150, -0.8f}, {150, -0.8f}, {150, 0.8f}, {-150, 0.8f}}),
+              Paint::linear({-150, 0}, {150, 0}, {{0, withAlpha(pal::amber, 0)}, {0.5f, pal::amber},
+                                                   {1, withAlpha(pal::amber, 0)}}));
+    const Mesh* ruleMesh = rule.addTo(lib);
+    PlacementPose closed = at(400, 362, 1), open = closed;
+    closed.scaleX = 0.02f;
+    PlacementPose ruleGone = open;
+    ruleGone.alpha = 0;
+    const int rf = 66;
+    std::vector<TrackKey> rk = {{1, closed, Ease::InOutCubic}, {22, open, Ease::Hold}, {kFadeOut - rf + 1, open},
+                                {kGone - rf + 1, ruleGone}};
+    placeShape(s, ruleMesh, rf, kGone, sampleTrack(rk, kGone - rf + 1, false));
+  }
+
+  // A soft sheen passes over the mark and the name.
+  {
+    Picture sheen;
+    sheen.setTransform(Affine::rotate(18));
+    sheen.fill(Path().ellipse(0, 0, 30, 150),
+               Paint::radial({0, 0}, 30, 150, {{0, withAlpha(pal::lightning, 0.3f)},
+                                               {0.5f, withAlpha(pal::bone, 0.12f)},
+                                               {1, withAlpha(pal::bone, 0)}}));
+    const int first = 90, last = 116;
+    std::vector<TrackKey> keys = {{1, at(290, 230, 0), Ease::InOutSine}, {6, at(330, 230, 1), Ease::InOutSine},
+                                  {21, at(470, 230, 1), Ease::InOutSine}, {27, at(510, 230, 0)}};
+    placeShape(s, sheen.addTo(lib), first, last, sampleTrack(keys, last - first + 1, false));
+  }
+  s.addStop(1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page one: Death wakes at dusk among the graves and takes the pale horse by the bridle.
+
+float graveHill(float x) {
+  const float u = (x - 380) / 300;
+  return 398 - 20 * std::exp(-u * u) + 4 * fractalNoise1(71, x / 90, 3);
+}
+
+Path groundOf(float (*height)(float), float x0, float x1) {
+  Path p;
+  p.moveTo(x0, kH + 10);
+  for (float x = x0; x <= x1; x += 5) p.lineTo(x, height(x));
+  p.lineTo(x1, kH + 10).close();
+  return p;
+}
+
+const Mesh* pageOne(Library& lib) {
+  Picture pic;
+  skyGradient(pic, kW, {{0, pal::night}, {0.38f, pal::violet}, {0.66f, shade(pal::crimson, 0.9f)},
+                        {0.8f, pal::amber}, {1, mix(pal::amber, pal::lightning, 0.4f)}});
+  stars(pic, 0xd05c, 70, kW, 190);
+  // The setting sun, low behind the hills, and its light.
+  const Vec2 sun{250, 326};
+  glow(pic, sun, 300, pal::amber, 0.45f);
+  pic.fill(Path().circle(sun.x, sun.y, 62), Paint::radial(sun, 62, {{0, pal::lightning}, {0.75f, mix(pal::lightning, pal::amber, 0.6f)},
+                                                                     {1, pal::amber}}));
+  cloudStreak(pic, 220, 300, 190, 5, withAlpha(pal::crimson, 0.55f));
+  cloudStreak(pic, 330, 282, 140, 4, withAlpha(pal::violet, 0.45f));
+  cloudStreak(pic, 600, 250, 220, 6, withAlpha(pal::crimson, 0.35f));
+  cloudStreak(pic, 120, 236, 130, 4, withAlpha(pal::crimson, 0.3f));
+
+  pic.fill(hillLine(338, 22, 170, 3), mix(pal::farHills, pal::crimson, 0.2f));
+  pic.fill(hillLine(366, 18, 120, 5), pal::midHills);
+  // A far chapel on the middle hills.
+  {
+    const Color c = shade(pal::midHills, 0.92f);
+    pic.fill(Path().rect(560, 338, 34, 26).rect(586, 318, 12, 46), c);
+    pic.fill(Path().polygon({{584, 318}, {592, 300}, {600, 318}}), c);
+    pic.fill(Path().polygon({{556, 340}, {577, 326}, {598, 340}}), c);
+  }
+
+  const Color ink = pal::playPlane;
+  const Path ground = groundOf(graveHill, -10, kW + 10);
+  pic.fill(ground, Paint::linear({0, 380}, {0, kH}, {{0, shade(pal::nearHills, 0.75f)}, {1, ink}}));
+  addRimLight(pic, ground, rim(withAlpha(pal::amber, 0.7f), 1.6f));
+
+  // The graves: stones and crosses on either side.
+  struct Grave {
+    float x;
+    int kind;  // 0 stone, 1 cross
+    float w, h, lean;
+  };
+  const Grave graves[] = {{34, 1, 22, 40, -8}, {78, 0, 20, 30, 4},   {122, 1, 18, 34, 6},  {160, 0, 24, 24, -10},
+                          {196, 1, 16, 28, -4}, {628, 0, 18, 26, 6},  {668, 1, 20, 36, 8},  {760, 0, 22, 30, -6}};
+  for (const Grave& g : graves) {
+    const float y = graveHill(g.x) + 3;
+    Path p = g.kind ? intro::graveCross(g.w, g.h, g.lean) : intro::tombstone(g.w, g.h).transformed(Affine::rotate(g.lean));
+    p.transform(Affine::translate(g.x, y));
+    pic.fill(p, shade(pal::nearHills, 0.6f));
+    addRimLight(pic, p, rim(withAlpha(pal::amber, 0.55f), 1.2f, 0.2f));
+  }
+  // The open grave Death has left: a slab knocked aside and the earth thrown up.
+  {
+    const float x = 230, y = graveHill(x);
+    pic.fill(Path().ellipse(x, y + 2, 34, 7), shade(pal::nearHills, 0.5f));
+    Path slab = Path().rect(-16, -6, 32, 6).transformed(Affine::translate(x + 30, y + 1) * Affine::rotate(-16));
+    pic.fill(slab, shade(pal::midHills, 0.7f));
+    addRimLight(pic, slab, rim(withAlpha(pal::amber, 0.6f), 1.2f));
+  }
+
+  // A bare tree leans over the graves on the right.
+  {
+    const Path tree = intro::bareTree(17, 230).transformed(Affine::translate(712, graveHill(712) + 2));
+    pic.fill(tree, ink);
+    addRimLight(pic, tree, rim(withAlpha(pal::crimson, 0.7f), 1.1f, 0.5f));
+  }
+
+  // The pale horse, facing Death, lit from the sunset on its left.
+  const float horseX = 508, scale = 1.2f;
+  const intro::HorseLegs stand = intro::standingHorse();
+  {
+    const Affine m = Affine::translate(horseX, graveHill(horseX) + 1) * Affine::scale(-scale, scale);
+    const Path body = intro::horse(stand).transformed(m);
+    pic.fill(Path().ellipse(horseX, graveHill(horseX) + 2, 90, 5), withAlpha(pal::playPlane, 0.6f));
+    pic.fill(body, Paint::linear({horseX - 140, 0}, {horseX + 100, 0},
+                                 {{0, mix(pal::bone, pal::amber, 0.25f)}, {0.55f, shade(pal::bone, 0.82f)},
+                                  {1, mix(shade(pal::bone, 0.55f), pal::violet, 0.35f)}}));
+    // Shade under the belly, the saddle with its red cloth, the eye.
+    pic.setTransform(m);
+    pic.fill(Path().ellipse(0, -60, 56, 9), withAlpha(mix(pal::violet, pal::nearHills, 0.5f), 0.35f));
+    pic.fill(Path().moveTo(-22, -100).cubicTo(-10, -106, 10, -104, 22, -100).lineTo(24, -84)
+                 .cubicTo(8, -80, -10, -80, -24, -84).close(),
+             pal::knightRed);
+    pic.fill(Path().moveTo(-16, -101).cubicTo(-6, -110, 8, -108, 16, -101).cubicTo(8, -96, -8, -96, -16, -101).close(),
+             pal::nearHills);
+    pic.stroke(Path().moveTo(4, -86).lineTo(6, -62), pen(1.6f), pal::nearHills);
+    pic.fill(Path().roundedRect(2, -62, 8, 5, 1.5f), pal::nearHills);
+    const Vec2 eye = intro::horseEye(stand);
+    pic.fill(Path().ellipse(eye.x, eye.y, 3, 2.2f), pal::playPlane);
+    // Bridle: a strap across the face and the rein to Death's hand.
+    pic.stroke(Path().moveTo(86, -144).cubicTo(94, -128, 100, -118, 106, -110), pen(1.5f), pal::nearHills);
+    pic.setTransform(Affine{});
+  }
+
+  // Death, risen, the lance in one hand and the rein in the other.
+  {
+    const float x = 298, y = graveHill(x) + 1, k = 1.22f;
+    const Affine m = Affine::translate(x, y) * Affine::scale(k, k);
+    const Vec2 hand = m.apply(intro::deathStandingHand());
+    const Vec2 foot{hand.x - 10, y + 2}, top{hand.x + 6, y - 236};
+    pic.fill(intro::lanceShaft(foot, top, 4.5f), ink);
+    glowingLanceHead(pic, foot, top, 30, 6);
+    const Path body = intro::deathStanding().transformed(m);
+    pic.fill(body, ink);
+    addRimLight(pic, body, rim(withAlpha(pal::amber, 0.85f), 1.6f, -0.1f));
+    // Bone fingers about the shaft, the rein running to the bridle.
+    for (int i = 0; i < 3; ++i)
+      pic.fill(Path().roundedRect(hand.x - 4, hand.y - 5 + i * 3.2f, 9, 2.4f, 1.2f), shade(pal::bone, 0.85f));
+    const Vec2 bit{horseX - 106 * scale, graveHill(horseX) + 1 - 110 * scale};
+    pic.stroke(Path().moveTo(hand.x + 2, hand.y + 4).quadTo((hand.x + bit.x) / 2, hand.y + 26, bit.x, bit.y), pen(1.5f),
+               shade(pal::nearHills, 0.8f));
+    eyes(pic, m.apply(intro::deathStandingEyes()), k);
+  }
+  textBand(pic);
+  return pic.addTo(lib);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page two: the living lands under a red sky. Its layers pan at their own speeds.
+
+struct Layers {
+  const Mesh* sky;
+  const Mesh* far;
+  const Mesh* mid;
+  const Mesh* crows;
+  const Mesh* near;
+};
+
+constexpr float kPageWidth = 920;
+
+float roadLine(float x) { return 410 + 6 * fractalNoise1(91, x / 160, 3); }
+
+Layers pageTwo(Library& lib) {
+  Layers out{};
+  {
+    Picture pic;
+    skyGradient(pic, kW, {{0, mix(pal::night, pal::knightRed, 0.35f)}, {0.35f, pal::knightRed},
+                          {0.62f, pal::crimson}, {0.85f, mix(pal::crimson, pal::amber, 0.7f)}, {1, pal::amber}});
+    stars(pic, 0x2ed, 24, kW, 90);
+    const Vec2 sun{560, 292};
+    glow(pic, sun, 260, mix(pal::crimson, pal::amber, 0.6f), 0.55f);
+    pic.fill(Path().circle(sun.x, sun.y, 76), Paint::radial(sun, 76, {{0, mix(pal::amber, pal::lightning, 0.3f)},
+                                                                       {0.7f, mix(pal::crimson, pal::amber, 0.55f)},
+                                                                       {1, pal::crimson}}));
+    cloudStreak(pic, 520, 268, 230, 7, withAlpha(pal::knightRed, 0.6f));
+    cloudStreak(pic, 640, 308, 180, 5, withAlpha(pal::knightRed, 0.5f));
+    cloudStreak(pic, 180, 200, 200, 8, withAlpha(pal::knightRed, 0.45f));
+    cloudStreak(pic, 300, 150, 150, 5, withAlpha(pal::violet, 0.4f));
+    out.sky = pic.addTo(lib);
+  }
+  {
+    // Far hills with a walled town and a castle on the heights.
+    Picture pic;
+    const Color hill = mix(pal::farHills, pal::knightRed, 0.28f), keep = shade(hill, 0.88f);
+    pic.fill(hillLine(330, 20, 160, 41, -10, kPageWidth), hill);
+    const float base = 326;
+    pic.fill(Path().rect(600, base - 40, 110, 42).rect(612, base - 78, 22, 80).rect(676, base - 66, 20, 70), keep);
+    for (float x : {600.0f, 616.0f, 632.0f, 648.0f, 664.0f, 680.0f, 696.0f})
+      pic.fill(Path().rect(x, base - 46, 9, 7), keep);
+    pic.fill(Path().polygon({{608, base - 78}, {623, base - 106}, {638, base - 78}}), keep);
+    pic.fill(Path().polygon({{672, base - 66}, {686, base - 90}, {700, base - 66}}), keep);
+    pic.stroke(Path().moveTo(623, base - 106).lineTo(623, base - 120), pen(1.4f), keep);
+    pic.fill(Path().polygon({{623, base - 120}, {636, base - 116}, {623, base - 112}}), pal::knightRed);
+    for (int i = 0; i < 7; ++i) {  // the town's roofs
+      const float x = 150 + i * 26, y = base + 4 - (i % 3) * 5;
+      pic.fill(Path().polygon({{x, y}, {x + 11, y - 14}, {x + 22, y}}).rect(x + 2, y, 18, 10), keep);
+    }
+    pic.fill(Path().rect(238, base - 48, 10, 50), keep);
+    pic.fill(Path().polygon({{236, base - 48}, {243, base - 72}, {250, base - 48}}), keep);
+    out.far = pic.addTo(lib);
+  }
+  {
+    Picture pic;
+    const Path hills = hillLine(362, 16, 120, 43, -10, kPageWidth);
+    pic.fill(hills, mix(pal::midHills, pal::knightRed, 0.15f));
+    addRimLight(pic, hills, rim(withAlpha(pal::crimson, 0.6f), 1.2f));
+    // A gallows on a knoll and a few far trees.
+    const Color c = shade(pal::midHills, 0.8f);
+    pic.stroke(Path().moveTo(420, 362).lineTo(420, 320).lineTo(446, 320), pen(3), c);
+    pic.stroke(Path().moveTo(420, 330).lineTo(430, 320), pen(2), c);
+    pic.stroke(Path().moveTo(444, 320).lineTo(444, 330), pen(1), c);
+    for (float x : {90.0f, 300.0f, 780.0f, 840.0f})
+      pic.fill(intro::bareTree(static_cast<uint32_t>(x), 60).transformed(Affine::translate(x, 360)), c);
+    out.mid = pic.addTo(lib);
+  }
+  {
+    Picture pic;
+    struct Bird {
+      float x, y, k, phase;
+    };
+    const Bird birds[] = {{150, 110, 1.3f, 0.1f}, {196, 134, 1.0f, 0.8f}, {240, 100, 0.8f, 0.4f},
+                          {420, 70, 0.9f, 0.9f},  {700, 120, 1.1f, 0.2f}, {740, 96, 0.8f, 0.6f}};
+    for (const Bird& b : birds)
+      pic.fill(intro::crow(b.phase).transformed(Affine::translate(b.x, b.y) * Affine::scale(b.k * 1.4f, b.k * 1.4f)),
+               shade(pal::night, 0.8f));
+    out.crows = pic.addTo(lib);
+  }
+  {
+    Picture pic;
+    const Color ink = pal::playPlane;
+    Path ground;
+    ground.moveTo(-10, kH + 10);
+    for (float x = -10; x <= kPageWidth; x += 5) ground.lineTo(x, roadLine(x));
+    ground.lineTo(kPageWidth, kH + 10).close();
+    pic.fill(ground, Paint::linear({0, 400}, {0, kH}, {{0, shade(pal::nearHills, 0.8f)}, {1, ink}}));
+    addRimLight(pic, ground, rim(withAlpha(pal::amber, 0.65f), 1.5f));
+    // Three lepers on the road, bells at their staffs.
+    const float lepers[] = {96, 150, 214};
+    for (int i = 0; i < 3; ++i) {
+      const float x = lepers[i], k = 1.35f - 0.06f * i;
+      const Affine m = Affine::translate(x, roadLine(x) + 2) * Affine::scale(k, k);
+      const Path body = intro::leperBody(7 + i).transformed(m);
+      pic.fill(body, ink);
+      addRimLight(pic, body, rim(withAlpha(pal::amber, 0.8f), 1.3f, 0));
+      pic.fill(intro::leperRags(7 + i).transformed(m), withAlpha(shade(pal::bone, 0.78f), 0.85f));
+    }
+    // A knight rides the other way, pennant and plume bright against the sky.
+    {
+      const float x = 560, k = 1.08f;
+      const Affine m = Affine::translate(x, roadLine(x) + 1) * Affine::scale(-k, k);
+      const intro::HorseLegs walk = [] {
+        intro::HorseLegs l = intro::standingHorse();
+        l.foreNear[0] = 24;
+        l.foreNear[1] = -28;
+        l.hindNear[0] = -24;
+        l.hindNear[1] = 4;
+        l.neck = 8;
+        return l;
+      }();
+      Path rider = intro::knightRider();
+      Path figure = intro::horse(walk);
+      figure.append(rider);
+      shell::Silhouette merged;
+      merged.fill(figure);
+      const Path whole = merged.outline().transformed(m);
+      pic.fill(whole, ink);
+      addRimLight(pic, whole, rim(withAlpha(pal::amber, 0.85f), 1.4f, -0.1f));
+      pic.setTransform(m);
+      pic.fill(intro::knightCaparison(), pal::knightRed);
+      StrokeStyle trim = pen(1.6f);
+      pic.stroke(Path().moveTo(62, -44).lineTo(52, -50).lineTo(42, -40).lineTo(30, -48).lineTo(18, -40).lineTo(6, -48)
+                     .lineTo(-6, -40).lineTo(-18, -48).lineTo(-30, -40).lineTo(-42, -48).lineTo(-54, -40)
+                     .lineTo(-66, -48).lineTo(-78, -44),
+                 trim, pal::knightGold);
+      pic.fill(Path().moveTo(-20, -134).lineTo(0, -134).cubicTo(0, -116, -5, -106, -10, -99)
+                   .cubicTo(-15, -106, -20, -116, -20, -134).close(),
+               pal::knightRed);
+      pic.stroke(Path().moveTo(-10, -132).lineTo(-10, -104).moveTo(-18, -124).lineTo(-2, -124), pen(2), pal::knightGold);
+      pic.fill(intro::knightPlume(), pal::knightGold);
+      pic.fill(intro::knightPennant(), pal::knightRed);
+      pic.fill(Path().rect(-4, -152, 14, 2.5f), withAlpha(pal::amber, 0.8f));  // the helm's slit catching light
+      pic.setTransform(Affine{});
+    }
+    // A dead tree by the road with crows in it.
+    {
+      const float x = 860;
+      const Path tree = intro::bareTree(29, 250).transformed(Affine::translate(x, roadLine(x) + 2));
+      pic.fill(tree, ink);
+      addRimLight(pic, tree, rim(withAlpha(pal::crimson, 0.7f), 1.1f, 0.5f));
+      const Rect b = tree.controlBounds();
+      pic.fill(intro::crow(0.55f).transformed(Affine::translate(b.x + 30, b.y + 70) * Affine::scale(-1.3f, 1.3f)), ink);
+    }
+    // Stones along the verge.
+    for (float x : {40.0f, 330.0f, 372.0f, 690.0f})
+      pic.fill(Path().ellipse(x, roadLine(x) + 4, 9, 5), shade(pal::nearHills, 0.9f));
+    textBand(pic);
+    out.near = pic.addTo(lib);
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page three: night falls, the moon rises, and Death rides out over the endless ground.
+
+float rideGround(float x) { return 404 + 5 * fractalNoise1(13, x / 140, 3); }
+
+const Mesh* pageThree(Library& lib) {
+  Picture pic;
+  skyGradient(pic, kW, {{0, pal::night}, {0.45f, pal::violet}, {0.72f, mix(pal::violet, pal::crimson, 0.7f)},
+                        {0.88f, pal::crimson}, {1, pal::amber}});
+  stars(pic, 0x3a11, 110, kW, 260);
+  const Vec2 moon{588, 168};
+  glow(pic, moon, 210, pal::bone, 0.35f);
+  pic.fill(Path().circle(moon.x, moon.y, 74), Paint::radial({moon.x - 20, moon.y - 22}, 96, {{0, pal::bone}, {1, shade(pal::bone, 0.84f)}}));
+  const Color mare = withAlpha(shade(pal::bone, 0.74f), 0.5f);
+  pic.fill(Path().ellipse(moon.x - 22, moon.y - 12, 18, 14), mare);
+  pic.fill(Path().ellipse(moon.x + 20, moon.y + 18, 14, 10), mare);
+  pic.fill(Path().circle(moon.x + 10, moon.y - 30, 8), mare);
+  cloudStreak(pic, 520, 214, 210, 6, withAlpha(pal::violet, 0.7f));
+  cloudStreak(pic, 690, 190, 120, 4, withAlpha(pal::violet, 0.55f));
+
+  pic.fill(hillLine(344, 26, 180, 61), mix(pal::farHills, pal::violet, 0.2f));
+  const Path mid = hillLine(376, 20, 130, 63);
+  pic.fill(mid, pal::midHills);
+  addRimLight(pic, mid, rim(withAlpha(pal::crimson, 0.55f), 1.2f));
+
+  // The ground runs on to a gap, and on again beyond it.
+  const Color ink = pal::playPlane;
+  auto ledge = [&](float x0, float x1) {
+    Path p;
+    p.moveTo(x0, kH + 10).lineTo(x0, rideGround(x0) + 6);
+    for (float x = x0; x <= x1; x += 5) p.lineTo(x, rideGround(x));
+    p.lineTo(x1, rideGround(x1) + 8).lineTo(x1 - 6, kH + 10).close();
+    pic.fill(p, Paint::linear({0, 400}, {0, kH}, {{0, shade(pal::nearHills, 0.7f)}, {1, ink}}));
+    addRimLight(pic, p, rim(withAlpha(pal::amber, 0.75f), 1.6f));
+  };
+  ledge(-10, 610);
+  ledge(690, kW + 10);
+
+  // Dust thrown up behind, and the wind of the gallop.
+  Jitter j(0xd057);
+  for (int i = 0; i < 9; ++i) {
+    const float x = 150 - i * 16 + j.range(-6, 6), y = rideGround(x) - 6 - j.range(0, 14), r = j.range(8, 16) * (1 - i * 0.06f);
+    pic.fill(Path().circle(x, y, r), Paint::radial({x, y}, r, {{0, withAlpha(mix(pal::bone, pal::crimson, 0.4f), 0.22f)},
+                                                             {1, withAlpha(pal::crimson, 0)}}));
+  }
+  for (int i = 0; i < 7; ++i) {
+    const float y = 232 + i * 19 + j.range(-4, 4), x1 = 170 - j.range(0, 30), x0 = x1 - j.range(60, 140);
+    pic.fill(Path().polygon({{x0, y}, {x1, y - 0.9f}, {x1, y + 0.9f}}),
+             Paint::linear({x0, y}, {x1, y}, {{0, withAlpha(pal::amber, 0)}, {1, withAlpha(pal::amber, 0.35f)}}));
+  }
+
+  // Horse and rider as one shape, lance couched, lit along the top by the last of the sun.
+  {
+    const float x = 344, k = 1.3f;
+    const Affine m = Affine::translate(x, rideGround(x) - 22) * Affine::rotate(-4) * Affine::scale(k, k);
+    const intro::HorseLegs gallop = intro::gallopingHorse();
+    Path figure = intro::horse(gallop);
+    figure.append(intro::deathRiding());
+    shell::Silhouette merged;
+    merged.fill(figure);
+    const Path whole = merged.outline().transformed(m);
+    const Vec2 hand = m.apply(intro::deathRidingHand());
+    const Vec2 butt = m.apply(Vec2{-40, -112}), tip = m.apply(Vec2{200, -150});
+    pic.fill(Path().ellipse(x - 10, rideGround(x) + 2, 110, 5), withAlpha(pal::playPlane, 0.5f));
+    pic.fill(intro::lanceShaft(butt, tip, 4.5f), ink);
+    pic.fill(whole, ink);
+    addRimLight(pic, whole, rim(withAlpha(pal::amber, 0.9f), 1.7f, -0.05f));
+    addRimLight(pic, intro::lanceShaft(butt, tip, 4.5f), rim(withAlpha(pal::amber, 0.8f), 1.2f));
+    glowingLanceHead(pic, butt, tip, 34, 6.5f);
+    for (int i = 0; i < 3; ++i)
+      pic.fill(Path().roundedRect(hand.x - 5, hand.y - 4 + i * 3, 9, 2.2f, 1.1f), shade(pal::bone, 0.85f));
+    eyes(pic, m.apply(intro::deathRidingEyes()), k);
+  }
+  textBand(pic);
+  return pic.addTo(lib);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+const Symbol& skipButton(Library& lib) {
+  constexpr float bw = 120, bh = 40;
+  Symbol& s = lib.define("skipCinematicButton", 2);
+  for (int f = 1; f <= 2; ++f) {
+    const shell::ButtonLook look = f == 1 ? shell::ButtonLook::Normal : shell::ButtonLook::Over;
+    const Color ink = shell::captionColor(look);
+    Picture pic;
+    shell::drawButton(pic, bw, bh, look, 8);
+    for (float dx : {0.0f, 8.0f}) {  // a double chevron after the word
+      const float x = 86 + dx + (f == 2 ? 3 : 0);
+      pic.stroke(Path().moveTo(x, bh / 2 - 6).lineTo(x + 6, bh / 2).lineTo(x + 0, bh / 2 + 6), pen(2.2f), ink);
+    }
+    placeShape(s, pic.addTo(lib), f, f);
+    shell::placeText(s, "", "next", shell::textStyle(FontFace::Body, 21, ink), Rect::of(14, 7, 70, 28), f, f);
+    s.addStop(f);
+  }
+  return s;
+}
+
+void buildCinematic(Library& lib) {
+  constexpr int kFrames = kCinematicFrames;
+  constexpr int kPageTwo = 2, kPageThree = 15, kRest = 16;
+  constexpr int kPanStart = 3, kCrossStart = 9;
+  const Symbol& skip = skipButton(lib);
+  Symbol& s = lib.define("cutScene", kFrames);
+
+  Picture card;
+  card.fill(Path().rect(0, 0, kW, kH), pal::night);
+  placeShape(s, card.addTo(lib), 1, kFrames);
+
+  placeShape(s, pageOne(lib), 1, 1);
+  placeLine(s, "At dusk Death wakes, and takes the pale horse by the rein.", 1, 1);
+
+  // Page two waits on its first frame; once played on, its layers pan to the right at their
+  // own depths while page three rises through them.
+  const Layers two = pageTwo(lib);
+  auto pan = [&](float distance) {
+    std::vector<TrackKey> keys = {{1, at(0, 0), Ease::Hold}, {kPanStart - kPageTwo + 1, at(0, 0), Ease::InOutSine},
+                                  {kPageThree - kPageTwo, at(-distance, 0)}};
+    return sampleTrack(keys, kPageThree - kPageTwo, false);
+  };
+  const int twoLast = kPageThree - 1;
+  placeShape(s, two.sky, kPageTwo, twoLast);
+  placeShape(s, two.far, kPageTwo, twoLast, pan(18));
+  placeShape(s, two.mid, kPageTwo, twoLast, pan(46));
+  placeShape(s, two.crows, kPageTwo, twoLast, pan(70));
+  placeShape(s, two.near, kPageTwo, twoLast, pan(110));
+  placeLine(s, "Beneath a red sky the living wander: lepers, knights and crows.", kPageTwo, twoLast,
+            shell::fadeTrack(30, 424, kPageTwo, twoLast, kPanStart, kPanStart + 5, 1, 0));
+
+  placeShape(s, pageThree(lib), kCrossStart, kPageThree,
+             shell::fadeTrack(0, 0, kCrossStart, kPageThree, kCrossStart, kPageThree - 1, 0, 1));
+  placeLine(s, "And so the endless ride begins.", kCrossStart + 2, kPageThree,
+            shell::fadeTrack(30, 424, kCrossStart + 2, kPageThree, kCrossStart + 2, kPageThree, 0, 1));
+
+  shell::placeClip(s, "skipCinematicButton", skip, 660, 420, 1, kPageThree, true);
+
+  s.addLabel("cin1", 1);
+  s.addLabel("cin2", kPageTwo);
+  s.addLabel("cin3", kPageThree);
+  s.addLabel("cinematicRest", kRest);
+  for (int f : {1, kPageTwo, kPageThree, kRest}) s.addStop(f);
+}
+
+}  // namespace
+
+void buildIntroArt(Library& library) {
+  buildMakerLogo(library);
+  buildCinematic(library);
+}
+
+}  // namespace dusk::art

@@ -1,0 +1,337 @@
+#include "art/shell/intro_figures.h"
+
+#include <cmath>
+#include <vector>
+
+#include "art/noise.h"
+#include "art/shell/shell_kit.h"
+
+namespace dusk::art::intro {
+
+namespace {
+
+constexpr float kDegrees = 3.14159265f / 180;
+
+Vec2 down(float degrees, float length) {
+  return Vec2{std::sin(degrees * kDegrees) * length, std::cos(degrees * kDegrees) * length};
+}
+Vec2 add(Vec2 a, Vec2 b) { return Vec2{a.x + b.x, a.y + b.y}; }
+
+StrokeStyle taper(float from, float to) {
+  StrokeStyle s;
+  s.width = from;
+  s.endWidth = to;
+  return s;
+}
+
+// One leg from its root: upper and lower bone, then the pastern and a hoof.
+void addLeg(shell::Silhouette& out, Vec2 root, const float angles[2], float upper, float lower,
+            float topWidth) {
+  const Vec2 joint = add(root, down(angles[0], upper));
+  const Vec2 fetlock = add(joint, down(angles[1], lower));
+  const float pasternAngle = angles[1] + 18;
+  const Vec2 hoof = add(fetlock, down(pasternAngle, 9));
+  out.stroke(Path().moveTo(root).lineTo(joint), taper(topWidth, 8.5f));
+  out.stroke(Path().moveTo(joint).lineTo(fetlock), taper(7.5f, 6));
+  out.stroke(Path().moveTo(fetlock).lineTo(hoof), taper(6.5f, 7));
+  // The hoof: a short wedge turned with the pastern.
+  const Affine m = Affine::translate(hoof.x, hoof.y) * Affine::rotate(-pasternAngle);
+  out.fill(Path().polygon({{-4.5f, -2}, {4.5f, -2}, {5.5f, 4}, {-5, 4}}).transformed(m));
+}
+
+Path neckAndHead() {
+  Path p;
+  p.moveTo(18, -96)
+      .cubicTo(40, -112, 58, -132, 72, -146)
+      .cubicTo(78, -152, 88, -151, 94, -142)
+      .cubicTo(102, -131, 110, -119, 114, -110)
+      .cubicTo(117, -104, 112, -99, 105, -101)
+      .cubicTo(97, -103, 88, -110, 80, -114)
+      .cubicTo(74, -108, 66, -92, 62, -76)
+      .lineTo(36, -78)
+      .close();
+  p.polygon({{73, -145}, {75, -161}, {82, -149}});
+  p.polygon({{78, -148}, {82, -160}, {86, -147}});
+  return p;
+}
+
+}  // namespace
+
+HorseLegs standingHorse() { return HorseLegs{}; }
+
+HorseLegs gallopingHorse() {
+  HorseLegs g;
+  g.foreNear[0] = 62;
+  g.foreNear[1] = 78;
+  g.foreFar[0] = 40;
+  g.foreFar[1] = 12;
+  g.hindNear[0] = -58;
+  g.hindNear[1] = -78;
+  g.hindFar[0] = -38;
+  g.hindFar[1] = -46;
+  g.neck = 24;
+  g.flowing = true;
+  return g;
+}
+
+Path horse(const HorseLegs& legs) {
+  shell::Silhouette s;
+  Path torso;
+  torso.moveTo(-64, -98)
+      .cubicTo(-40, -106, 0, -94, 34, -100)
+      .cubicTo(52, -103, 68, -92, 67, -78)
+      .cubicTo(66, -66, 56, -58, 42, -56)
+      .cubicTo(16, -50, -18, -50, -42, -58)
+      .cubicTo(-58, -62, -74, -70, -79, -84)
+      .cubicTo(-81, -94, -74, -99, -64, -98)
+      .close();
+  s.fill(torso);
+  // The hind quarters and the shoulder carry the legs.
+  s.fill(Path().ellipse(-56, -74, 22, 20));
+  s.fill(Path().ellipse(46, -72, 17, 16));
+  const Affine neck = Affine::translate(30, -96) * Affine::rotate(legs.neck) * Affine::translate(-30, 96);
+  const Path head = neckAndHead().transformed(neck);
+  s.fill(head);
+  addLeg(s, {42, -64}, legs.foreFar, 33, 27, 14);
+  addLeg(s, {50, -62}, legs.foreNear, 33, 27, 15);
+  addLeg(s, {-60, -62}, legs.hindFar, 34, 30, 17);
+  addLeg(s, {-52, -60}, legs.hindNear, 34, 30, 18);
+  // Tail and mane.
+  if (legs.flowing) {
+    s.stroke(Path().moveTo(-76, -94).cubicTo(-96, -100, -118, -96, -142, -86), taper(12, 2));
+    s.stroke(Path().moveTo(-78, -90).cubicTo(-100, -88, -120, -78, -136, -66), taper(9, 1.5f));
+  } else {
+    s.stroke(Path().moveTo(-76, -92).cubicTo(-92, -84, -96, -60, -90, -32), taper(12, 3));
+    s.stroke(Path().moveTo(-78, -88).cubicTo(-88, -74, -86, -52, -80, -36), taper(8, 2));
+  }
+  for (int i = 0; i < 6; ++i) {
+    const float t = static_cast<float>(i) / 5;
+    const Vec2 root = neck.apply(Vec2{26 + 44 * t, -104 - 40 * t});
+    const Vec2 tip = legs.flowing ? Vec2{root.x - 26 - 4 * t, root.y - 4 + 6 * t}
+                                  : Vec2{root.x - 12, root.y + 16 - 4 * t};
+    s.stroke(Path().moveTo(root).quadTo((root.x + tip.x) / 2, root.y - 3, tip.x, tip.y), taper(8, 1.5f));
+  }
+  return s.outline();
+}
+
+Vec2 horseEye(const HorseLegs& legs) {
+  const Affine neck = Affine::translate(30, -96) * Affine::rotate(legs.neck) * Affine::translate(-30, 96);
+  return neck.apply(Vec2{92, -134});
+}
+
+Path deathStanding() {
+  shell::Silhouette s;
+  Path robe;
+  robe.moveTo(-6, -152)
+      .cubicTo(10, -154, 22, -142, 23, -126)
+      .cubicTo(23, -118, 19, -112, 16, -108)
+      .cubicTo(24, -98, 28, -80, 26, -60)
+      .cubicTo(28, -36, 34, -16, 42, 0)
+      .lineTo(33, -6)
+      .lineTo(25, 0)
+      .lineTo(15, -5)
+      .lineTo(5, 0)
+      .lineTo(-7, -7)
+      .lineTo(-17, 0)
+      .lineTo(-27, -5)
+      .lineTo(-40, 0)
+      .cubicTo(-36, -30, -32, -70, -28, -100)
+      .cubicTo(-26, -126, -22, -148, -6, -152)
+      .close();
+  s.fill(robe);
+  // The sleeve reaching forward to the lance.
+  s.stroke(Path().moveTo(2, -108).cubicTo(16, -100, 26, -94, 38, -92), taper(16, 10));
+  return s.outline();
+}
+
+Vec2 deathStandingEyes() { return {13, -127}; }
+Vec2 deathStandingHand() { return {42, -92}; }
+
+Path deathRiding() {
+  shell::Silhouette s;
+  Path body;
+  body.moveTo(2, -172)
+      .cubicTo(20, -174, 31, -161, 29, -146)
+      .cubicTo(29, -140, 25, -136, 23, -132)
+      .cubicTo(28, -123, 27, -110, 18, -98)
+      .lineTo(-18, -96)
+      .cubicTo(-22, -118, -16, -152, 2, -172)
+      .close();
+  s.fill(body);
+  // The cloak, streaming back in tatters.
+  Path cloak;
+  cloak.moveTo(0, -160)
+      .cubicTo(-40, -166, -84, -160, -128, -170)
+      .lineTo(-112, -156)
+      .lineTo(-140, -150)
+      .lineTo(-116, -140)
+      .lineTo(-134, -128)
+      .lineTo(-104, -124)
+      .lineTo(-114, -110)
+      .cubicTo(-72, -112, -40, -104, -16, -98)
+      .close();
+  s.fill(cloak);
+  // The leg along the horse's flank, and the arm couching the lance.
+  s.stroke(Path().moveTo(-4, -100).cubicTo(4, -88, 10, -78, 14, -68), taper(15, 9));
+  s.stroke(Path().moveTo(6, -140).cubicTo(18, -132, 28, -126, 38, -122), taper(11, 8));
+  return s.outline();
+}
+
+Vec2 deathRidingEyes() { return {19, -150}; }
+Vec2 deathRidingHand() { return {40, -122}; }
+
+Path lanceShaft(Vec2 from, Vec2 to, float width) {
+  shell::Silhouette s;
+  s.stroke(Path().moveTo(from).lineTo(to), taper(width, width * 0.7f));
+  return s.outline();
+}
+
+Path lanceHead(Vec2 from, Vec2 to, float length, float width) {
+  const float dx = to.x - from.x, dy = to.y - from.y, l = std::hypot(dx, dy);
+  const Vec2 u{dx / l, dy / l}, n{-u.y, u.x};
+  auto at = [&](float along, float across) {
+    return Vec2{to.x + u.x * along + n.x * across, to.y + u.y * along + n.y * across};
+  };
+  auto cubic = [](Path& p, Vec2 c1, Vec2 c2, Vec2 e) { p.cubicTo(c1.x, c1.y, c2.x, c2.y, e.x, e.y); };
+  Path p;
+  p.moveTo(at(-2, 0));
+  cubic(p, at(length * 0.2f, width), at(length * 0.55f, width * 0.9f), at(length, 0));
+  cubic(p, at(length * 0.55f, -width * 0.9f), at(length * 0.2f, -width), at(-2, 0));
+  p.close();
+  return p;
+}
+
+Path leperBody(uint32_t seed) {
+  Jitter j(seed);
+  shell::Silhouette s;
+  Path body;
+  body.moveTo(-8, -54)
+      .cubicTo(2, -61, 13, -55, 15, -46)
+      .cubicTo(15, -41, 11, -38, 9, -36)
+      .cubicTo(13, -29, 13, -19, 11, -12)
+      .lineTo(13, 0);
+  // A ragged hem.
+  for (int i = 1; i <= 5; ++i) {
+    const float x = 13 - i * 5.2f;
+    body.lineTo(x + 2.5f, -3 - j.range(0, 3)).lineTo(x, -j.range(0, 1.5f));
+  }
+  body.cubicTo(-15, -16, -19, -34, -8, -54).close();
+  s.fill(body);
+  // Feet under the hem, the arm out to the staff, the staff itself.
+  s.line({{-4, -3}, {-7, 0}}, 3.5f);
+  s.line({{5, -3}, {8, 0}}, 3.5f);
+  s.stroke(Path().moveTo(4, -38).quadTo(12, -34, 18, -31), taper(6, 4));
+  s.line({{15, -52}, {24, 0}}, 2.2f, 1.8f);
+  // A bell hanging from the staff.
+  s.fill(Path().polygon({{16.5f, -42}, {19.5f, -42}, {21, -36}, {15, -36}}));
+  return s.outline();
+}
+
+Path leperRags(uint32_t seed) {
+  Jitter j(seed);
+  Path p;
+  // The hood and shawl, then loose strips down the body.
+  p.moveTo(-7, -53).cubicTo(2, -59, 12, -54, 14, -46).cubicTo(8, -44, 4, -38, 6, -30)
+      .cubicTo(0, -32, -8, -30, -13, -26).cubicTo(-14, -36, -12, -46, -7, -53).close();
+  for (int i = 0; i < 3; ++i) {
+    const float y = -24 + i * 7 + j.range(-1, 1), x = -13.0f + static_cast<float>(i);
+    p.polygon({{x, y}, {10, y - 3 + j.range(-1, 1)}, {10.5f, y}, {x + 0.5f, y + 2.5f}});
+  }
+  return p;
+}
+
+Path knightRider() {
+  shell::Silhouette s;
+  // Great helm, shoulders, body; the leg in its stirrup.
+  s.fill(Path().roundedRect(-8, -162, 20, 24, 3));
+  s.fill(Path().polygon({{-14, -138}, {18, -138}, {20, -112}, {16, -98}, {-16, -98}, {-18, -114}}));
+  s.stroke(Path().moveTo(-2, -102).cubicTo(6, -90, 10, -80, 12, -66), taper(14, 9));
+  // The arm up to the lance.
+  s.stroke(Path().moveTo(10, -132).cubicTo(18, -126, 22, -120, 24, -112), taper(10, 8));
+  // Kite shield on the near side.
+  s.fill(Path().moveTo(-22, -136).lineTo(2, -136).cubicTo(2, -116, -4, -104, -10, -96)
+             .cubicTo(-16, -104, -22, -116, -22, -136).close());
+  s.line({{22, -250}, {27, -70}}, 4.5f, 3.5f);
+  return s.outline();
+}
+
+Path knightPlume() {
+  Path p;
+  p.moveTo(0, -162).cubicTo(-6, -180, -20, -186, -34, -178).cubicTo(-24, -178, -14, -172, -12, -168)
+      .cubicTo(-22, -170, -30, -164, -34, -156).cubicTo(-22, -164, -10, -166, 6, -160).close();
+  return p;
+}
+
+Path knightPennant() {
+  Path p;
+  p.moveTo(22, -248).cubicTo(40, -246, 56, -240, 74, -238).lineTo(58, -230).lineTo(72, -222)
+      .cubicTo(54, -222, 38, -222, 23, -226).close();
+  return p;
+}
+
+Path knightCaparison() {
+  Path p;
+  p.moveTo(-70, -96).cubicTo(-40, -104, 0, -94, 40, -100).cubicTo(58, -102, 68, -88, 66, -74)
+      .lineTo(62, -44).lineTo(52, -50).lineTo(42, -40).lineTo(30, -48).lineTo(18, -40).lineTo(6, -48)
+      .lineTo(-6, -40).lineTo(-18, -48).lineTo(-30, -40).lineTo(-42, -48).lineTo(-54, -40)
+      .lineTo(-66, -48).lineTo(-78, -44).cubicTo(-82, -64, -82, -88, -70, -96).close();
+  return p;
+}
+
+Path crow(float phase) {
+  shell::Silhouette s;
+  s.fill(Path().ellipse(0, 0, 9, 3.6f));
+  s.fill(Path().circle(8, -1.5f, 3));
+  s.fill(Path().polygon({{10, -3}, {16, -1}, {10, 0.5f}}));  // the beak
+  s.fill(Path().polygon({{-8, -1.5f}, {-17, -4}, {-16, 2}, {-8, 2}}));  // the tail
+  const float lift = 14 - 26 * phase;
+  for (float side : {0.0f, 1.0f}) {
+    const float x = -2 - side * 3, spread = side ? 0.8f : 1.0f;
+    Path wing;
+    wing.moveTo(x - 5, -1)
+        .cubicTo(x - 8, -lift * 0.5f * spread, x - 14, -lift * spread, x - 18, -lift * spread - 2)
+        .cubicTo(x - 8, -lift * 0.7f * spread, x, -lift * 0.3f * spread, x + 5, 0)
+        .close();
+    s.fill(wing);
+  }
+  return s.outline();
+}
+
+namespace {
+void branch(shell::Silhouette& s, Jitter& j, Vec2 from, float angle, float length, float width, int depth) {
+  const float bend = j.range(-12, 12);
+  const Vec2 mid = add(from, down(180 + angle + bend * 0.5f, length * 0.5f));
+  const Vec2 to = add(from, down(180 + angle + bend, length));
+  s.stroke(Path().moveTo(from).quadTo(mid.x, mid.y, to.x, to.y), taper(width, width * 0.62f));
+  if (depth == 0 || width < 1.2f) return;
+  const int forks = depth > 2 ? 2 : (j.unit() < 0.5f ? 2 : 3);
+  for (int i = 0; i < forks; ++i) {
+    const float spread = (static_cast<float>(i) - (forks - 1) / 2.0f) * j.range(28, 46);
+    branch(s, j, to, angle + bend + spread, length * j.range(0.62f, 0.78f), width * 0.62f, depth - 1);
+  }
+}
+}  // namespace
+
+Path bareTree(uint32_t seed, float height) {
+  Jitter j(seed);
+  shell::Silhouette s;
+  // Roots flaring into the ground.
+  s.fill(Path().polygon({{-height * 0.09f, 2}, {-height * 0.03f, -height * 0.08f}, {height * 0.03f, -height * 0.08f},
+                         {height * 0.1f, 2}}));
+  branch(s, j, {0, 0}, j.range(-6, 6), height * 0.42f, height * 0.07f, 5);
+  return s.outline();
+}
+
+Path tombstone(float w, float h) {
+  return Path().moveTo(-w / 2, 0).lineTo(-w / 2, -h + w / 2).arc(0, -h + w / 2, w / 2, 180, 360)
+      .lineTo(w / 2, 0).close();
+}
+
+Path graveCross(float w, float h, float lean) {
+  shell::Silhouette s;
+  s.fill(Path().rect(-w * 0.09f, -h, w * 0.18f, h + 4));
+  s.fill(Path().rect(-w / 2, -h * 0.78f, w, w * 0.18f));
+  return s.outline().transformed(Affine::rotate(lean));
+}
+
+}  // namespace dusk::art::intro

@@ -1,0 +1,72 @@
+#pragma once
+// Small helpers shared by the start-up and menu pictures: text and clip placements, unions of
+// shapes into one outline, and the bone-and-ink panels every shell control is made of.
+
+#include <string>
+#include <vector>
+
+#include "art/palette.h"
+#include "art/picture.h"
+#include "platform/symbol.h"
+
+namespace dusk::art::shell {
+
+PlacementPose at(float x, float y, float alpha = 1);
+
+TextStyle textStyle(FontFace face, float size, Color color, TextAlign align = TextAlign::Center);
+
+// A text of `box` size with its top-left corner at (x, y), shown over frames first..last; it
+// takes no pointer input, so presses fall through to the clip that carries it.
+Placement& placeText(Symbol& symbol, std::string name, std::string text, const TextStyle& style,
+                     Rect box, int first, int last, std::vector<PlacementPose> track = {});
+
+// A stopped clip of `child` at (x, y). A button takes presses as a whole (its children do not
+// answer) and shows the hand cursor.
+Placement& placeClip(Symbol& symbol, std::string name, const Symbol& child, float x, float y,
+                     int first, int last, bool button);
+
+// A track that fades from `from` to `to` opacity between two frames of a span that starts at
+// `first` and ends at `last`, holding (x, y) throughout.
+std::vector<PlacementPose> fadeTrack(float x, float y, int first, int last, int fadeStart,
+                                     int fadeEnd, float from, float to);
+
+// Several fills and strokes merged into one outline, so a figure built of parts gets a single
+// edge (and a single rim of light) rather than one per part.
+class Silhouette {
+ public:
+  Silhouette& fill(const Path& path);
+  Silhouette& stroke(const Path& path, const StrokeStyle& style);
+  Silhouette& line(std::vector<Vec2> points, float width, float endWidth = -1);
+  Path outline() const;
+
+ private:
+  std::vector<Polyline> contours_;
+};
+
+// A rounded panel: fill from `top` to `bottom` colour, an ink border of width `border` drawn
+// inside the box, and a thin light line just under the top edge.
+void drawPanel(Picture& picture, Rect box, float radius, Color top, Color bottom, Color ink,
+               float border);
+
+// The three looks of a bone push button, in frame order: normal, pressed, pointer over.
+enum class ButtonLook { Normal, Pressed, Over };
+void drawButton(Picture& picture, float w, float h, ButtonLook look, float radius = 6);
+// The button's picture for one look, box at (0, 0, w, h); the pressed look sits 1 px lower.
+const Mesh* buttonMesh(Library& library, float w, float h, ButtonLook look, float radius = 6);
+// The caption's colour and vertical shift for a look.
+Color captionColor(ButtonLook look);
+float lookShift(ButtonLook look);
+
+}  // namespace dusk::art::shell
+
+namespace dusk::art::shell {
+
+// The maker's mark, drawn about the origin with radius 1 (the ring): its strokes in the order a
+// hand would draw them — the ring, the bow, the stem — and the diamond above, which is filled.
+std::vector<Path> makerMarkStrokes();
+Path makerMarkDiamond();
+// A crescent moon: a disc of radius r with a disc of the same size, shifted by `bite` along the
+// direction `angle` (degrees), taken away.
+Path crescent(float cx, float cy, float r, float bite, float angle);
+
+}  // namespace dusk::art::shell

@@ -1,0 +1,147 @@
+// The program as a player or a script drives it: headless runs, bad input, recordings.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "dusklope-program-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  fs::path file(const std::string& name, const std::string& text = "") {
+    const fs::path p = dir_ / name;
+    if (!text.empty()) std::ofstream(p) << text;
+    return p;
+  }
+
+  Result run(const std::string& args) {
+    const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
+    const std::string cmd = std::string(DUSK_BINARY) + " " + args + " >" + out.string() + " 2>" +
+                            err.string() + " </dev/null";
+    Result r;
+    const int raw = std::system(cmd.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = slurp(out);
+    r.err = slurp(err);
+    return r;
+  }
+
+  static std::string slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  static std::string hashOf(const std::string& out) {
+    std::smatch m;
+    if (std::regex_search(out, m, std::regex("\"hash\":\"([0-9a-f]+)\""))) return m[1];
+    return "";
+  }
+
+  fs::path dir_;
+};
+
+// The intro's skip button, pressed through all three pages, then a few jumps in the menu.
+constexpr const char* kScript =
+    "# through the intro\n"
+    "at 200 click cutScene.skipCinematicButton\n"
+    "at 230 click cutScene.skipCinematicButton\n"
+    "at 300 click cutScene.skipCinematicButton\n"
+    "at 340 key-down 32\n"
+    "at 345 key-up 32\n"
+    "at 350 press 500 200\n"
+    "at 351 release 500 200\n";
+
+TEST_F(ProgramTest, HeadlessRunPrintsWatchedItemsAndASummary) {
+  const fs::path script = file("run.txt", kScript);
+  Result r = run("--headless --frames 400 --input " + script.string() + " --save-dir " +
+                 (dir_ / "save").string() +
+                 " --watch cutScene.currentLabel,tarnelBigLogo.visible,save:stageSelected --watch-every 100");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string line;
+  int watched = 0;
+  std::string last;
+  while (std::getline(lines, line)) {
+    if (line.find("\"frame\":") != std::string::npos) ++watched;
+    last = line;
+  }
+  EXPECT_EQ(watched, 4);
+  EXPECT_NE(r.out.find("{\"frame\":399,\"cutScene.currentLabel\":\"cin3\","
+                       "\"tarnelBigLogo.visible\":false,\"save:stageSelected\":\"stage1\"}"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(last.find("\"summary\":true,\"frames\":400"), std::string::npos) << last;
+  EXPECT_FALSE(hashOf(last).empty());
+}
+
+TEST_F(ProgramTest, SameSeedAndInputGiveTheSameStateAndARecordingReplaysToIt) {
+  const fs::path script = file("run.txt", kScript);
+  const std::string common = "--headless --frames 400 --seed 5 ";
+  Result a = run(common + "--input " + script.string() + " --save-dir " +
+                 (dir_ / "a").string() + " --record " + (dir_ / "rec.txt").string());
+  Result b = run(common + "--input " + script.string() + " --save-dir " + (dir_ / "b").string());
+  ASSERT_EQ(a.status, 0) << a.err;
+  ASSERT_EQ(b.status, 0) << b.err;
+  EXPECT_EQ(hashOf(a.out), hashOf(b.out));
+
+  Result replay = run("--headless --frames 400 --replay " + (dir_ / "rec.txt").string());
+  ASSERT_EQ(replay.status, 0) << replay.err;
+  EXPECT_EQ(hashOf(replay.out), hashOf(a.out));
+  EXPECT_NE(slurp(dir_ / "rec.txt").find("dusklope-replay 1\nvariant desktop\n"),
+            std::string::npos);
+}
+
+TEST_F(ProgramTest, BadInputIsOneLineWithStatusTwoAndWritesNoSave) {
+  const fs::path save = dir_ / "untouched";
+  struct Case {
+    std::string args;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"--variant pc", "unknown variant 'pc'"},
+      {"--bogus", "unknown option '--bogus'"},
+      {"--headless --input " + file("bad.txt", "at 1 key-down 32\nat 2 hop\n").string(),
+       "bad.txt: line 2:"},
+      {"--headless --watch noSuchField", "unknown watch item 'noSuchField'"},
+      {"--headless --watch deathHorse.colour", "unknown watch item 'deathHorse.colour'"},
+      {"--headless --watch nowhere.x", "unknown watch item 'nowhere.x'"},
+      {"--headless --replay " + file("old.txt", "dusklope-replay 9\nat 1 key-down 32\n").string(),
+       "format version 9"},
+      {"--headless --replay " + (dir_ / "missing.txt").string(), "cannot read"},
+  };
+  for (const Case& c : cases) {
+    Result r = run(c.args + " --save-dir " + save.string());
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << " -> " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_FALSE(fs::exists(save / "DusklopeApp.json")) << c.args;
+  }
+}
+
+}  // namespace
