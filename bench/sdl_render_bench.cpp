@@ -1,5 +1,6 @@
 // Cost of drawing one frame through the SDL backend's stage renderer, on the software renderer
-// (the slowest one, used for captures): a busy scene of meshes and a few text fields.
+// (the slowest one, used for captures): a busy scene of meshes and a few text fields, with the
+// heap allocations of a warm frame counted (they must be 0).
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "alloc_counter.h"
 #include "backends/sdl/font_set.h"
 #include "backends/sdl/sdl_handles.h"
 #include "backends/sdl/software_render.h"
@@ -76,11 +78,16 @@ void BM_WindowFrameSoftware(benchmark::State& state) {
   const sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
   sdl::StageRenderer stage(renderer.get(), fonts);
   const Affine view = Affine::scale(3, 3);
-  for (auto _ : state) {
+  const auto frame = [&] {
     SDL_RenderClear(renderer.get());
     stage.draw(rt.buildDrawList(), view, 2400, 1440);
     SDL_RenderFlush(renderer.get());
-  }
+  };
+  frame();  // warms the glyph atlas and the buffers
+  const uint64_t before = bench::allocations.load();
+  for (auto _ : state) frame();
+  state.counters["allocs_per_frame"] =
+      double(bench::allocations.load() - before) / double(state.iterations());
   state.counters["triangles"] = double(state.range(0) * 60);
 }
 BENCHMARK(BM_WindowFrameSoftware)->Arg(50)->Arg(300)->Unit(benchmark::kMillisecond);
