@@ -106,9 +106,14 @@ ParsedScript parseInputScript(std::istream& in, bool replay) {
                   std::to_string(kReplayFormatVersion) + "'");
 
     if (w.size() < 3 || w[0] != "at") return fail("expected 'at FRAME EVENT ...', got '" + s + "'");
+    if (out.endFrame) return fail("nothing may follow the recording's end");
     ScriptEvent ev;
     if (!toUnsigned(w[1], ev.frame)) return fail("bad frame number '" + w[1] + "'");
     if (ev.frame < lastFrame) return fail("frames must not go backwards");
+    if (replay && w[2] == "end" && w.size() == 3) {
+      out.endFrame = ev.frame;
+      continue;
+    }
     if (w[2] == "click") {
       if (w.size() != 4) return fail("click takes one stage object name");
       ev.clickTarget = w[3];

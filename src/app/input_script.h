@@ -5,6 +5,7 @@
 //   at F touch-begin X Y | at F touch-end X Y
 //   at F click NAME        (press and release at the centre of a stage object; dotted path)
 //   at F tilt X Y Z
+//   at F end               (replays only: the recording stopped after F frames)
 // Frames count from the first displayed frame of the program (0). A replay starts with a
 // header: "dusklope-replay 1", then "variant", "developer", "seed", "frame-rate" and "save"
 // lines, then the events.
@@ -40,6 +41,7 @@ struct ReplayHeader {
 struct ParsedScript {
   std::vector<ScriptEvent> events;  // in frame order
   std::optional<ReplayHeader> header;
+  std::optional<uint64_t> endFrame;  // a replay's closing "at F end": it ran F frames
   std::string error;  // "line N: ..." when the text is bad
 };
 

@@ -231,7 +231,7 @@ int runSession(const Options& cli, const char* argv0) {
     return 2;
   }
 
-  ScriptPlayer player(std::move(script.events), *host);
+  ScriptPlayer player(script.events, *host);
   std::unique_ptr<Bot> bot;
   if (o.botSeed) bot = std::make_unique<Bot>(*o.botSeed, o.variant != VariantChoice::Desktop);
 
@@ -256,7 +256,9 @@ int runSession(const Options& cli, const char* argv0) {
   int status = 0;
   if (o.headless) {
     uint64_t frames = o.frames;
-    if (!o.framesGiven) frames = std::max<uint64_t>(28 * 60, player.lastFrame() + 28);
+    if (!o.framesGiven)
+      frames = script.endFrame ? *script.endFrame
+                               : std::max<uint64_t>(28 * 60, player.lastFrame() + 28);
     HeadlessBackend backend(rt);
     for (uint64_t f = 0; f < frames && !rt.services().quitRequested(); ++f) {
       beforeStep();
@@ -281,7 +283,8 @@ int runSession(const Options& cli, const char* argv0) {
     });
   }
 
-  if (o.headless || !o.watch.empty() || !o.replayFile.empty()) {
+  if (record) record << "at " << rt.stepCount() << " end\n";
+  if (o.headless || !o.watch.empty() || !o.replayFile.empty() || record) {
     auto f = [&](const char* name) {
       auto v = host->field(name);
       return v ? *v : std::string("null");

@@ -121,6 +121,7 @@ TEST(Replay, HeaderRoundTripsAndEventsFollow) {
   e.kind = InputEvent::Kind::KeyUp;
   e.code = 88;
   out << formatScriptLine(18, e) << "\n";
+  out << "at 40 end\n";
 
   auto s = script(out.str(), true);
   ASSERT_EQ(s.error, "");
@@ -133,6 +134,9 @@ TEST(Replay, HeaderRoundTripsAndEventsFollow) {
   EXPECT_EQ(s.events[0].frame, 17u);
   EXPECT_DOUBLE_EQ(s.events[0].event.x, 12.25);
   EXPECT_EQ(s.events[1].event.code, 88);
+  EXPECT_EQ(s.endFrame, 40u);
+  EXPECT_NE(script(out.str() + "at 41 key-down 32\n", true).error.find("line 10: nothing may follow"),
+            std::string::npos);
 }
 
 TEST(Replay, RefusesOtherFormatsAndPlainScripts) {

@@ -110,7 +110,8 @@ TEST_F(ProgramTest, SameSeedAndInputGiveTheSameStateAndARecordingReplaysToIt) {
   ASSERT_EQ(b.status, 0) << b.err;
   EXPECT_EQ(hashOf(a.out), hashOf(b.out));
 
-  Result replay = run("--headless --frames 400 --replay " + (dir_ / "rec.txt").string());
+  // The recording knows how many frames it ran.
+  Result replay = run("--headless --replay " + (dir_ / "rec.txt").string());
   ASSERT_EQ(replay.status, 0) << replay.err;
   EXPECT_EQ(hashOf(replay.out), hashOf(a.out));
   EXPECT_NE(slurp(dir_ / "rec.txt").find("dusklope-replay 1\nvariant desktop\n"),
