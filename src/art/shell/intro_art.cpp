@@ -305,9 +305,9 @@ const Mesh* pageOne(Library& lib) {
   // A far chapel on the middle hills.
   {
     const Color c = shade(pal::midHills, 0.92f);
-    pic.fill(Path().rect(560, 338, 34, 26).rect(586, 318, 12, 46), c);
-    pic.fill(Path().polygon({{584, 318}, {592, 300}, {600, 318}}), c);
-    pic.fill(Path().polygon({{556, 340}, {577, 326}, {598, 340}}), c);
+    pic.fill(Path().rect(96, 344, 34, 26).rect(122, 324, 12, 46), c);
+    pic.fill(Path().polygon({{120, 324}, {128, 306}, {136, 324}}), c);
+    pic.fill(Path().polygon({{92, 346}, {113, 332}, {134, 346}}), c);
   }
 
   const Color ink = pal::playPlane;
@@ -358,14 +358,19 @@ const Mesh* pageOne(Library& lib) {
                                   {1, mix(shade(pal::bone, 0.55f), pal::violet, 0.35f)}}));
     // Shade under the belly, the saddle with its red cloth, the eye.
     pic.setTransform(m);
-    pic.fill(Path().ellipse(0, -60, 56, 9), withAlpha(mix(pal::violet, pal::nearHills, 0.5f), 0.35f));
-    pic.fill(Path().moveTo(-22, -100).cubicTo(-10, -106, 10, -104, 22, -100).lineTo(24, -84)
-                 .cubicTo(8, -80, -10, -80, -24, -84).close(),
-             pal::knightRed);
-    pic.fill(Path().moveTo(-16, -101).cubicTo(-6, -110, 8, -108, 16, -101).cubicTo(8, -96, -8, -96, -16, -101).close(),
-             pal::nearHills);
-    pic.stroke(Path().moveTo(4, -86).lineTo(6, -62), pen(1.6f), pal::nearHills);
-    pic.fill(Path().roundedRect(2, -62, 8, 5, 1.5f), pal::nearHills);
+    // A black saddle cloth hanging down the flank, edged in red, the saddle on it.
+    Path cloth;
+    cloth.moveTo(-26, -101).cubicTo(-10, -99, 12, -99, 26, -103).lineTo(28, -74).lineTo(20, -70).lineTo(12, -75)
+        .lineTo(4, -69).lineTo(-4, -75).lineTo(-12, -69).lineTo(-20, -74).lineTo(-27, -71).close();
+    pic.fill(cloth, pal::nearHills);
+    pic.stroke(Path().moveTo(28, -74).lineTo(20, -70).lineTo(12, -75).lineTo(4, -69).lineTo(-4, -75).lineTo(-12, -69)
+                   .lineTo(-20, -74).lineTo(-27, -71),
+               pen(1.6f), pal::crimson);
+    pic.fill(Path().moveTo(-20, -100).cubicTo(-14, -112, -6, -104, 4, -103).cubicTo(12, -103, 18, -110, 22, -104)
+                 .cubicTo(14, -96, -12, -95, -20, -100).close(),
+             pal::playPlane);
+    pic.stroke(Path().moveTo(2, -96).lineTo(4, -62), pen(1.4f), pal::playPlane);
+    pic.fill(Path().roundedRect(0, -62, 9, 4, 1.5f), pal::playPlane);
     const Vec2 eye = intro::horseEye(stand);
     pic.fill(Path().ellipse(eye.x, eye.y, 3, 2.2f), pal::playPlane);
     // Bridle: a strap across the face and the rein to Death's hand.
@@ -405,6 +410,7 @@ struct Layers {
   const Mesh* mid;
   const Mesh* crows;
   const Mesh* near;
+  const Mesh* band;
 };
 
 constexpr float kPageWidth = 920;
@@ -486,9 +492,9 @@ Layers pageTwo(Library& lib) {
     pic.fill(ground, Paint::linear({0, 400}, {0, kH}, {{0, shade(pal::nearHills, 0.8f)}, {1, ink}}));
     addRimLight(pic, ground, rim(withAlpha(pal::amber, 0.65f), 1.5f));
     // Three lepers on the road, bells at their staffs.
-    const float lepers[] = {96, 150, 214};
+    const float lepers[] = {78, 150, 224};
     for (int i = 0; i < 3; ++i) {
-      const float x = lepers[i], k = 1.35f - 0.06f * i;
+      const float x = lepers[i], k = 1.42f - 0.06f * i;
       const Affine m = Affine::translate(x, roadLine(x) + 2) * Affine::scale(k, k);
       const Path body = intro::leperBody(7 + i).transformed(m);
       pic.fill(body, ink);
@@ -544,8 +550,12 @@ Layers pageTwo(Library& lib) {
     // Stones along the verge.
     for (float x : {40.0f, 330.0f, 372.0f, 690.0f})
       pic.fill(Path().ellipse(x, roadLine(x) + 4, 9, 5), shade(pal::nearHills, 0.9f));
-    textBand(pic);
     out.near = pic.addTo(lib);
+  }
+  {
+    Picture pic;
+    textBand(pic);
+    out.band = pic.addTo(lib);
   }
   return out;
 }
@@ -585,6 +595,9 @@ const Mesh* pageThree(Library& lib) {
     pic.fill(p, Paint::linear({0, 400}, {0, kH}, {{0, shade(pal::nearHills, 0.7f)}, {1, ink}}));
     addRimLight(pic, p, rim(withAlpha(pal::amber, 0.75f), 1.6f));
   };
+  pic.fill(Path().rect(590, 396, 120, 90), Paint::linear({0, 396}, {0, kH}, {{0, withAlpha(pal::night, 0.2f)},
+                                                                            {0.5f, withAlpha(pal::night, 0.85f)},
+                                                                            {1, pal::night}}));
   ledge(-10, 610);
   ledge(690, kW + 10);
 
@@ -604,7 +617,7 @@ const Mesh* pageThree(Library& lib) {
   // Horse and rider as one shape, lance couched, lit along the top by the last of the sun.
   {
     const float x = 344, k = 1.3f;
-    const Affine m = Affine::translate(x, rideGround(x) - 22) * Affine::rotate(-4) * Affine::scale(k, k);
+    const Affine m = Affine::translate(x, rideGround(x) + 30) * Affine::rotate(-3) * Affine::scale(k, k);
     const intro::HorseLegs gallop = intro::gallopingHorse();
     Path figure = intro::horse(gallop);
     figure.append(intro::deathRiding());
@@ -613,7 +626,7 @@ const Mesh* pageThree(Library& lib) {
     const Path whole = merged.outline().transformed(m);
     const Vec2 hand = m.apply(intro::deathRidingHand());
     const Vec2 butt = m.apply(Vec2{-40, -112}), tip = m.apply(Vec2{200, -150});
-    pic.fill(Path().ellipse(x - 10, rideGround(x) + 2, 110, 5), withAlpha(pal::playPlane, 0.5f));
+    pic.fill(Path().ellipse(x - 10, rideGround(x) + 1, 100, 4), withAlpha(pal::playPlane, 0.6f));
     pic.fill(intro::lanceShaft(butt, tip, 4.5f), ink);
     pic.fill(whole, ink);
     addRimLight(pic, whole, rim(withAlpha(pal::amber, 0.9f), 1.7f, -0.05f));
@@ -676,6 +689,7 @@ void buildCinematic(Library& lib) {
   placeShape(s, two.mid, kPageTwo, twoLast, pan(46));
   placeShape(s, two.crows, kPageTwo, twoLast, pan(70));
   placeShape(s, two.near, kPageTwo, twoLast, pan(110));
+  placeShape(s, two.band, kPageTwo, twoLast);
   placeLine(s, "Beneath a red sky the living wander: lepers, knights and crows.", kPageTwo, twoLast,
             shell::fadeTrack(30, 424, kPageTwo, twoLast, kPanStart, kPanStart + 5, 1, 0));
 

@@ -69,7 +69,7 @@ HorseLegs gallopingHorse() {
   g.hindNear[1] = -78;
   g.hindFar[0] = -38;
   g.hindFar[1] = -46;
-  g.neck = 24;
+  g.neck = 12;
   g.flowing = true;
   return g;
 }
@@ -205,38 +205,39 @@ Path leperBody(uint32_t seed) {
   Jitter j(seed);
   shell::Silhouette s;
   Path body;
-  body.moveTo(-8, -54)
-      .cubicTo(2, -61, 13, -55, 15, -46)
-      .cubicTo(15, -41, 11, -38, 9, -36)
-      .cubicTo(13, -29, 13, -19, 11, -12)
-      .lineTo(13, 0);
+  body.moveTo(-4, -62)
+      .cubicTo(6, -66, 16, -60, 17, -50)
+      .cubicTo(17, -45, 14, -42, 12, -41)
+      .cubicTo(16, -36, 17, -26, 14, -18)
+      .cubicTo(13, -10, 14, -5, 15, 0);
   // A ragged hem.
   for (int i = 1; i <= 5; ++i) {
-    const float x = 13 - i * 5.2f;
-    body.lineTo(x + 2.5f, -3 - j.range(0, 3)).lineTo(x, -j.range(0, 1.5f));
+    const float x = 15 - i * 5.4f;
+    body.lineTo(x + 2.7f, -3 - j.range(0, 3.5f)).lineTo(x, -j.range(0, 1.5f));
   }
-  body.cubicTo(-15, -16, -19, -34, -8, -54).close();
+  body.cubicTo(-14, -14, -20, -34, -15, -46).cubicTo(-13, -55, -10, -60, -4, -62).close();
   s.fill(body);
-  // Feet under the hem, the arm out to the staff, the staff itself.
-  s.line({{-4, -3}, {-7, 0}}, 3.5f);
-  s.line({{5, -3}, {8, 0}}, 3.5f);
-  s.stroke(Path().moveTo(4, -38).quadTo(12, -34, 18, -31), taper(6, 4));
-  s.line({{15, -52}, {24, 0}}, 2.2f, 1.8f);
+  // Wrapped shins under the hem, the arm out to the staff, the staff itself.
+  s.line({{-3, -4}, {-6, 0}}, 3.5f);
+  s.line({{6, -4}, {9, 0}}, 3.5f);
+  s.stroke(Path().moveTo(6, -38).quadTo(14, -35, 21, -33), taper(6, 4));
+  s.line({{19, -56}, {27, 0}}, 2.2f, 1.8f);
   // A bell hanging from the staff.
-  s.fill(Path().polygon({{16.5f, -42}, {19.5f, -42}, {21, -36}, {15, -36}}));
+  s.fill(Path().polygon({{20.5f, -46}, {23.5f, -46}, {25, -40}, {19, -40}}));
   return s.outline();
 }
 
 Path leperRags(uint32_t seed) {
   Jitter j(seed);
   Path p;
-  // The hood and shawl, then loose strips down the body.
-  p.moveTo(-7, -53).cubicTo(2, -59, 12, -54, 14, -46).cubicTo(8, -44, 4, -38, 6, -30)
-      .cubicTo(0, -32, -8, -30, -13, -26).cubicTo(-14, -36, -12, -46, -7, -53).close();
-  for (int i = 0; i < 3; ++i) {
-    const float y = -24 + i * 7 + j.range(-1, 1), x = -13.0f + static_cast<float>(i);
-    p.polygon({{x, y}, {10, y - 3 + j.range(-1, 1)}, {10.5f, y}, {x + 0.5f, y + 2.5f}});
-  }
+  // The hood and shawl, hanging in tatters over the shoulders.
+  p.moveTo(-4, -61).cubicTo(6, -65, 15.5f, -59, 16.5f, -50).cubicTo(16.5f, -45, 13.5f, -42.5f, 11.5f, -41.5f)
+      .cubicTo(8, -40, 6, -36, 7, -29).lineTo(3.5f, -32 + j.range(-1, 1)).lineTo(1, -27)
+      .lineTo(-2, -31 + j.range(-1, 1)).lineTo(-6, -28).cubicTo(-10, -31, -13, -34, -15, -38)
+      .cubicTo(-16, -48, -12, -58, -4, -61).close();
+  // A loose strip at the waist.
+  const float x = -6 + j.range(-2, 2);
+  p.polygon({{x, -24}, {x + 3.5f, -24}, {x + 1.5f, -8 - j.range(0, 4)}, {x - 2, -11}});
   return p;
 }
 
