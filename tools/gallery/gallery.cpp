@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <exception>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -288,5 +289,9 @@ int main(int argc, char** argv) {
   } catch (const UsageError& e) {
     std::fprintf(stderr, "gallery: %s (%s)\n", e.message.c_str(), kUsage);
     return 2;
+  } catch (const std::exception& e) {
+    // A fault in the art itself (say a malformed track) is reported, not a crash.
+    std::fprintf(stderr, "gallery: %s\n", e.what());
+    return 1;
   }
 }
