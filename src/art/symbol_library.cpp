@@ -2,6 +2,7 @@
 
 #include "art/shell/intro_art.h"
 #include "art/shell/menu_art.h"
+#include "art/rider/rider_art.h"
 #include "art/stage_layout.h"
 
 #include "art/test_card.h"
@@ -13,6 +14,7 @@ void buildSymbolLibrary(Library& library) {
   buildTestCard(library);
   buildIntroArt(library);
   buildMenuArt(library);
+  buildRiderArt(library);
   buildStageLayout(library);
 }
 

@@ -14,9 +14,11 @@
 
 #include "game/audio/audio_state.h"
 #include "game/core/core_state.h"
+#include "game/core/run_state.h"
 #include "game/core/stage_objects.h"
 #include "game/enemies/enemy_state.h"
 #include "game/rider/rider_state.h"
+#include "game/shell/shell_state.h"
 #include "game/world/world_state.h"
 #include "platform/runtime.h"
 
@@ -54,7 +56,9 @@ class Game : public BuildFlags,
              public WorldPools,
              public EnemyPoolState,
              public StageObjects,
-             public RiderState {
+             public RiderState,
+             public RunFields,
+             public ShellState {
  public:
   // The library must already hold the symbols (dusk::art::buildSymbolLibrary); the game looks
   // them up by name and reports any that are missing.
@@ -82,6 +86,8 @@ class Game : public BuildFlags,
     EnemyPoolState::visitFields(v);
     StageObjects::visitFields(v);
     RiderState::visitFields(v);
+    RunFields::visitFields(v);
+    ShellState::visitFields(v);
   }
   // The field as a JSON value (numbers, true/false, quoted texts; objects for timers, sounds,
   // channels and clips); nullopt for an unknown name.
@@ -141,7 +147,40 @@ class Game : public BuildFlags,
   void recyclePlatform(uint32_t index);
   void dressBackgroundPiece(uint32_t index);
 
+  // Run lifecycle: run start, frame loop, game over and the return to the shell.
+  void resetRunState();
+  void runGameLoop();
+  void scoreTrials();
+  void scrollWorld();
+  void lanceTest(uint32_t activeIndex);
+  bool isDeathAtKnightPlatform();
+  void deathOnHoleGameOver();
+  void activateSlowMotion();
+  void showFader();
+  static constexpr int kFaderHideFrame = 56;
+  // Main menu.
+  void showMenu();
+  void hideMenu();
+  void menuHandlers(bool attach);
+
   // Hooks of later features (empty until their features land).
+  // Called by the run lifecycle.
+  void flightControl();
+  void enemyStep(uint32_t activeIndex);
+  void enemyHazards(uint32_t activeIndex);
+  void takeLife(uint32_t activeIndex);
+  void checkBrokenCombo();
+  void createEnemies(uint32_t platformIndex);
+  void clearPreventSpawn();
+  void emptySpawnLists();
+  void showTrialComplete(uint32_t n);
+  void currencyViewerSetup();
+  void playGameTheme();
+  void slideTrial();
+  void playSpawnSound();
+  void playBanishSound();
+  void stopGallopLoop();
+  void stopRunSoundChannels();
   void checkCaveStart(uint32_t recycledSegment);
   void runCavePass();
   void stopRollingRockSound();

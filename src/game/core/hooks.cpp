@@ -5,31 +5,38 @@
 
 namespace dusk {
 
-void Game::beginFreshRun() {}
-void Game::doTheGameOver(std::string_view) {}
 void Game::activateFlight() {}
 void Game::cancelFlight(std::string_view) {}
 void Game::deathBlocks() {}
+void Game::flightControl() {}
+void Game::enemyStep(uint32_t) {}
+void Game::enemyHazards(uint32_t) {}
+void Game::takeLife(uint32_t) {}
+void Game::checkBrokenCombo() {}
+void Game::createEnemies(uint32_t) {}
+void Game::clearPreventSpawn() {}
+void Game::emptySpawnLists() {}
+void Game::showTrialComplete(uint32_t) {}
+// Until the results panel lands, the end of a run goes straight to the return, which waits
+// for the banish animation to reach "deathIsDespawned". The results feature replaces this.
+void Game::currencyViewerSetup() { TimerGoBackToShellAfterDeath->start(); }
+void Game::playGameTheme() {}
+void Game::slideTrial() {}
+void Game::playSpawnSound() {}
+void Game::playBanishSound() {}
+void Game::stopGallopLoop() {}
+void Game::stopRunSoundChannels() {}
 void Game::setupStage() {}
 void Game::checkCaveStart(uint32_t) {}
 void Game::runCavePass() {}
 void Game::stopRollingRockSound() {}
 void Game::considerPortalMedal() {}
 void Game::pauseTheGameCallFunction() {}
-void Game::finishSlowMotion() {}
-void Game::deathSlowMotionWalk() {}
-void Game::goBackToShell() {}
 void Game::idleGoatSound() {}
 void Game::showCurrency() {}
-void Game::dieFromHole() {}
 void Game::showCurrencyGained() {}
 void Game::addCurrencyBackListener() {}
-void Game::countFPS() {}
 void Game::updateAccelerometer(const AccelerometerReading&) {}
-void Game::clickToBeginGame(PointerEvent&) {}
-void Game::clickToBeginGameInterfaceButton(PointerEvent&) {}
-void Game::clickToBeginGameMouseOver(PointerEvent&) {}
-void Game::clickToBeginGameMouseOut(PointerEvent&) {}
 void Game::attackClick(PointerEvent&) {}
 void Game::attackClickPC(PointerEvent&) {}
 void Game::clickToBlock(PointerEvent&) {}
@@ -43,10 +50,6 @@ void Game::resetTheAchievementsInterfaceButton(PointerEvent&) {}
 void Game::resetTheAchievementsMouseOver(PointerEvent&) {}
 void Game::resetTheAchievementsMouseOut(PointerEvent&) {}
 void Game::pauseTHEGAME(PointerEvent&) {}
-void Game::clickToRetry(PointerEvent&) {}
-void Game::clickToRetryInterfaceButton(PointerEvent&) {}
-void Game::clickToRetryMouseOver(PointerEvent&) {}
-void Game::clickToRetryMouseOut(PointerEvent&) {}
 void Game::showPowersMenu(PointerEvent&) {}
 void Game::showPowersMenuInterfaceButton(PointerEvent&) {}
 void Game::showPowersMenuMouseOver(PointerEvent&) {}

@@ -1,0 +1,501 @@
+// The horse with Death riding it, and the dragon Death becomes: jointed rigs whose poses are
+// keyed per animation and sampled into the horse clip's frames. Origin 77 px above the hooves,
+// facing right, about 100 px wide; Death's lance hand at (57, 41.5).
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "art/noise.h"
+#include "art/palette.h"
+#include "art/picture.h"
+#include "art/rig_symbol.h"
+#include "art/rider/rider_art.h"
+#include "art/rim_light.h"
+
+namespace dusk::art {
+namespace {
+
+namespace pal = palette;
+
+constexpr Color kInk = pal::playPlane;
+const Color kFarInk = mix(pal::playPlane, pal::nearHills, 0.55f);
+const RimLightStyle kRim{withAlpha(pal::amber, 0.75f), 1.3f, 0.35f};
+
+Mesh silhouette(const Path& p, Color c = kInk, bool rim = true) {
+  Picture pic;
+  pic.fill(p, c);
+  if (rim) addRimLight(pic, p, kRim);
+  return pic.build();
+}
+
+// A tapering limb segment from (x0, y0) to (x1, y1), rounded at both ends.
+Path limb(float x0, float y0, float w0, float x1, float y1, float w1) {
+  const float dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
+  const float nx = -dy / len, ny = dx / len;
+  Path p;
+  p.moveTo(x0 + nx * w0, y0 + ny * w0)
+      .lineTo(x1 + nx * w1, y1 + ny * w1)
+      .lineTo(x1 - nx * w1, y1 - ny * w1)
+      .lineTo(x0 - nx * w0, y0 - ny * w0)
+      .close();
+  p.circle(x0, y0, w0).circle(x1, y1, w1);
+  return p;
+}
+
+void addLeg(Rig& rig, const std::string& name, float x, Color c, bool hind) {
+  const float hipY = hind ? 44 : 46, kneeY = 61;
+  rig.add(name + "Thigh", silhouette(limb(x, hipY, hind ? 6.5f : 5, x + (hind ? -1 : 0.5f), kneeY, 3),
+                                     c, false),
+          {x, hipY}, "body");
+  Path shin = limb(x + (hind ? -1 : 0.5f), kneeY, 2.6f, x, 74, 2);
+  shin.moveTo(x - 3, 73).lineTo(x + 3.5f, 73).lineTo(x + 4, 77).lineTo(x - 3, 77).close();
+  rig.add(name + "Shin", silhouette(shin, c, false), {x, kneeY}, name + "Thigh");
+}
+
+// Death: hooded, skull-faced, eyes of its glow; the cloak is its own part so it can stream.
+void addDeath(Rig& rig, const std::string& parent, float seatX, float seatY) {
+  Path cloak;
+  cloak.moveTo(seatX - 2, seatY - 30)
+      .cubicTo(seatX - 16, seatY - 24, seatX - 30, seatY - 12, seatX - 44, seatY - 14)
+      .cubicTo(seatX - 38, seatY - 6, seatX - 40, seatY, seatX - 48, seatY + 4)
+      .cubicTo(seatX - 30, seatY + 6, seatX - 14, seatY + 2, seatX - 2, seatY - 4)
+      .close();
+  rig.add("cloak", silhouette(roughen(cloak, 1.2f, 10, 17)), {seatX - 2, seatY - 28}, parent);
+  Path torso;
+  torso.moveTo(seatX - 7, seatY + 2)
+      .cubicTo(seatX - 9, seatY - 12, seatX - 6, seatY - 26, seatX + 1, seatY - 30)
+      .cubicTo(seatX + 7, seatY - 28, seatX + 8, seatY - 14, seatX + 6, seatY + 2)
+      .close();
+  // The robe falls over the horse's flank.
+  torso.moveTo(seatX - 6, seatY).lineTo(seatX + 6, seatY).lineTo(seatX + 9, seatY + 14)
+      .lineTo(seatX - 4, seatY + 12).close();
+  rig.add("deathTorso", silhouette(torso), {seatX, seatY}, parent);
+  Picture head;
+  Path hood;
+  hood.moveTo(seatX - 6, seatY - 30)
+      .cubicTo(seatX - 9, seatY - 44, seatX + 2, seatY - 50, seatX + 8, seatY - 42)
+      .cubicTo(seatX + 10, seatY - 37, seatX + 8, seatY - 32, seatX + 5, seatY - 29)
+      .close();
+  head.fill(hood, kInk);
+  addRimLight(head, hood, kRim);
+  head.fill(Path().ellipse(seatX + 5, seatY - 37, 2.6f, 3.4f), shade(pal::bone, 0.35f));
+  head.fill(Path().circle(seatX + 6, seatY - 38, 3.2f),
+            Paint::radial({seatX + 6, seatY - 38}, 3.2f, {{0, withAlpha(pal::deathGlow, 0.6f)},
+                                                          {1, withAlpha(pal::deathGlow, 0)}}));
+  head.fill(Path().circle(seatX + 6.2f, seatY - 38, 0.9f), pal::deathGlow);
+  rig.add("deathHead", head.build(), {seatX + 1, seatY - 30}, "deathTorso");
+  // The lance arm: shoulder to the hand at (57, 41.5).
+  Path arm = limb(seatX + 2, seatY - 24, 2.6f, seatX + 1, seatY - 4, 2.2f);
+  arm.append(limb(seatX + 1, seatY - 4, 2.2f, 57, 41.5f, 2));
+  arm.circle(57, 41.5f, 2.6f);
+  rig.add("deathArm", silhouette(arm, kInk, false), {seatX + 2, seatY - 24}, "deathTorso");
+}
+
+Rig horseRig() {
+  Rig rig("horse");
+  rig.add("root", Mesh{}, {50, 50});
+  rig.add("body", Mesh{}, {50, 44}, "root");
+  addLeg(rig, "farHind", 28, kFarInk, true);
+  addLeg(rig, "farFore", 74, kFarInk, false);
+  Path tail;
+  tail.moveTo(22, 32).cubicTo(10, 30, 2, 40, -2, 52).cubicTo(6, 46, 12, 42, 23, 38).close();
+  rig.add("tail", silhouette(roughen(tail, 0.8f, 6, 5)), {22, 34}, "body");
+  Path barrel;
+  barrel.moveTo(20, 36)
+      .cubicTo(20, 28, 30, 27, 44, 29)
+      .cubicTo(56, 31, 66, 27, 76, 28)
+      .cubicTo(84, 30, 84, 44, 78, 50)
+      .cubicTo(64, 56, 40, 55, 28, 52)
+      .cubicTo(20, 50, 18, 42, 20, 36)
+      .close();
+  rig.add("barrel", silhouette(barrel), {50, 44}, "body");
+  Path neck;
+  neck.moveTo(70, 32).cubicTo(74, 22, 80, 14, 86, 8).lineTo(92, 12).cubicTo(88, 22, 84, 34, 82, 44)
+      .close();
+  rig.add("neck", silhouette(neck), {76, 36}, "body");
+  Path skull;
+  skull.moveTo(84, 8).cubicTo(86, 2, 92, 2, 95, 6).cubicTo(99, 10, 102, 14, 101, 18)
+      .cubicTo(99, 20, 96, 19, 93, 17).cubicTo(90, 15, 87, 14, 84, 12).close();
+  skull.moveTo(86, 5).lineTo(87, -1).lineTo(89, 4).close();  // the ear
+  Picture head;
+  head.fill(skull, kInk);
+  addRimLight(head, skull, kRim);
+  head.fill(Path().circle(92, 8.5f, 1.1f), withAlpha(pal::crimson, 0.9f));
+  rig.add("head", head.build(), {88, 10}, "neck");
+  Path mane;
+  mane.moveTo(86, 6).cubicTo(80, 8, 74, 16, 70, 28).cubicTo(66, 26, 62, 24, 58, 24)
+      .cubicTo(66, 18, 74, 8, 86, 4).close();
+  rig.add("mane", silhouette(roughen(mane, 0.9f, 5, 9)), {84, 6}, "neck");
+  addLeg(rig, "nearHind", 30, kInk, true);
+  addLeg(rig, "nearFore", 72, kInk, false);
+  addDeath(rig, "body", 48, 30);
+  return rig;
+}
+
+// The dragon: a long dark body with a beating pair of wings; Death rides between them.
+Rig dragonRig() {
+  Rig rig("dragon");
+  rig.add("root", Mesh{}, {50, 40});
+  rig.add("body", Mesh{}, {50, 40}, "root");
+  Path farWing;
+  farWing.moveTo(52, 26).cubicTo(58, 6, 70, -10, 86, -20).cubicTo(78, -6, 80, 4, 74, 12)
+      .cubicTo(68, 14, 62, 20, 56, 30).close();
+  rig.add("farWing", silhouette(farWing, kFarInk, false), {54, 28}, "body");
+  Path tail;
+  tail.moveTo(24, 36).cubicTo(10, 36, 0, 44, -4, 56).lineTo(-8, 54).lineTo(-2, 62)
+      .cubicTo(6, 52, 14, 46, 26, 44).close();
+  rig.add("tail", silhouette(tail), {24, 40}, "body");
+  Path body;
+  body.moveTo(22, 38).cubicTo(30, 28, 56, 26, 72, 30).cubicTo(82, 32, 84, 42, 76, 48)
+      .cubicTo(56, 54, 34, 52, 22, 44).close();
+  body.append(limb(40, 48, 3, 36, 60, 2)).append(limb(66, 48, 3, 72, 58, 2));  // tucked claws
+  rig.add("dragonBody", silhouette(body), {50, 40}, "body");
+  Path neck;
+  neck.moveTo(72, 32).cubicTo(80, 22, 86, 16, 94, 14).lineTo(96, 22).cubicTo(88, 26, 84, 36, 78, 44)
+      .close();
+  rig.add("neck", silhouette(neck), {76, 36}, "body");
+  Picture head;
+  Path skull;
+  skull.moveTo(90, 12).cubicTo(94, 8, 100, 10, 104, 16).lineTo(98, 20).cubicTo(96, 22, 92, 22, 90, 20)
+      .close();
+  skull.moveTo(92, 11).lineTo(86, 4).lineTo(95, 10).close();  // horn
+  head.fill(skull, kInk);
+  addRimLight(head, skull, kRim);
+  head.fill(Path().circle(97, 14, 1.2f), pal::deathGlow);
+  rig.add("head", head.build(), {92, 16}, "neck");
+  addDeath(rig, "body", 48, 30);
+  Path wing;
+  wing.moveTo(46, 30).cubicTo(40, 8, 30, -12, 12, -26).cubicTo(18, -12, 10, -4, 4, 4)
+      .cubicTo(14, 6, 8, 14, 2, 20).cubicTo(16, 20, 30, 24, 42, 36).close();
+  rig.add("wing", silhouette(wing), {46, 32}, "body");
+  return rig;
+}
+
+// ---- poses -------------------------------------------------------------------------------
+
+struct LegAngles {
+  float thigh, shin;
+};
+
+// One leg's gallop in eight poses: reach, strike, support, push, lift, fold, swing, reach.
+constexpr LegAngles kGallop[8] = {{-34, -6}, {-18, 0}, {0, 4}, {20, 8},
+                                  {34, 28}, {18, 62}, {-8, 48}, {-28, 14}};
+
+Pose gallopPose(int k) {
+  Pose p;
+  auto leg = [&](const char* name, int phase, float hindScale) {
+    const LegAngles a = kGallop[(k + phase) % 8];
+    p[std::string(name) + "Thigh"] = {.angle = a.thigh};
+    p[std::string(name) + "Shin"] = {.angle = a.shin * hindScale};
+  };
+  leg("nearHind", 0, -0.7f);
+  leg("farHind", 1, -0.7f);
+  leg("nearFore", 4, 1);
+  leg("farFore", 5, 1);
+  const float s = std::sin(k * 3.14159265f / 4);
+  p["body"] = {.angle = 2.5f * s, .dy = -1.5f * std::fabs(std::cos(k * 3.14159265f / 4))};
+  p["neck"] = {.angle = -4 * s};
+  p["head"] = {.angle = 3 * s};
+  p["tail"] = {.angle = -8 + 6 * std::sin(k * 3.14159265f / 4 + 1)};
+  p["mane"] = {.angle = -6 + 4 * std::sin(k * 3.14159265f / 4 + 2)};
+  p["cloak"] = {.angle = -4 + 5 * std::sin(k * 3.14159265f / 4 + 0.5f), .scaleX = 1.0f + 0.06f * s};
+  p["deathTorso"] = {.angle = -1.5f * s};
+  return p;
+}
+
+Motion gallop(int frames) {
+  Motion m;
+  m.frames = frames;
+  m.loop = true;
+  for (int k = 0; k < 8; ++k)
+    m.keys.push_back({1 + (k * frames) / 8, gallopPose(k), Ease::InOutSine});
+  return m;
+}
+
+// Legs gathered under the body for a leap.
+Pose tucked(float pitch) {
+  Pose p;
+  for (const char* leg : {"nearFore", "farFore"}) {
+    p[std::string(leg) + "Thigh"] = {.angle = -50};
+    p[std::string(leg) + "Shin"] = {.angle = 95};
+  }
+  for (const char* leg : {"nearHind", "farHind"}) {
+    p[std::string(leg) + "Thigh"] = {.angle = 30};
+    p[std::string(leg) + "Shin"] = {.angle = -50};
+  }
+  p["body"] = {.angle = pitch};
+  p["tail"] = {.angle = 14};
+  p["mane"] = {.angle = -14};
+  p["cloak"] = {.angle = -10, .scaleX = 1.12f};
+  return p;
+}
+
+// Legs spread wide, the flying gallop of the top of a leap.
+Pose stretched(float pitch) {
+  Pose p;
+  p["nearForeThigh"] = {.angle = -55};
+  p["nearForeShin"] = {.angle = 20};
+  p["farForeThigh"] = {.angle = -42};
+  p["farForeShin"] = {.angle = 40};
+  p["nearHindThigh"] = {.angle = 48};
+  p["nearHindShin"] = {.angle = 6};
+  p["farHindThigh"] = {.angle = 38};
+  p["farHindShin"] = {.angle = -10};
+  p["body"] = {.angle = pitch};
+  p["tail"] = {.angle = -4};
+  p["mane"] = {.angle = -10};
+  p["cloak"] = {.angle = -8, .scaleX = 1.1f};
+  return p;
+}
+
+Pose withRoot(Pose p, PartPose root) {
+  p["root"] = root;
+  return p;
+}
+
+Motion keyed(int frames, std::vector<RigKey> keys, bool loop = false) {
+  Motion m;
+  m.frames = frames;
+  m.loop = loop;
+  m.keys = std::move(keys);
+  return m;
+}
+
+PartPose faded(float alpha, float dy = 0, float scale = 1, float angle = 0, float dx = 0) {
+  return {.angle = angle, .dx = dx, .dy = dy, .scaleX = scale, .scaleY = scale, .alpha = alpha};
+}
+
+// The dragon's wings beat twice in 32 frames.
+Motion wingBeat(int frames, int beats) {
+  Motion m;
+  m.frames = frames;
+  m.loop = true;
+  const int period = frames / beats;
+  for (int b = 0; b < beats; ++b) {
+    const int f = 1 + b * period;
+    m.keys.push_back({f, Pose{{"wing", {.angle = -22}}, {"farWing", {.angle = 18}},
+                              {"root", {.dy = 2}}, {"tail", {.angle = 6}}, {"cloak", {.angle = -6}}},
+                      Ease::InOutSine});
+    m.keys.push_back({f + period / 2,
+                      Pose{{"wing", {.angle = 34, .scaleY = 0.8f}}, {"farWing", {.angle = -20}},
+                           {"root", {.dy = -2}}, {"tail", {.angle = -6}}, {"cloak", {.angle = 2}}},
+                      Ease::InOutSine});
+  }
+  return m;
+}
+
+// ---- smoke and ash ----------------------------------------------------------------------
+
+const Mesh* smokeMesh(Library& lib, uint32_t seed, float r, Color c) {
+  Picture pic;
+  pic.fill(roughen(Path().circle(0, 0, r), r * 0.18f, r * 0.9f, seed),
+           Paint::radial({0, 0}, r, {{0, withAlpha(c, 0.85f)}, {0.7f, withAlpha(c, 0.5f)},
+                                     {1, withAlpha(c, 0)}}));
+  return pic.addTo(lib);
+}
+
+const Mesh* emberMesh(Library& lib) {
+  Picture pic;
+  pic.fill(Path().circle(0, 0, 1.6f), withAlpha(shade(pal::bone, 0.6f), 0.9f));
+  return pic.addTo(lib);
+}
+
+struct Puffs {
+  std::vector<const Mesh*> smoke;
+  const Mesh* ember = nullptr;
+};
+
+PlacementPose pose(float x, float y, float alpha, float scale) {
+  PlacementPose p;
+  p.x = x;
+  p.y = y;
+  p.alpha = alpha;
+  p.scaleX = p.scaleY = scale;
+  return p;
+}
+
+// Smoke rising around the figure over frames first..last; `gather` draws it inwards (a spawn)
+// instead of out (a dissolve). Ash motes drift up and back with it.
+void smokeBurst(Symbol& s, const Puffs& puffs, int first, int last, uint32_t seed, bool gather,
+                int count = 9, float cy = 40) {
+  Jitter j(seed);
+  const int frames = last - first + 1;
+  for (int i = 0; i < count; ++i) {
+    const float x0 = j.range(18, 88), y0 = j.range(cy - 16, cy + 30);
+    const float x1 = x0 + j.range(-26, -6), y1 = y0 - j.range(18, 40);
+    const int delay = static_cast<int>(j.range(0, frames * 0.35f));
+    const float peak = j.range(0.55f, 0.95f);
+    std::vector<TrackKey> keys;
+    const PlacementPose a = pose(gather ? x1 : x0, gather ? y1 : y0, 0, gather ? 1.6f : 0.5f);
+    const PlacementPose b = pose((x0 + x1) / 2, (y0 + y1) / 2, peak, 1.1f);
+    const PlacementPose c = pose(gather ? x0 : x1, gather ? y0 : y1, 0, gather ? 0.4f : 1.7f);
+    keys.push_back({1, a});
+    keys.push_back({1 + delay, a, Ease::OutSine});
+    keys.push_back({std::min(frames, 1 + delay + frames / 4), b, Ease::InOutSine});
+    if (1 + delay + frames / 4 < frames) keys.push_back({frames, c});
+    placeShape(s, puffs.smoke[i % puffs.smoke.size()], first, last, sampleTrack(keys, frames, false),
+               "smoke");
+  }
+  if (gather) return;
+  for (int i = 0; i < count; ++i) {
+    const float x0 = j.range(24, 84), y0 = j.range(cy - 30, cy + 20);
+    const int delay = static_cast<int>(j.range(2, frames * 0.5f));
+    std::vector<TrackKey> keys = {{1, pose(x0, y0, 0, 1)}, {1 + delay, pose(x0, y0, 1, 1), Ease::OutSine},
+                                  {frames, pose(x0 - j.range(20, 40), y0 - j.range(25, 50), 0, 0.6f)}};
+    if (1 + delay >= frames) keys.erase(keys.begin() + 1);
+    placeShape(s, puffs.ember, first, last, sampleTrack(keys, frames, false), "ash");
+  }
+}
+
+Placement childClip(const Library& lib, const std::string& name, const std::string& symbol, float x,
+                    float y, int last, int startFrame = 1) {
+  Placement p;
+  p.kind = PlacementKind::Clip;
+  p.name = name;
+  p.symbol = lib.find(symbol);
+  p.firstFrame = 1;
+  p.lastFrame = last;
+  PlacementPose at;
+  at.x = x;
+  at.y = y;
+  p.track = {at};
+  p.visible = false;
+  p.startFrame = startFrame;
+  p.startPlaying = false;
+  return p;
+}
+
+}  // namespace
+
+void buildHorse(Library& library) {
+  constexpr int kFrames = 299;
+  const Rig horse = horseRig();
+  const Rig dragon = dragonRig();
+  const std::vector<const Mesh*> horseMeshes = addRigMeshes(library, horse);
+  const std::vector<const Mesh*> dragonMeshes = addRigMeshes(library, dragon);
+  Puffs puffs;
+  puffs.smoke = {smokeMesh(library, 21, 13, pal::night), smokeMesh(library, 22, 10, pal::violet),
+                 smokeMesh(library, 23, 16, mix(pal::night, pal::violet, 0.4f))};
+  puffs.ember = emberMesh(library);
+
+  Symbol& s = library.define("deathHorse", kFrames);
+  const std::pair<const char*, int> labels[] = {
+      {"_spawn", 2},           {"_spawnEnd", 14},         {"_jump", 20},
+      {"_morphout", 31},       {"_morphoutEnd", 35},      {"_high", 38},
+      {"_fall", 49},           {"_ban_default", 61},      {"_morphout_ground", 89},
+      {"_fallLastSeconds", 100}, {"_fallEnd", 110},       {"_ban_fall", 115},
+      {"_flight", 139},        {"_morphin", 188},         {"_ban_flight_default", 200},
+      {"_ban_knight", 224},    {"_ban_flight_fall", 247}, {"deathIsDespawned", 272},
+      {"_run", 287}};
+  for (const auto& [label, frame] : labels) s.addLabel(label, frame);
+
+  auto horseAt = [&](int first, const Motion& m) { placeRig(s, horse, horseMeshes, m, first); };
+  auto dragonAt = [&](int first, const Motion& m) { placeRig(s, dragon, dragonMeshes, m, first); };
+  const Pose stand = gallopPose(2);
+
+  // Frame 1 is empty. The spawn: Death and the horse rise out of gathering dark smoke.
+  smokeBurst(s, puffs, 2, 19, 101, true, 10);
+  horseAt(2, keyed(18, {{1, withRoot(stand, faded(0, 14, 0.9f)), Ease::OutCubic},
+                        {12, withRoot(gallopPose(1), faded(1, 0, 1))},
+                        {18, gallopPose(2)}}));
+  // The leap: a gathering spring, then legs tucked.
+  horseAt(20, keyed(11, {{1, gallopPose(3), Ease::OutCubic},
+                         {4, tucked(-12)},
+                         {11, tucked(-6)}}));
+  // The dragon turns back into the horse in the air, through a puff of smoke.
+  smokeBurst(s, puffs, 31, 37, 131, false, 7);
+  horseAt(31, keyed(7, {{1, withRoot(tucked(0), faded(0, 0, 0.8f)), Ease::OutCubic},
+                        {5, withRoot(stretched(-4), faded(1))},
+                        {7, stretched(-4)}}));
+  // The top of the leap: a hanging, stretched stride.
+  horseAt(38, keyed(11, {{1, tucked(-6), Ease::InOutSine}, {6, stretched(-3)}, {11, stretched(0)}}));
+  // Falling: nose down, forelegs reaching for the ground.
+  horseAt(49, keyed(12, {{1, stretched(8)}, {12, stretched(10)}}));
+  // Banish on foot: the rider and horse crumble to ash and drift away.
+  {
+    Pose end = withRoot(stand, faded(0, -10, 1.05f, -3, -8));
+    end["deathTorso"] = {.angle = -20, .alpha = 0};
+    horseAt(61, keyed(28, {{1, withRoot(stand, faded(1)), Ease::InCubic}, {20, end}, {28, end}}));
+    smokeBurst(s, puffs, 61, 88, 161, false, 12);
+  }
+  // The dragon touches down and is the horse again, galloping out of the smoke.
+  smokeBurst(s, puffs, 89, 99, 189, false, 8, 50);
+  horseAt(89, keyed(11, {{1, withRoot(stretched(4), faded(0.1f, 0, 0.9f)), Ease::OutCubic},
+                         {6, withRoot(gallopPose(0), faded(1))},
+                         {11, gallopPose(1)}}));
+  // Landing: the weight drops through the legs, then the stride picks up.
+  {
+    Pose land = gallopPose(2);
+    land["root"] = {.dy = 3};
+    land["body"] = {.angle = 4};
+    land["nearForeShin"] = {.angle = 18};
+    land["farForeShin"] = {.angle = 22};
+    horseAt(100, keyed(15, {{1, stretched(6), Ease::OutCubic}, {4, land}, {10, gallopPose(4)},
+                            {15, gallopPose(6)}}));
+  }
+  // Banish after striking a platform's side: thrown back, then dissolving as it falls.
+  {
+    Pose hit = tucked(-28);
+    hit["root"] = {.dx = -6};
+    horseAt(115, keyed(24, {{1, stretched(0), Ease::OutCubic}, {6, withRoot(hit, faded(1, 0, 1, 0, -6))},
+                            {20, withRoot(tucked(-40), faded(0, -6, 1.05f, 0, -12))},
+                            {24, withRoot(tucked(-40), faded(0))}}));
+    smokeBurst(s, puffs, 118, 138, 215, false, 10);
+  }
+  // Dragon flight: two beats of the wings, looping from frame 170.
+  dragonAt(139, wingBeat(32, 2));
+  dragonAt(171, wingBeat(17, 1));
+  // Into dragon form: the horse vanishes in smoke and the dragon unfolds from it.
+  smokeBurst(s, puffs, 188, 199, 288, false, 9);
+  horseAt(188, keyed(12, {{1, withRoot(tucked(-6), faded(1)), Ease::InCubic},
+                          {6, withRoot(tucked(-6), faded(0, 0, 0.8f))},
+                          {12, withRoot(tucked(-6), faded(0))}}));
+  {
+    Motion m = wingBeat(12, 1);
+    m.loop = false;
+    m.keys.front().pose["root"] = faded(0, 0, 0.7f);
+    m.keys.push_back({12, Pose{{"wing", {.angle = -22}}, {"farWing", {.angle = 18}}}});
+    dragonAt(188, m);
+  }
+  // Banish in dragon form.
+  {
+    Motion m = keyed(24, {{1, Pose{{"root", faded(1)}}, Ease::InCubic},
+                          {10, Pose{{"wing", {.angle = 30}}, {"root", faded(0.8f, 0, 1, -6)}}},
+                          {20, Pose{{"wing", {.angle = 50, .scaleY = 0.6f}}, {"root", faded(0, -8, 1.05f, -10, -10)}}},
+                          {24, Pose{{"root", faded(0)}}}});
+    dragonAt(200, m);
+    smokeBurst(s, puffs, 200, 223, 300, false, 12, 30);
+  }
+  // Banish by the knight's lance: Death is flung back off the horse and scatters.
+  {
+    Pose struck = gallopPose(5);
+    struck["deathTorso"] = {.angle = -50, .dx = -4, .dy = 2};
+    struck["deathHead"] = {.angle = -20};
+    struck["cloak"] = {.angle = 20};
+    Pose gone = withRoot(struck, faded(0, -6, 1.05f, -6, -14));
+    gone["deathTorso"] = {.angle = -80, .dx = -10, .dy = 6, .alpha = 0};
+    horseAt(224, keyed(23, {{1, gallopPose(3), Ease::OutCubic}, {5, struck, Ease::InCubic},
+                            {18, gone}, {23, gone}}));
+    smokeBurst(s, puffs, 226, 246, 324, false, 11);
+  }
+  // Banish in dragon form against a platform's side: tumbling back as it fades.
+  {
+    Motion m = keyed(25, {{1, Pose{{"root", faded(1)}}, Ease::OutCubic},
+                          {6, Pose{{"root", faded(1, 0, 1, -30, -6)}, {"wing", {.angle = 40}}}, Ease::InCubic},
+                          {20, Pose{{"root", faded(0, -4, 1.05f, -70, -12)}, {"wing", {.angle = 60}}}},
+                          {25, Pose{{"root", faded(0)}}}});
+    dragonAt(247, m);
+    smokeBurst(s, puffs, 250, 271, 347, false, 11, 30);
+  }
+  // Frames 272-286 are empty: Death is gone. Then the gallop, looping from frame 299.
+  horseAt(287, gallop(13));
+
+  // The children the game reaches, all hidden hit areas but the shield.
+  s.place(childClip(library, "deathHorseHitBox", "deathHorseHitBoxLIB", 0, 0, kFrames));
+  s.place(childClip(library, "dropdownAttack", "dropdownAttack", 0, 0, kFrames));
+  s.place(childClip(library, "despawnedDeath", "despawnedDeath", 0, 0, kFrames));
+  s.place(childClip(library, "deathShield", "deathShield", 74, 14, kFrames, 45));
+}
+
+}  // namespace dusk::art

@@ -1,0 +1,229 @@
+// The one per-frame handler of a run, its fifteen steps in a fixed order, and the developer
+// build's frame counter.
+
+#include <charconv>
+
+#include "game/core/display_moves.h"
+#include "game/core/game.h"
+
+namespace dusk {
+
+namespace {
+
+// The whole part of a non-negative number as decimal digits, written into `out` without a
+// fresh allocation once the text has held that many digits.
+void showWhole(std::string& out, double v) {
+  char buf[24];
+  const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<uint64_t>(v > 0 ? v : 0));
+  out.assign(buf, res.ptr);
+}
+
+bool isLabel(const Clip& c, std::string_view label) { return c.currentLabel() == label; }
+
+}  // namespace
+
+bool Game::isDeathAtKnightPlatform() {
+  if (activeLandscape >= landScapeArray.size()) return false;
+  const int frame = landScapeArray[activeLandscape].clip->currentFrame();
+  return frame == 20 || frame == 40 || frame == 60;
+}
+
+void Game::runGameLoop() {
+  // 1. Clouds drift back to their resting place after the tutorial.
+  clouds->setX(static_cast<float>(clouds->x() + tutorialCaseSpeed));
+  if (clouds->x() < 400) {
+    tutorialCaseSpeed = 0;
+    clouds->setX(400);
+  }
+  // 2. The lance turns back towards level when not thrusting.
+  if (deathLance->currentFrame() == 1) {
+    if (deathLance->rotation() > 25)
+      deathLance->setRotation(deathLance->rotation() - 3);
+    else if (deathLance->rotation() < -9)
+      deathLance->setRotation(deathLance->rotation() + 3);
+  }
+  // 3. The touch buttons fade once the player knows them.
+  if (scoreCount > 500 && blockButton->alpha() > 0.5f) {
+    blockButton->setAlpha(blockButton->alpha() - 0.001f);
+    jumpButton->setAlpha(jumpButton->alpha() - 0.001f);
+  }
+  // 4. Shield countdown.
+  if (deathShieldCurrentDuration > 0) {
+    ++deathShieldCurrentDuration;
+    Clip* shield = moves::clipChild(deathHorse, "deathShield");
+    if (deathShieldCurrentDuration >= deathShieldDuration && shield && !isLabel(*shield, "_hit")) {
+      deathShieldCurrentDuration = 0;
+      shield->gotoAndPlay("_out");
+    }
+  }
+  // 5. The drop-down attack shows only while falling or changing back from the dragon.
+  if (Clip* dropdown = moves::clipChild(deathHorse, "dropdownAttack")) {
+    const std::string& label = deathHorse->currentLabel();
+    if (label == "_morphout" || label == "_morphoutEnd" || label == "_fall" ||
+        label == "_fallLastSeconds") {
+      if (!deathTouchesGroundAfterFlightCancel && powerBought(4)) dropdown->setVisible(true);
+    } else {
+      dropdown->setVisible(false);
+    }
+  }
+  // 6, 7.
+  flightControl();
+  attachDolls();
+  // 8. Lance fade-in after the spawn.
+  if (deathLance->alpha() < 1) deathLance->setAlpha(deathLance->alpha() + 0.024f);
+  // 9. Cave status.
+  if (caveIsComingStatus == "lastCaveIsGone") {
+    mist->setAlpha(mist->alpha() < 1 ? mist->alpha() + 0.015f : 1.0f);
+    darkness->setVisible(true);
+  } else if (caveIsComingStatus == "firstCaveIsComing") {
+    mist->setAlpha(mist->alpha() > 0 ? mist->alpha() - 0.0075f : 0.0f);
+  } else if (caveIsComingStatus == "pastFirstCaveEntrance") {
+    if (death->y() > 420) {
+      if (!gameOver)
+        statusMessageText->text = "perhaps the dark knight should use some armor during spelunking";
+      doTheGameOver(deathIsFlying ? "_ban_flight_default" : "_ban_default");
+    }
+    mist->setAlpha(mist->alpha() > 0 ? mist->alpha() - 0.0075f : 0.0f);
+    darkness->setVisible(false);
+  }
+  // 10, 11.
+  groundContactAndGravity();
+  leapStep();
+  // 12. After a bump the world stands still while the horse falls.
+  if (!deathHorseBumpingPlatform) {
+    scoreTrials();
+    if (!gameOver) {
+      scoreCount += scoreIncreaseSpeed;
+      showWhole(scoreText->text, scoreCount);
+      if (TextField* combo = moves::textChild(score, "permanentCombo")) {
+        if (comboMultiplier == 1) {
+          combo->text.clear();
+        } else {
+          char buf[16] = {'x'};
+          const auto res = std::to_chars(buf + 1, buf + sizeof buf, comboMultiplier);
+          combo->text.assign(buf, res.ptr);
+        }
+      }
+    }
+    additionalBackGroundScrollSpeed = deathHorseCurrentSpeed / backGroundScrollRatioToDeathSpeed;
+    if (!gameOver) scrollWorld();
+    recycleBackgroundLayers();
+    // Jousting platform.
+    deathHorseCurrentTopSpeed = deathHorseTopSpeed;
+    if (isDeathAtKnightPlatform() && !knightIsHit) {
+      if (isLabel(*horseSmokeDeath, "fadingDeathSmoke")) {
+        const int frame = landScapeArray[activeLandscape].clip->currentFrame();
+        const int from = frame == 20 ? 1 : frame == 40 ? 26 : 46;
+        horseSmokeDeath->gotoAndPlay(from);
+        horseSmokeKnight->gotoAndPlay(from);
+      }
+    } else {
+      horseSmokeDeath->gotoAndStop("fadingDeathSmoke");
+      hideDeathSmoke();
+      airborneForwardDrift();
+      recoverNormalTiltForward(1);
+    }
+    if (!gameOver) {
+      deathHorse->setX(static_cast<float>(deathStartBeacon->x() + deathTiltsForwardModifier));
+      if (deathHorseCurrentSpeed < deathHorseCurrentTopSpeed) {
+        // Until the lance has first touched a foe the horse keeps its starting pace.
+        if (deathHorseCurrentSpeed + deathHoreAcceleration > deathHorseCurrentTopSpeed)
+          deathHorseCurrentSpeed = deathHorseCurrentTopSpeed;
+        else if (tutorialComplete4)
+          deathHorseCurrentSpeed += deathHoreAcceleration;
+      } else if (deathHorseCurrentSpeed > deathHorseCurrentTopSpeed) {
+        deathHorseCurrentSpeed -= deathHoreAcceleration;
+      }
+    }
+    createPlatforms();
+  }
+  // 13, 14.
+  tiltGeneralModifier = deathIsFlying ? tiltFlightModifier : 1;
+  if (!gameOver) verticalCameraFollow();
+  // 15. The enemy walk; the combo sweep may take entries out of the list as it goes.
+  for (uint32_t i = 0; i < activeDeathEnemies.size(); ++i) {
+    EnemyRecord& enemy = *activeDeathEnemies[i];
+    if (enemy.enemyActive) {
+      enemyStep(i);
+      enemyHazards(i);
+    }
+    if (i < activeDeathEnemies.size()) lanceTest(i);
+    checkBrokenCombo();
+  }
+}
+
+void Game::scoreTrials() {
+  if (scoreCount < 1000) return;
+  if (!trial1000get) {
+    trial1000get = true;
+    showTrialComplete(1);
+    scoreIncreaseSpeed *= 2;
+    trialMarker1->setVisible(false);
+  }
+  if (scoreCount >= 5000 && !trial5000get) {
+    trial5000get = true;
+    showTrialComplete(2);
+    scoreIncreaseSpeed *= 2;
+    trialMarker2->setVisible(false);
+    considerPortalMedal();
+  }
+  if (scoreCount >= 10000 && !trial10000get) {
+    trial10000get = true;
+    showTrialComplete(3);
+    scoreIncreaseSpeed *= 2;
+    trialMarker3->setVisible(false);
+    considerPortalMedal();
+  }
+}
+
+void Game::scrollWorld() {
+  const float v = static_cast<float>(deathHorseCurrentSpeed);
+  auto left = [v](DisplayObject* o) { o->setX(o->x() - v); };
+  for (PlatformSegment& seg : landScapeArray) left(seg.clip.get());
+  for (BackgroundPiece& piece : landscapeBackgroundMountainArray) left(piece.clip.get());
+  // A platform whose left end reaches the strip just past the right edge gets its enemies.
+  const float right = stageRightLimitBeacon->x();
+  for (uint32_t i = 0; i < landScapeArray.size(); ++i) {
+    PlatformSegment& seg = landScapeArray[i];
+    if (seg.clip->x() < right + 150 && seg.clip->x() > right && !seg.createdEnemies) {
+      seg.createdEnemies = true;
+      createEnemies(i);
+    }
+  }
+  left(joustTent);
+  left(joustFlags);
+  left(caveParalax);
+  for (CaveSegment& cave : bigCaveArray) left(cave.clip.get());
+  left(rockSmoke);
+  for (EnemyRecord* e : activeDeathEnemies)
+    if (e->enemyActive) left(e->clip.get());
+  scrollBackgroundLayers();
+}
+
+void Game::lanceTest(uint32_t activeIndex) {
+  EnemyRecord& enemy = *activeDeathEnemies[activeIndex];
+  const DisplayObject* box = enemy.clip->childByName("mortalityBoundingBox");
+  if (!box || !hitTestObject(*deathsGrip, *box)) return;
+  takeLife(activeIndex);
+  if (!tutorialComplete4) {
+    // The first touch of the lance ends the tutorial for this program start.
+    tutorialComplete4 = true;
+    tutorialCaseSpeed = -0.1;
+    for (Clip* c : {gradient, sunset, moon, horizon, darkness, clouds}) c->play();
+  }
+}
+
+void Game::countFPS() {
+  ++ticks;
+  const double now = runtime_.clock().now();
+  const double elapsed = now - lastFrame;
+  if (elapsed < 1000) return;
+  framesPerSecond = ticks / elapsed * 1000;
+  ticks = 0;
+  lastFrame = now;
+  char buf[48] = "fps: ";
+  const auto res = std::to_chars(buf + 5, buf + sizeof buf, framesPerSecond);
+  fpsCounter->text.assign(buf, res.ptr);
+}
+
+}  // namespace dusk

@@ -1,0 +1,218 @@
+// The end of a run: booking, the banish animation and the save; the sinking into a hole, the
+// knight slow motion, and the return to the shell once the banish animation has ended.
+
+#include <array>
+#include <string>
+
+#include "game/core/display_moves.h"
+#include "game/core/game.h"
+
+namespace dusk {
+
+namespace {
+
+constexpr double kCurrencyCap = 50000;
+constexpr float kHoleStepDown = 5.1f;
+constexpr float kHoleStepForward = 1.7f;
+constexpr float kSlowMotionDrift = 0.1f;
+
+}  // namespace
+
+void Game::doTheGameOver(std::string_view banishLabel) {
+  // The first end of a run decides; only the end of the hole sinking comes through again.
+  if (gameOver && !fellInHole) return;
+  // 1.
+  gameOver = true;
+  deathHorseCurrentSpeed = 0;
+  fellInHole = false;
+  // 2. The run's shards, the balance capped.
+  if (DuskSaveState) {
+    double balance = saveNumber("deathUpgradePoints").value_or(0) +
+                     static_cast<double>(sessionKills) * static_cast<double>(sessionMaxCombo);
+    if (balance > kCurrencyCap) balance = kCurrencyCap;
+    DuskSaveState->set("deathUpgradePoints", balance);
+  }
+  // 3.
+  playBanishSound();
+  // 4.
+  currentScore = toU32(scoreCount);
+  if (currentScore > topScore) {
+    topScore = currentScore;
+    sendNewHiScore = true;
+  }
+  // 5. Score medals.
+  if (currentScore >= 50000) {
+    if (achieve3->currentFrame() == 1) {
+      achieve3->gotoAndStop(2);
+      showTrialComplete(10);
+    }
+    considerPortalMedal();
+  } else if (currentScore < 1000) {
+    if (achieve4->currentFrame() == 1) {
+      achieve4->gotoAndStop(2);
+      showTrialComplete(11);
+    }
+    considerPortalMedal();
+  }
+  // 6.
+  if (topKnightKillCount < knightKillCount) topKnightKillCount = knightKillCount;
+  if (topKnightKillCount >= 10 && achieve5->currentFrame() == 1) {
+    achieve5->gotoAndStop(2);
+    showTrialComplete(12);
+  }
+  // 7.
+  displayKillScore->setVisible(false);
+  moves::setText(youScored, "youScoredText", std::to_string(currentScore));
+  moves::setText(youScored, "topScoredText", std::to_string(topScore));
+  // 8.
+  horseSmokeDeath->setVisible(false);
+  deathLance->setVisible(false);
+  deathLance->gotoAndStop(1);
+  // 9.
+  deathHorse->gotoAndPlay(banishLabel);
+  // 10.
+  if (DuskSaveState) {
+    DuskSaveState->set("topScore", static_cast<double>(topScore));
+    const std::array<Clip*, 9> medals{achieve1, achieve2, achieve3, achieve4, achieve5,
+                                      achieve6, achieve7, achieve8, achieve9};
+    for (size_t i = 0; i < medals.size(); ++i)
+      DuskSaveState->set("achieve" + std::to_string(i + 1),
+                         static_cast<double>(medals[i]->currentFrame()));
+    flushSave();
+  }
+  // 11, 12.
+  retryButton->gotoAndStop(1);
+  currencyViewerSetup();
+}
+
+void Game::deathOnHoleGameOver() {
+  if (deathIsFlying || gameOver) return;
+  gameOver = true;  // the world stops at once
+  FallInHoleCount = 0;
+  deathHorse->gotoAndStop("_fall");
+  if (activeLandscape < landScapeArray.size())
+    moves::placeAbove(deathHorse, landScapeArray[activeLandscape].clip.get(), 5);
+  TimerDeathShowingOnHole->start();
+}
+
+void Game::dieFromHole() {
+  if (FallInHoleCount < horseFallOnHole) {
+    deathHorse->setY(deathHorse->y() + kHoleStepDown);
+    deathHorse->setX(deathHorse->x() + kHoleStepForward);
+    ++FallInHoleCount;
+    return;
+  }
+  TimerDeathShowingOnHole->stop();
+  fellInHole = true;
+  doTheGameOver("_ban_default");
+}
+
+void Game::activateSlowMotion() {
+  // 1.
+  slowMotion = true;
+  runtime_.stage().removeFrameHandler("runGameLoop");
+  // 2.
+  deathLance->stop();
+  if (Clip* effect = moves::clipChild(deathLance, "lanceEffect")) effect->stop();
+  for (Clip* c : {gradient, sunset, moon, clouds, horizon, darkness}) c->stop();
+  // 3.
+  if (!gameOver) {
+    if (deathIsGrounded)
+      deathHorse->gotoAndStop("_run");
+    else
+      deathHorse->stop();
+  }
+  // 4.
+  TimerDeathSlowMotionWalk->start();
+  TimerDeathvsKnightSlowMotion->start();
+  // 5.
+  stopGallopLoop();
+  horseSmokeKnight->stop();
+  horseSmokeDeath->stop();
+}
+
+void Game::deathSlowMotionWalk() {
+  for (Clip* c : {death, deathLance, deathHorse, horseSmokeDeath})
+    c->setX(c->x() + kSlowMotionDrift);
+  horseSmokeKnight->setX(horseSmokeKnight->x() - kSlowMotionDrift);
+}
+
+void Game::finishSlowMotion() {
+  TimerDeathSlowMotionWalk->stop();
+  TimerDeathvsKnightSlowMotion->reset();  // a one-shot: cleared so it can run again
+  deathHorse->play();
+  deathLance->play();
+  if (Clip* effect = moves::clipChild(deathLance, "lanceEffect")) effect->play();
+  horseSmokeDeath->play();
+  horseSmokeKnight->play();
+  for (Clip* c : {gradient, sunset, moon, clouds, horizon, darkness}) c->play();
+  runtime_.stage().addFrameHandler("runGameLoop", [this] { runGameLoop(); });
+  slowMotion = false;
+}
+
+void Game::goBackToShell() {
+  if (deathHorse->currentLabel() != "deathIsDespawned") return;
+  // 1.
+  if (vol_themeVolume != 0 && chan_theme.valid())
+    chan_theme.setVolume(static_cast<float>(menuMusicVolume));
+  // 2.
+  runtime_.stage().removeFrameHandler("runGameLoop");
+  TimerGoBackToShellAfterDeath->stop();
+  // 3.
+  for (Clip* c : {score, tutorialMobile, tutorialPC}) c->setVisible(false);
+  // 4.
+  root().addChild(*fader);
+  showFader();
+  shellBackGround->setVisible(true);
+  // 5.
+  stopRunSoundChannels();
+  // 6. Every trial done wins the first medal; it is saved at the end of the next run.
+  if (trial1000get && trial5000get && trial10000get && trialAerialKnightKill &&
+      trialWatchLeeperSuicide && trialKillBirdFromAbove && trialKillObstaclesInARow) {
+    if (achieve1->currentFrame() == 1) {
+      achieve1->gotoAndStop(2);
+      showTrialComplete(8);
+    }
+    considerPortalMedal();
+  }
+  // 7. The field is cleared off-stage.
+  for (EnemyRecord& e : deathEnemiesArray) {
+    e.clip->setX(-2000);
+    e.clip->setY(-2000);
+    initializeDeathsEnemiesVariables(e);
+  }
+  for (CaveSegment& cave : bigCaveArray) {
+    cave.clip->setX(-2000);
+    cave.clip->setY(-2000);
+  }
+  for (BackgroundPiece& piece : landscapeBackgroundMountainArray) {
+    piece.clip->setX(-2000);
+    piece.clip->setY(-2000);
+  }
+  for (PlatformSegment& seg : landScapeArray) seg.clip->setX(-5000);
+  for (Clip* c : {joustFlags, joustTent, caveParalax, horseSmokeKnight, horseSmokeDeath})
+    c->setX(-2000);
+  deathHorse->setX(-5000);
+  paralaxtree1->setVisible(false);
+  paralaxtree2->setVisible(false);
+  // 8.
+  showMenu();
+}
+
+void Game::showFader() {
+  fader->setVisible(true);
+  const Symbol& art = fader->symbol();
+  // The fade hides itself at its end; a fader drawn without that frame is hidden at once so
+  // it can never cover the menu.
+  if (art.frameOfLabel("faderVanish") == 0 || art.totalFrames() < kFaderHideFrame) {
+    fader->setVisible(false);
+    return;
+  }
+  art.setFrameScript(kFaderHideFrame, [](Clip& c) {
+    c.setVisible(false);
+    c.stop();
+  });
+  fader->gotoAndPlay("faderVanish");
+}
+
+}  // namespace dusk

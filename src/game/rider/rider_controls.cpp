@@ -1,0 +1,146 @@
+// The jump by touch and keyboard, and the keyboard's other keys.
+
+#include "game/core/game.h"
+
+namespace dusk {
+
+namespace {
+
+constexpr double kHorseSnortChance = 0.7;  // the extra sound needs a draw above this
+constexpr uint32_t kJumpsBetweenSnorts = 3;
+constexpr double kSteerStrength = 5.5;
+constexpr uint32_t kSlowRate = 15;
+constexpr uint32_t kSlowestRate = 5;
+
+}  // namespace
+
+// Both jump sounds go out on one channel field, which keeps the later one.
+void Game::playJumpSounds() {
+  Mixer& mixer = runtime_.mixer();
+  if (runtime_.random().next() > kHorseSnortChance && jumpWithHorseSoundInARoW > kJumpsBetweenSnorts) {
+    chan_horsejump = mixer.play(snd_horsejump_1, 0, 0, static_cast<float>(vol_horsejump_1Volume));
+    jumpWithHorseSoundInARoW = 0;
+  }
+  chan_horsejump = mixer.play(snd_horsejump_2, 0, 0, static_cast<float>(vol_horsejump_2Volume));
+  ++jumpWithHorseSoundInARoW;
+}
+
+void Game::startLeap(bool resetForwardDamping) {
+  deathLeapHeight = 0;
+  if (resetForwardDamping) TempJumpLeapForwardDeaccel = 0;
+  deathLeapStrength = 0;
+  gravityPull = 0;
+  playJumpSounds();
+  deathIsGrounded = false;
+  leapOfDeath = true;
+  hasToCompleteMinimumJump = true;
+  if (deathHorse) deathHorse->gotoAndPlay("_jump");
+  tutorialComplete1 = true;
+}
+
+void Game::clickToJump(PointerEvent&) {
+  if (gameIsPaused || slowMotion || gameOver) return;
+  if (deathIsGrounded) {
+    startLeap(true);
+  } else if (!deathIsFlying) {
+    if (!deathHorseBumpingPlatform) activateFlight();
+  } else {
+    cancelFlight("_morphout");
+  }
+}
+
+void Game::releaseJump(PointerEvent&) {
+  if (leapOfDeath || hasToCompleteMinimumJump) gravityPull = hoverStrength;
+  leapOfDeath = false;
+}
+
+void Game::pcJUmp() {
+  // The menu is up after a run: the jump key starts the next one.
+  if (gameOver && fader && !fader->visible() && shellBackGround && shellBackGround->visible()) {
+    gameOver = false;
+    beginFreshRun();
+    return;
+  }
+  if (gameIsPaused || slowMotion || gameOver || preventHoldingButtonForInfiniteJump) return;
+  if (deathIsGrounded) {
+    preventHoldingButtonForInfiniteJump = true;
+    startLeap(false);
+  } else if (!deathIsFlying) {
+    if (!deathHorseBumpingPlatform) {
+      preventHoldingButtonForInfiniteJump = true;
+      activateFlight();
+    }
+  } else {
+    preventHoldingButtonForInfiniteJump = true;
+    cancelFlight("_morphout");
+  }
+}
+
+void Game::pcJUmpRelease() {
+  if (leapOfDeath || hasToCompleteMinimumJump) gravityPull = hoverStrength;
+  leapOfDeath = false;
+  preventHoldingButtonForInfiniteJump = false;
+}
+
+void Game::keyPressCall(const KeyEvent& e) {
+  switch (e.keyCode) {
+    case keys::Space:
+    case keys::X:
+      pcJUmp();
+      break;
+    case keys::Shift:
+    case keys::C:
+      deathBlocks();
+      break;
+    case keys::W:
+      flightDirection = -1;
+      break;
+    case keys::S:
+      flightDirection = 1;
+      break;
+    case keys::A:
+      flyingTiltModifierStrength = -kSteerStrength;
+      break;
+    case keys::D:
+      flyingTiltModifierStrength = kSteerStrength;
+      break;
+    case keys::Z:
+      if (developerVersion) {
+        const double rate = runtime_.frameRate();
+        if (rate == duskFrameRate)
+          runtime_.setFrameRate(kSlowRate);
+        else if (rate == kSlowRate)
+          runtime_.setFrameRate(kSlowestRate);
+        else
+          runtime_.setFrameRate(duskFrameRate);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Game::keyPressRelease(const KeyEvent& e) {
+  switch (e.keyCode) {
+    case keys::Space:
+    case keys::X:
+      pcJUmpRelease();
+      break;
+    case keys::W:
+      if (flightDirection < 0) flightDirection = 0;
+      break;
+    case keys::S:
+      if (flightDirection > 0) flightDirection = 0;
+      break;
+    case keys::A:
+      if (flyingTiltModifierStrength < 0) flyingTiltModifierStrength = 0;
+      break;
+    case keys::D:
+      if (flyingTiltModifierStrength > 0) flyingTiltModifierStrength = 0;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace dusk

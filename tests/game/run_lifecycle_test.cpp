@@ -1,0 +1,246 @@
+#include <cmath>
+
+#include "game_fixture.h"
+
+namespace dusk::testing {
+namespace {
+
+class RunLifecycle : public GameFixture {
+ protected:
+  void clickCentre(DisplayObject& obj) {
+    const Rect r = obj.boundsIn();
+    pressAt(r.x + r.w / 2, r.y + r.h / 2);
+  }
+  // The shell, then a run begun from the begin control.
+  void toRun(BuildConfig config = desktopDev()) {
+    toShell(config);
+    clickCentre(*game->howToBeginGame);
+    ASSERT_FALSE(game->gameOver);
+  }
+  bool loopRegistered() { return runtime->stage().hasFrameHandler("runGameLoop"); }
+  std::string shownText(Clip* parent, const char* name) {
+    DisplayObject* t = parent->childByName(name);
+    return t && t->asText() ? t->asText()->text : "<missing>";
+  }
+  double balance() { return game->saveNumber("deathUpgradePoints").value_or(-1); }
+};
+
+TEST_F(RunLifecycle, BeginControlStartsARunAndTheMenuComesBackWithTheScores) {
+  toRun();
+  EXPECT_TRUE(loopRegistered());
+  EXPECT_EQ(game->youScored->parent(), nullptr);  // the shell is off the display
+  EXPECT_FALSE(game->shellBackGround->visible());
+  EXPECT_TRUE(game->score->visible());
+  EXPECT_EQ(game->deathHorse->currentLabel(), "_spawn");
+  EXPECT_EQ(game->statusMessageText->text, "\npress x to restart");
+  // A second release on the begin control does nothing: its handler is gone.
+  EXPECT_FALSE(game->howToBeginGame->hasListener(PointerEventType::Release, "clickToBeginGame"));
+
+  steps(3);
+  game->scoreCount = 1234.75;
+  game->doTheGameOver("_ban_default");
+  ASSERT_TRUE(stepUntil([&] { return !loopRegistered(); }, 400));
+  EXPECT_TRUE(game->gameOver);
+  EXPECT_TRUE(game->shellBackGround->visible());
+  EXPECT_NE(game->youScored->parent(), nullptr);
+  EXPECT_TRUE(game->youScored->visible());
+  EXPECT_EQ(shownText(game->youScored, "youScoredText"), "1234");
+  EXPECT_EQ(shownText(game->youScored, "topScoredText"), "1234");
+  EXPECT_TRUE(game->newHiScore->visible());
+  EXPECT_TRUE(game->retryButton->visible());
+  EXPECT_FALSE(game->howToBeginGame->visible());
+  EXPECT_FALSE(game->fader->visible());  // it can never cover the menu
+  EXPECT_TRUE(game->timerShowCurrency->running());
+
+  // The retry button starts the next run; an equal score is no new best.
+  clickCentre(*game->retryButton);
+  EXPECT_FALSE(game->gameOver);
+  EXPECT_TRUE(loopRegistered());
+  EXPECT_FALSE(game->newHiScore->visible());
+  game->scoreCount = 1234;
+  game->doTheGameOver("_ban_default");
+  EXPECT_FALSE(game->sendNewHiScore);
+}
+
+TEST_F(RunLifecycle, RetryDoesNothingDuringARun) {
+  toRun();
+  steps(2);
+  const double speed = game->deathHorseCurrentSpeed;
+  PointerEvent e;
+  game->clickToRetry(e);
+  EXPECT_FALSE(game->gameOver);
+  EXPECT_EQ(game->deathHorseCurrentSpeed, speed);
+  EXPECT_GT(game->deathHorse->currentFrame(), 1);  // its spawn was not started again
+}
+
+TEST_F(RunLifecycle, GameOverActsOncePerRun) {
+  toRun();
+  save().set("deathUpgradePoints", 100.0);
+  game->sessionKills = 3;
+  game->sessionMaxCombo = 4;
+  game->scoreCount = 50;
+  game->doTheGameOver("_ban_default");
+  EXPECT_TRUE(game->gameOver);
+  EXPECT_EQ(game->deathHorseCurrentSpeed, 0);
+  EXPECT_EQ(game->deathHorse->currentLabel(), "_ban_default");
+  EXPECT_EQ(balance(), 112);
+  // A later hazard of the same run changes nothing.
+  game->scoreCount = 5000;
+  game->doTheGameOver("_ban_knight");
+  EXPECT_EQ(balance(), 112);
+  EXPECT_EQ(game->currentScore, 50u);
+  EXPECT_EQ(game->deathHorse->currentLabel(), "_ban_default");
+  // Booked and flushed: a fresh look at the file sees it.
+  Messages quiet;
+  KeyValueStore onDisk(folder_, "DusklopeApp", quiet);
+  EXPECT_EQ(std::get<double>(onDisk.get("deathUpgradePoints")), 112);
+  EXPECT_EQ(std::get<double>(onDisk.get("topScore")), 50);
+}
+
+TEST_F(RunLifecycle, CurrencyIsCappedAtFiftyThousand) {
+  struct Case {
+    double before;
+    uint32_t kills, combo;
+    double after;
+  } cases[] = {{0, 300, 200, 50000}, {49000, 20, 100, 50000}, {49000, 10, 100, 50000},
+               {100, 5, 4, 120},     {50000, 0, 0, 50000}};
+  toShell(desktopDev());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before + c.kills * c.combo);
+    PointerEvent e;
+    game->gameOver = true;
+    game->clickToRetry(e);
+    save().set("deathUpgradePoints", c.before);
+    game->sessionKills = c.kills;
+    game->sessionMaxCombo = c.combo;
+    game->doTheGameOver("_ban_default");
+    EXPECT_EQ(balance(), c.after);
+  }
+}
+
+TEST_F(RunLifecycle, ScoreMedalsAtTheEndOfARun) {
+  struct Case {
+    double score;
+    uint32_t shown;
+    int lowMedal, highMedal;
+  } cases[] = {{999.9, 999, 2, 1}, {1000, 1000, 1, 1}, {49999.99, 49999, 1, 1}, {50000, 50000, 1, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.score);
+    toRun();
+    game->scoreCount = c.score;
+    game->doTheGameOver("_ban_default");
+    EXPECT_EQ(game->currentScore, c.shown);
+    EXPECT_EQ(game->achieve4->currentFrame(), c.lowMedal);
+    EXPECT_EQ(game->achieve3->currentFrame(), c.highMedal);
+    EXPECT_EQ(std::get<double>(save().get("achieve4")), c.lowMedal);
+    game.reset();
+    backend.reset();
+    runtime.reset();
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+}
+
+TEST_F(RunLifecycle, HoleSinksTheHorseThenBanishes) {
+  toRun();
+  steps(2);
+  const float x0 = game->deathHorse->x();
+  const float y0 = game->deathHorse->y();
+  game->deathOnHoleGameOver();
+  EXPECT_TRUE(game->gameOver);
+  EXPECT_EQ(game->deathHorse->currentLabel(), "_fall");
+  ASSERT_TRUE(stepUntil([&] { return !game->TimerDeathShowingOnHole->running(); }, 20));
+  EXPECT_NEAR(game->deathHorse->y() - y0, 20.4, 1e-3);
+  EXPECT_NEAR(game->deathHorse->x() - x0, 6.8, 1e-3);
+  EXPECT_EQ(game->FallInHoleCount, 4u);
+  EXPECT_FALSE(game->fellInHole);  // cleared again by the game over it let through
+  EXPECT_EQ(game->deathHorse->currentLabel(), "_ban_default");
+  EXPECT_EQ(game->currentScore, static_cast<uint32_t>(game->scoreCount));
+}
+
+TEST_F(RunLifecycle, HoleSinkingIsRefusedInDragonFormAndAfterTheEnd) {
+  toRun();
+  game->deathIsFlying = true;
+  game->deathOnHoleGameOver();
+  EXPECT_FALSE(game->gameOver);
+  game->deathIsFlying = false;
+  game->doTheGameOver("_ban_default");
+  game->deathOnHoleGameOver();
+  EXPECT_FALSE(game->TimerDeathShowingOnHole->running());
+}
+
+TEST_F(RunLifecycle, ReturnToTheShellWaitsForTheEndOfTheBanish) {
+  toRun();
+  game->doTheGameOver("_ban_default");
+  ASSERT_TRUE(game->TimerGoBackToShellAfterDeath->running());
+  game->deathHorse->gotoAndStop("_ban_default");  // held mid-animation
+  steps(100);
+  EXPECT_TRUE(loopRegistered());
+  EXPECT_FALSE(game->shellBackGround->visible());
+  EXPECT_TRUE(game->TimerGoBackToShellAfterDeath->running());
+  game->deathHorse->gotoAndStop("deathIsDespawned");
+  steps(1);
+  EXPECT_FALSE(loopRegistered());
+  EXPECT_FALSE(game->TimerGoBackToShellAfterDeath->running());
+  EXPECT_TRUE(game->shellBackGround->visible());
+  EXPECT_EQ(game->deathHorse->x(), -5000);
+  for (const PlatformSegment& seg : game->landScapeArray) EXPECT_EQ(seg.clip->x(), -5000);
+}
+
+TEST_F(RunLifecycle, SpeedStaysAtTheStartUntilTheLanceFirstTouches) {
+  toRun();
+  for (int i = 0; i < 12 && !game->gameOver; ++i) {
+    steps(1);
+    EXPECT_EQ(game->deathHorseCurrentSpeed, 6.5);
+  }
+  ASSERT_FALSE(game->gameOver);
+  game->tutorialComplete4 = true;
+  steps(5);
+  ASSERT_FALSE(game->gameOver);
+  EXPECT_NEAR(game->deathHorseCurrentSpeed, 6.5 + 5 * 0.0006, 1e-9);
+}
+
+TEST_F(RunLifecycle, NewRunLeavesOnlyTheFirstTreeActive) {
+  toRun();
+  game->activeDeathEnemies.push_back(&game->deathEnemiesArray[3]);
+  game->deathEnemiesArray[3].enemyActive = true;
+  game->doTheGameOver("_ban_default");
+  PointerEvent e;
+  game->clickToRetry(e);
+  ASSERT_EQ(game->activeDeathEnemies.size(), 1u);
+  EXPECT_EQ(game->activeDeathEnemies[0], &game->deathEnemiesArray[0]);
+  EXPECT_TRUE(game->deathEnemiesArray[0].enemyActive);
+  EXPECT_EQ(game->deathEnemiesArray[0].clip->currentLabel(), "treeEnemy");
+  EXPECT_FALSE(game->deathEnemiesArray[3].enemyActive);
+  EXPECT_LT(game->whatMessageToShow, 10u);
+}
+
+TEST_F(RunLifecycle, BestScoreSurvivesARestart) {
+  toRun();
+  game->scoreCount = 4321.5;
+  game->doTheGameOver("_ban_default");
+  game.reset();
+  backend.reset();
+  runtime.reset();
+  toShell(desktopDev());
+  EXPECT_EQ(game->topScore, 4321u);
+}
+
+TEST_F(RunLifecycle, SlowMotionStopsTheLoopForThreeSeconds) {
+  toRun();
+  steps(2);
+  const float x0 = game->deathHorse->x();
+  game->activateSlowMotion();
+  EXPECT_TRUE(game->slowMotion);
+  EXPECT_FALSE(loopRegistered());
+  steps(28);  // one second: the rider creeps right
+  EXPECT_GT(game->deathHorse->x(), x0 + 4);
+  EXPECT_TRUE(game->slowMotion);
+  steps(2 * 28 + 2);
+  EXPECT_FALSE(game->slowMotion);
+  EXPECT_TRUE(loopRegistered());
+  EXPECT_FALSE(game->TimerDeathSlowMotionWalk->running());
+}
+
+}  // namespace
+}  // namespace dusk::testing
