@@ -243,7 +243,7 @@ void buildMakerLogo(Library& lib) {
               Paint::linear({-150, 0}, {150, 0}, {{0, withAlpha(pal::amber, 0)}, {0.5f, pal::amber},
                                                    {1, withAlpha(pal::amber, 0)}}));
     const Mesh* ruleMesh = rule.addTo(lib);
-    PlacementPose closed = at(400, 362, 1), open = closed;
+    PlacementPose closed = at(400, 350, 1), open = closed;
     closed.scaleX = 0.02f;
     PlacementPose ruleGone = open;
     ruleGone.alpha = 0;
