@@ -1,8 +1,7 @@
 // The gallery tool, run as a program the way a developer runs it.
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,7 +38,8 @@ Outcome run(const std::filesystem::path& program, const std::vector<std::string>
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
   Outcome out;
@@ -61,7 +61,9 @@ class GalleryTest : public ::testing::Test {
   void SetUp() override {
     if (!std::filesystem::exists(gallery_)) GTEST_SKIP() << "gallery not built";
   }
-  Outcome gallery(std::vector<std::string> args) { return run(gallery_, args, dir_.path() / "err.txt"); }
+  Outcome gallery(std::vector<std::string> args) {
+    return run(gallery_, args, dir_.path() / "err.txt");
+  }
 
   std::filesystem::path gallery_ = std::filesystem::path(DUSK_BINARY).parent_path() / "gallery";
   TempDir dir_{"gallery"};

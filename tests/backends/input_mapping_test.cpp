@@ -12,11 +12,12 @@ TEST(KeyMapping, GameCodesForSdlKeys) {
     SDL_Keycode key;
     int code;
   } cases[] = {
-      {SDLK_SPACE, 32}, {SDLK_x, 88},     {SDLK_LSHIFT, 16}, {SDLK_RSHIFT, 16},  {SDLK_c, 67},
-      {SDLK_w, 87},     {SDLK_s, 83},     {SDLK_a, 65},      {SDLK_d, 68},       {SDLK_z, 90},
-      {SDLK_LEFT, 37},  {SDLK_UP, 38},    {SDLK_RIGHT, 39},  {SDLK_DOWN, 40},    {SDLK_RETURN, 13},
-      {SDLK_KP_ENTER, 13}, {SDLK_ESCAPE, 27}, {SDLK_m, 77},  {SDLK_0, 48},       {SDLK_9, 57},
-      {SDLK_F11, 0},    {SDLK_F12, 0},    {SDLK_F1, 0},      {SDLK_UNKNOWN, 0},
+      {SDLK_SPACE, 32},  {SDLK_x, 88},    {SDLK_LSHIFT, 16}, {SDLK_RSHIFT, 16},
+      {SDLK_c, 67},      {SDLK_w, 87},    {SDLK_s, 83},      {SDLK_a, 65},
+      {SDLK_d, 68},      {SDLK_z, 90},    {SDLK_LEFT, 37},   {SDLK_UP, 38},
+      {SDLK_RIGHT, 39},  {SDLK_DOWN, 40}, {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13},
+      {SDLK_ESCAPE, 27}, {SDLK_m, 77},    {SDLK_0, 48},      {SDLK_9, 57},
+      {SDLK_F11, 0},     {SDLK_F12, 0},   {SDLK_F1, 0},      {SDLK_UNKNOWN, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(gameKeyCode(c.key), c.code) << SDL_GetKeyName(c.key);
@@ -71,9 +72,9 @@ TEST(InputTranslation, LeftButtonPressesAndTouchesInStagePixels) {
   EXPECT_DOUBLE_EQ(touch.events[1].x, 200);
   EXPECT_DOUBLE_EQ(touch.events[1].y, 48);
 
-  EXPECT_EQ(translateInput(buttonEvent(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT), view, true)
-                .count,
-            0);
+  EXPECT_EQ(
+      translateInput(buttonEvent(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT), view, true).count,
+      0);
 
   SDL_Event motion{};
   motion.type = SDL_MOUSEMOTION;

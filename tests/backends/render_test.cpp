@@ -39,8 +39,7 @@ class RenderTest : public ::testing::Test {
     EXPECT_TRUE(renderStageToPng(runtime_, fonts, out, w, h));
     return Picture(out);
   }
-  TextField& addText(const std::string& text, TextStyle style, float x, float y, float w,
-                     float h) {
+  TextField& addText(const std::string& text, TextStyle style, float x, float y, float w, float h) {
     texts_.push_back(std::make_unique<TextField>(text, style, w, h));
     texts_.back()->setX(x);
     texts_.back()->setY(y);
@@ -58,9 +57,7 @@ TEST_F(RenderTest, TriangleIsFilledAndItsEdgesAntialiasedAtAnySize) {
   const Mesh mesh = triangle({100, 100}, {700, 100}, {400, 400}, Color{255, 0, 0, 255});
   Shape shape(&mesh);
   runtime_.stage().addChild(shape);
-  const struct {
-    int w, h;
-  } sizes[] = {{800, 480}, {400, 240}, {1200, 480}};
+  const struct { int w, h; } sizes[] = {{800, 480}, {400, 240}, {1200, 480}};
   for (const auto& s : sizes) {
     SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
     const Picture pic = render(s.w, s.h);
@@ -176,7 +173,8 @@ class TextLayoutTest : public ::testing::Test {
 
   std::vector<std::string> lines(const TextField& f) {
     std::vector<std::string> out;
-    for (const auto& l : stage_.layoutText(f, Affine{})) out.push_back(f.text.substr(l.begin, l.end - l.begin));
+    for (const auto& l : stage_.layoutText(f, Affine{}))
+      out.push_back(f.text.substr(l.begin, l.end - l.begin));
     return out;
   }
 

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -37,7 +36,9 @@ class RunTest : public ::testing::Test {
   Runtime runtime_;
 };
 
-void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
+void push(SDL_Event e) {
+  ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
 
 SDL_Event key(Uint32 type, SDL_Keycode k, Uint8 repeat = 0) {
   SDL_Event e{};
@@ -53,8 +54,9 @@ TEST_F(RunTest, DeliversInputBeforeTheNextStepAndStopsWhenTheGameQuits) {
     InputEvent event;
   };
   std::vector<Seen> seen;
-  runtime_.setInputRecorder(
-      [&](uint64_t step, const InputEvent& e) { seen.push_back(Seen{step, e}); });
+  runtime_.setInputRecorder([&](uint64_t step, const InputEvent& e) {
+    seen.push_back(Seen{step, e});
+  });
   SdlOptions o = sdlOptions();
   o.mouseAsTouch = true;
   int calls = 0;

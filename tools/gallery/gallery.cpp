@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <exception>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -155,10 +155,12 @@ class Sheet {
     for (size_t i = 0; i < cells.size(); ++i) {
       const float cx = float(int(i) % columns * o.cellWidth);
       const float cy = float(int(i) / columns * o.cellHeight);
-      addRect(ground, cx, cy + float(o.cellHeight - kLabelHeight), float(o.cellWidth),
-              kLabelHeight, Color::hex(0x1e1622));
-      addRect(ground, cx + float(o.cellWidth) - 1, cy, 1, float(o.cellHeight), Color::hex(0x444444));
-      addRect(ground, cx, cy + float(o.cellHeight) - 1, float(o.cellWidth), 1, Color::hex(0x444444));
+      addRect(ground, cx, cy + float(o.cellHeight - kLabelHeight), float(o.cellWidth), kLabelHeight,
+              Color::hex(0x1e1622));
+      addRect(ground, cx + float(o.cellWidth) - 1, cy, 1, float(o.cellHeight),
+              Color::hex(0x444444));
+      addRect(ground, cx, cy + float(o.cellHeight) - 1, float(o.cellWidth), 1,
+              Color::hex(0x444444));
     }
     ground.computeBounds();
     meshes_.push_back(std::make_unique<Mesh>(std::move(ground)));
@@ -202,11 +204,12 @@ class Sheet {
     TextStyle detail = name;
     detail.size = 11;
     detail.color = Color::hex(0xb8ab92);
-    std::string info = "frame " + std::to_string(cell.frame) + " of " +
-                       std::to_string(cell.symbol->totalFrames());
+    std::string info =
+        "frame " + std::to_string(cell.frame) + " of " + std::to_string(cell.symbol->totalFrames());
     if (const std::string* label = cell.symbol->exactLabelAt(cell.frame)) {
       info += "  \xe2\x80\x94  " + *label;
-    } else if (const std::string& inherited = cell.symbol->labelAt(cell.frame); !inherited.empty()) {
+    } else if (const std::string& inherited = cell.symbol->labelAt(cell.frame);
+               !inherited.empty()) {
       info += "  (" + inherited + ")";
     }
     const float top = cy + float(o.cellHeight - kLabelHeight);
@@ -237,7 +240,8 @@ int run(const Options& o) {
   if (!o.symbol.empty()) {
     const Symbol* s = runtime.library().find(o.symbol);
     if (!s) {
-      std::fprintf(stderr, "gallery: --symbol: no symbol named '%s' (%s)\n", o.symbol.c_str(), kUsage);
+      std::fprintf(stderr, "gallery: --symbol: no symbol named '%s' (%s)\n", o.symbol.c_str(),
+                   kUsage);
       return 2;
     }
     const int last = std::min(o.lastFrame == 0 ? s->totalFrames() : o.lastFrame, s->totalFrames());

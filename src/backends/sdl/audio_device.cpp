@@ -7,7 +7,8 @@ namespace dusk::sdl {
 AudioDevice::AudioDevice(Mixer& mixer, Messages& messages, const std::string& driver)
     : mixer_(mixer) {
   // A named driver is tried through the hint for this one initialisation only.
-  if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+  if (!driver.empty())
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
   subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   if (!subsystem_) {

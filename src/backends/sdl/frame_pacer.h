@@ -9,7 +9,7 @@ namespace dusk::sdl {
 
 class FramePacer {
  public:
-  static constexpr double kIdleRate = 28;      // at rate 0 time still moves at this pace
+  static constexpr double kIdleRate = 28;  // at rate 0 time still moves at this pace
   static constexpr double kMaxLagSeconds = 0.25;
 
   explicit FramePacer(uint64_t ticksPerSecond) : ticksPerSecond_(double(ticksPerSecond)) {}

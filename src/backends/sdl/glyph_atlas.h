@@ -14,9 +14,9 @@
 namespace dusk::sdl {
 
 struct Glyph {
-  int page = -1;               // -1: nothing to draw (a space, or a glyph the font lacks)
+  int page = -1;                // -1: nothing to draw (a space, or a glyph the font lacks)
   SDL_Rect source{0, 0, 0, 0};  // texels in the page
-  float offsetX = 0;           // ink's top-left from the pen at the top of the line, pixels
+  float offsetX = 0;            // ink's top-left from the pen at the top of the line, pixels
   float offsetY = 0;
   float advance = 0;
 };

@@ -34,29 +34,43 @@ int gameKeyCode(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return 'A' + int(key - SDLK_a);
   if (key >= SDLK_0 && key <= SDLK_9) return '0' + int(key - SDLK_0);
   switch (key) {
-    case SDLK_SPACE: return 32;
+    case SDLK_SPACE:
+      return 32;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return 16;
+    case SDLK_RSHIFT:
+      return 16;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return 17;
+    case SDLK_RCTRL:
+      return 17;
     case SDLK_LALT:
-    case SDLK_RALT: return 18;
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
+    case SDLK_RALT:
+      return 18;
+    case SDLK_BACKSPACE:
+      return 8;
+    case SDLK_TAB:
+      return 9;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return 13;
-    case SDLK_ESCAPE: return 27;
-    case SDLK_LEFT: return 37;
-    case SDLK_UP: return 38;
-    case SDLK_RIGHT: return 39;
-    case SDLK_DOWN: return 40;
-    default: return 0;
+    case SDLK_KP_ENTER:
+      return 13;
+    case SDLK_ESCAPE:
+      return 27;
+    case SDLK_LEFT:
+      return 37;
+    case SDLK_UP:
+      return 38;
+    case SDLK_RIGHT:
+      return 39;
+    case SDLK_DOWN:
+      return 40;
+    default:
+      return 0;
   }
 }
 
 namespace {
 
-InputEvent pointerEvent(InputEvent::Kind kind, const StageView& view, int wx, int wy, int code = 0) {
+InputEvent pointerEvent(InputEvent::Kind kind, const StageView& view, int wx, int wy,
+                        int code = 0) {
   const Vec2 p = view.toStage(float(wx), float(wy));
   InputEvent e;
   e.kind = kind;
@@ -87,8 +101,8 @@ TranslatedInput translateInput(const SDL_Event& e, const StageView& view, bool m
     case SDL_MOUSEBUTTONUP: {
       if (e.button.button != SDL_BUTTON_LEFT) break;
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      add(pointerEvent(down ? InputEvent::Kind::Press : InputEvent::Kind::Release, view,
-                       e.button.x, e.button.y));
+      add(pointerEvent(down ? InputEvent::Kind::Press : InputEvent::Kind::Release, view, e.button.x,
+                       e.button.y));
       if (mouseAsTouch) {
         add(pointerEvent(down ? InputEvent::Kind::TouchBegin : InputEvent::Kind::TouchEnd, view,
                          e.button.x, e.button.y, 0));

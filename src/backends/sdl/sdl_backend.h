@@ -15,14 +15,14 @@ struct SdlOptions {
   int windowWidth = 1200;
   int windowHeight = 720;
   bool fullscreen = false;
-  bool mouseAsTouch = false;       // phone variants: presses also arrive as touches
-  std::filesystem::path fontDir;   // title.ttf, body.otf, fallback.ttf
+  bool mouseAsTouch = false;      // phone variants: presses also arrive as touches
+  std::filesystem::path fontDir;  // title.ttf, body.otf, fallback.ttf
   // Capture without a window: render the stage after this many steps through the software
   // renderer into a PNG, then return.
   std::filesystem::path screenshotPath;
   int screenshotAfterFrames = 0;
   bool audio = true;
-  std::string audioDriver;         // an SDL audio driver by name; empty: SDL's choice
+  std::string audioDriver;  // an SDL audio driver by name; empty: SDL's choice
   std::string title = "Dusklope";
 };
 

@@ -62,8 +62,8 @@ SurfacePtr renderStageToSurface(Runtime& runtime, const FontSet& fonts, int widt
     return nullptr;
   }
   const int k = supersampleFactor(width, height);
-  SurfacePtr big(SDL_CreateRGBSurfaceWithFormat(0, width * k, height * k, 32,
-                                                SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr big(
+      SDL_CreateRGBSurfaceWithFormat(0, width * k, height * k, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!big) {
     runtime.messages().tell(std::string("Cannot make a picture surface: ") + SDL_GetError());
     return nullptr;
@@ -71,8 +71,7 @@ SurfacePtr renderStageToSurface(Runtime& runtime, const FontSet& fonts, int widt
   {
     RendererPtr renderer(SDL_CreateSoftwareRenderer(big.get()));
     if (!renderer) {
-      runtime.messages().tell(std::string("Cannot start the software renderer: ") +
-                              SDL_GetError());
+      runtime.messages().tell(std::string("Cannot start the software renderer: ") + SDL_GetError());
       return nullptr;
     }
     StageRenderer stage(renderer.get(), fonts);
@@ -87,7 +86,8 @@ SurfacePtr renderStageToSurface(Runtime& runtime, const FontSet& fonts, int widt
   }
   if (k == 1) return big;
   SurfacePtr small = downsample(*big, k);
-  if (!small) runtime.messages().tell(std::string("Cannot make a picture surface: ") + SDL_GetError());
+  if (!small)
+    runtime.messages().tell(std::string("Cannot make a picture surface: ") + SDL_GetError());
   return small;
 }
 
@@ -111,8 +111,7 @@ bool renderStageToPng(Runtime& runtime, const std::filesystem::path& fontDir,
     return false;
   }
   const sdl::FontSet fonts(fontDir, runtime.messages());
-  const Affine view =
-      Affine::scale(float(width) / kStageWidth, float(height) / kStageHeight);
+  const Affine view = Affine::scale(float(width) / kStageWidth, float(height) / kStageHeight);
   sdl::SurfacePtr picture = sdl::renderStageToSurface(runtime, fonts, width, height, view);
   return picture && sdl::savePng(*picture, out, runtime.messages());
 }

@@ -86,7 +86,8 @@ void StageRenderer::addMesh(const Mesh& mesh, const Affine& m, float alpha, int 
     return;
   const int base = int(vertices_.size());
   for (const MeshVertex& v : mesh.vertices) {
-    vertices_.push_back(SDL_Vertex{point(m, v.x, v.y), withAlpha(v.color, alpha), SDL_FPoint{0, 0}});
+    vertices_.push_back(
+        SDL_Vertex{point(m, v.x, v.y), withAlpha(v.color, alpha), SDL_FPoint{0, 0}});
   }
   const int count = int(mesh.vertices.size());
   for (int i : mesh.indices) {
@@ -97,8 +98,8 @@ void StageRenderer::addMesh(const Mesh& mesh, const Affine& m, float alpha, int 
 
 void StageRenderer::flushMeshes() {
   if (!indices_.empty()) {
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()),
-                       indices_.data(), int(indices_.size()));
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
   }
   vertices_.clear();
   indices_.clear();
@@ -181,9 +182,8 @@ const std::vector<StageRenderer::Line>& StageRenderer::layoutText(const TextFiel
   GlyphAtlas* atlas = atlasFor(field.style.face, px);
   if (!atlas) return lines_;
   const float k = float(px) / std::max(field.style.size, 0.01f);  // glyph pixels per unit
-  const float wrap = field.style.multiline
-                         ? std::max(0.0f, (field.boxWidth - 2 * kTextGutter) * k)
-                         : std::numeric_limits<float>::infinity();
+  const float wrap = field.style.multiline ? std::max(0.0f, (field.boxWidth - 2 * kTextGutter) * k)
+                                           : std::numeric_limits<float>::infinity();
   breakLines(field.text, *atlas, wrap);
   return lines_;
 }
