@@ -330,8 +330,8 @@ void smokeBurst(Symbol& s, const Puffs& puffs, int first, int last, uint32_t see
     const PlacementPose a = pose(gather ? x1 : x0, gather ? y1 : y0, 0, gather ? 1.6f : 0.5f);
     const PlacementPose b = pose((x0 + x1) / 2, (y0 + y1) / 2, peak, 1.1f);
     const PlacementPose c = pose(gather ? x0 : x1, gather ? y0 : y1, 0, gather ? 0.4f : 1.7f);
-    keys.push_back({1, a});
-    keys.push_back({1 + delay, a, Ease::OutSine});
+    keys.push_back({1, a, Ease::OutSine});
+    if (delay > 0) keys.push_back({1 + delay, a, Ease::OutSine});
     keys.push_back({std::min(frames, 1 + delay + frames / 4), b, Ease::InOutSine});
     if (1 + delay + frames / 4 < frames) keys.push_back({frames, c});
     placeShape(s, puffs.smoke[i % puffs.smoke.size()], first, last, sampleTrack(keys, frames, false),
