@@ -189,6 +189,13 @@ TEST_F(RunLifecycle, ReturnToTheShellWaitsForTheEndOfTheBanish) {
 
 TEST_F(RunLifecycle, SpeedStaysAtTheStartUntilTheLanceFirstTouches) {
   toRun();
+  // Ground under the horse, so that it lands rather than bumps.
+  Clip& ground = *game->landScapeArray[0].clip;
+  ground.gotoAndStop(15);
+  ground.setVisible(true);
+  ground.setX(game->deathStartBeacon->x() - 300);
+  ground.setY(199);
+  ground.setScaleX(3000 / std::max(ground.width(), 1.0f));
   for (int i = 0; i < 12 && !game->gameOver; ++i) {
     steps(1);
     EXPECT_EQ(game->deathHorseCurrentSpeed, 6.5);
@@ -196,6 +203,7 @@ TEST_F(RunLifecycle, SpeedStaysAtTheStartUntilTheLanceFirstTouches) {
   ASSERT_FALSE(game->gameOver);
   game->tutorialComplete4 = true;
   steps(5);
+  ASSERT_FALSE(game->deathHorseBumpingPlatform);
   ASSERT_FALSE(game->gameOver);
   EXPECT_NEAR(game->deathHorseCurrentSpeed, 6.5 + 5 * 0.0006, 1e-9);
 }
