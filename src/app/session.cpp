@@ -241,9 +241,10 @@ int runSession(const Options& cli, const char* argv0) {
     player.deliverDue(rt);
     if (bot) {
       const bool inRun = host->runInProgress();
-      std::optional<Vec2> begin = centreIfShown(*host, "retryButton");
+      // The intro lies over the menu: its skip button comes first.
+      std::optional<Vec2> begin = centreIfShown(*host, "cutScene.skipCinematicButton");
+      if (!begin) begin = centreIfShown(*host, "retryButton");
       if (!begin) begin = centreIfShown(*host, "howToBeginGame");
-      if (!begin) begin = centreIfShown(*host, "cutScene.skipCinematicButton");
       bot->act(rt, inRun, begin, centreIfShown(*host, "jumpButton"));
     }
   };
