@@ -55,7 +55,7 @@ void Game::groundContactAndGravity() {
 
   const double standY = ground->y() - static_cast<double>(deathToPlatformModifier);
   if (horse->x() + (w - kFrontInset) > ground->x() && horse->y() < standY + kLandingTolerance) {
-    const std::string label = horse->currentLabel();
+    const std::string& label = horse->currentLabel();
     if (!gameOver && label != "_spawn") {
       if (label == "_spawnEnd") {
         horse->gotoAndPlay("_run");
