@@ -224,14 +224,14 @@ void buildPools(Kit& k) {
     k.picture(*s, k.box(0, -260, 700, 260, pal::midHills));
     s->addLabel("firstMountain", 1);
     s->addLabel("firstPeasantVillage", 7);
-    for (int i = 2; i <= 6; ++i) s->addLabel("peasantVillage" + std::to_string(i), 5 + i);
+    for (int i = 2; i <= 6; ++i) s->addLabel("peasantVillage" + std::to_string(i), 6 + i);
     s->addLabel("firstRuin", 13);
-    for (int i = 2; i <= 6; ++i) s->addLabel("ruins" + std::to_string(i), 11 + i);
+    for (int i = 2; i <= 6; ++i) s->addLabel("ruins" + std::to_string(i), 12 + i);
     k.plain("mountainAccessoryBeacon", 8, 8, {pal::crimson});
     k.place(*s, hidden(clip("mountainAccessoryLowerLeftBeacon", "mountainAccessoryBeacon", 80, -20)));
     k.place(*s, hidden(clip("mountainAccessoryUpperRightBeacon", "mountainAccessoryBeacon", 620, -220)));
-    k.plain("villageHouse", 50, 40, {pal::nearHills});
-    k.plain("ruinPiece", 50, 60, {pal::nearHills});
+    k.plain("villageHouse", 50, 40, std::vector<Color>(7, pal::nearHills));  // seven looks
+    k.plain("ruinPiece", 50, 60, std::vector<Color>(5, pal::nearHills));  // five looks
     for (int i = 1; i <= 7; ++i)
       k.place(*s, frames(clip("village" + std::to_string(i), "villageHouse", 60.0f + i * 80, -40), 7, 12));
     for (int i = 1; i <= 5; ++i)
@@ -664,7 +664,7 @@ void buildMain(Kit& k) {
       clip("paralaxCity", 300, 220), clip("paralax1a", -170.95f, 206.4f), clip("paralax1b", 900, 206.4f),
       clip("horseSmokeKnight", "smoke", 500, 250), clip("joustTent", 0, -300), clip("joustFlags", 0, -300),
       clip("deathLance", 117, 176.5f), clip("deathHorse", 60, 135), clip("horseSmokeDeath", "smoke", 40, 200),
-      clip("rockSmoke", "smoke", -200, 0), clip("rockSmokeRight", "smoke", -200, 0),
+      clip("rockSmoke", "rockSmoke", -200, 0), clip("rockSmokeRight", "rockSmoke", -200, 0),
       clip("paralaxtree1", "paralaxTree", 900, 198), clip("paralaxtree2", "paralaxTree", 1300, 198),
       clip("caveParalax", 0, 5000), clip("death", 125, 200), clip("mist", 0, 249.1f), clip("darkness", 0, 0),
       // Markers.

@@ -4,6 +4,7 @@
 #include "art/shell/menu_art.h"
 #include "art/rider/rider_art.h"
 #include "art/stage_layout.h"
+#include "art/world/world_art.h"
 
 #include "art/test_card.h"
 
@@ -15,6 +16,7 @@ void buildSymbolLibrary(Library& library) {
   buildIntroArt(library);
   buildMenuArt(library);
   buildRiderArt(library);
+  buildWorldArt(library);
   buildStageLayout(library);
 }
 

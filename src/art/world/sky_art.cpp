@@ -1,0 +1,472 @@
+// The sky through a day-night cycle, the parallax hills, the distant city, foreground trees,
+// mist, the darkness overlay, the cave backdrop and the dust puff. The sky clips share one cycle
+// of kSkyCycleFrames frames: each layer's colour comes from the opacity tracks of a few
+// pictures laid over one another, so the cycle costs poses, not pictures.
+
+#include <array>
+#include <cmath>
+#include <functional>
+
+#include "art/stroke.h"
+#include "platform/display.h"
+#include "art/world/world_art.h"
+#include "art/world/world_kit.h"
+
+namespace dusk::art {
+
+namespace {
+
+using namespace world;
+
+constexpr int kN = kSkyCycleFrames;
+
+float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+float smooth(float v) {
+  v = clamp01(v);
+  return v * v * (3 - 2 * v);
+}
+// 0 before a, rising to 1 at b, 1 until c, falling to 0 at d.
+float trapezoid(float t, float a, float b, float c, float d) {
+  if (t <= a || t >= d) return 0;
+  if (t < b) return smooth((t - a) / (b - a));
+  if (t <= c) return 1;
+  return 1 - smooth((t - c) / (d - c));
+}
+// Phase of a frame in the cycle: 0 at frame 1, dusk; the cycle wraps seamlessly.
+float phase(int frame) { return static_cast<float>(frame - 1) / kN; }
+float nightAt(float t) { return trapezoid(t, 0.18f, 0.34f, 0.58f, 0.70f); }
+float dawnAt(float t) { return trapezoid(t, 0.58f, 0.72f, 0.80f, 0.94f); }
+
+using PoseOf = std::function<PlacementPose(float t)>;
+
+std::vector<PlacementPose> cycleTrack(const PoseOf& poseOf) {
+  std::vector<PlacementPose> track;
+  track.reserve(kN);
+  for (int f = 1; f <= kN; ++f) track.push_back(poseOf(phase(f)));
+  return track;
+}
+
+std::vector<PlacementPose> alphaTrack(const std::function<float(float)>& alphaOf,
+                                      float x = 0, float y = 0) {
+  return cycleTrack([&](float t) { return poseAt(x, y, alphaOf(t)); });
+}
+
+Symbol* cycleSymbol(Library& lib, const std::string& name) { return defineNew(lib, name, kN); }
+
+const Mesh* gradientMesh(Library& lib, std::vector<GradientStop> stops) {
+  Picture pic;
+  pic.fill(Path().rect(0, 0, 800, 520), Paint::linear({0, 0}, {0, 520}, std::move(stops)));
+  return pic.addTo(lib);
+}
+
+void defineGradient(Library& lib) {
+  Symbol* s = cycleSymbol(lib, "gradient");
+  if (!s) return;
+  // Origin 80 px above the stage; the horizon sits near stage y 280.
+  placeShape(*s, gradientMesh(lib, {{0.0f, pal::night}, {0.32f, pal::violet},
+                                    {0.56f, pal::crimson}, {0.72f, pal::amber},
+                                    {1.0f, mix(pal::amber, pal::crimson, 0.4f)}}),
+             1, kN);
+  placeShape(*s, gradientMesh(lib, {{0.0f, shade(pal::night, 0.7f)}, {0.45f, pal::night},
+                                    {0.7f, mix(pal::night, pal::violet, 0.6f)},
+                                    {1.0f, pal::violet}}),
+             1, kN, alphaTrack(nightAt));
+  placeShape(*s, gradientMesh(lib, {{0.0f, mix(pal::night, pal::violet, 0.5f)},
+                                    {0.4f, mix(pal::violet, pal::crimson, 0.45f)},
+                                    {0.66f, mix(pal::crimson, pal::bone, 0.3f)},
+                                    {1.0f, mix(pal::amber, pal::bone, 0.45f)}}),
+             1, kN, alphaTrack(dawnAt));
+  // Stars come out with the night.
+  Picture stars;
+  Jitter j(0x51a7);
+  for (int i = 0; i < 110; ++i) {
+    const float x = j.range(0, 800), y = 320 * j.unit() * j.unit();
+    stars.fill(Path().circle(x, y, j.range(0.5f, 1.5f)), withAlpha(pal::bone, j.range(0.4f, 1)));
+  }
+  placeShape(*s, stars.addTo(lib), 1, kN,
+             alphaTrack([](float t) { return clamp01(nightAt(t) * 1.2f - 0.1f); }));
+}
+
+void defineSunset(Library& lib) {
+  Symbol* s = cycleSymbol(lib, "sunset");
+  if (!s) return;
+  // Origin at stage y 135; the sun sinks through dusk and comes back up at dawn.
+  Picture glow;
+  glow.fill(Path().ellipse(0, 0, 420, 170),
+            Paint::radial({0, 0}, 420, 170,
+                          {{0.0f, withAlpha(pal::amber, 0.55f)},
+                           {0.35f, withAlpha(pal::crimson, 0.35f)},
+                           {1.0f, withAlpha(pal::crimson, 0)}}));
+  Picture sun;
+  sun.fill(Path().circle(0, 0, 30),
+           Paint::radial({0, 0}, 30, {{0, mix(pal::bone, pal::amber, 0.3f)}, {1, pal::amber}}));
+  auto sunY = [](float t) {
+    if (t < 0.25f) return 30 + 150 * smooth(t / 0.25f);
+    if (t > 0.7f) return 180 - 150 * smooth((t - 0.7f) / 0.3f);
+    return 180.0f;
+  };
+  auto light = [](float t) { return clamp01(1 - nightAt(t) * 1.1f); };
+  placeShape(*s, glow.addTo(lib), 1, kN,
+             cycleTrack([&](float t) { return poseAt(560, sunY(t) + 20, light(t)); }));
+  placeShape(*s, sun.addTo(lib), 1, kN,
+             cycleTrack([&](float t) { return poseAt(560, sunY(t), light(t)); }));
+}
+
+void defineMoon(Library& lib) {
+  Symbol* s = cycleSymbol(lib, "moon");
+  if (!s) return;
+  Picture halo;
+  halo.fill(Path().circle(0, 0, 90),
+            Paint::radial({0, 0}, 90, {{0, withAlpha(pal::bone, 0.3f)},
+                                       {1, withAlpha(pal::bone, 0)}}));
+  Picture disc;
+  disc.fill(Path().circle(0, 0, 22),
+            Paint::radial({-6, -7}, 30, {{0, pal::moon}, {1, shade(pal::moon, 0.85f)}}));
+  const Color mare = withAlpha(shade(pal::moon, 0.75f), 0.5f);
+  disc.fill(Path().ellipse(-7, -3, 6, 5), mare);
+  disc.fill(Path().ellipse(6, 6, 5, 3.5f), mare);
+  // An arc over the night sky, from the left low down to the right low down.
+  auto pose = [](float t) {
+    const float u = clamp01((t - 0.12f) / 0.76f);
+    const float fade = trapezoid(t, 0.12f, 0.22f, 0.78f, 0.88f);
+    return poseAt(-320 + 420 * u, 170 - 560 * u * (1 - u), fade * (0.3f + 0.7f * nightAt(t)));
+  };
+  placeShape(*s, halo.addTo(lib), 1, kN, cycleTrack(pose));
+  placeShape(*s, disc.addTo(lib), 1, kN, cycleTrack(pose));
+}
+
+Path cloudBank(uint32_t seed) {
+  Path p;
+  Jitter j(seed);
+  for (int i = 0; i < 9; ++i) {
+    const float cx = -680 + i * 160 + j.range(-40, 40), cy = j.range(-24, 30);
+    p.append(roughen(Path().ellipse(cx, cy, j.range(90, 150), j.range(9, 17)), 3, 30, seed + i));
+  }
+  return p;
+}
+
+void defineClouds(Library& lib) {
+  Symbol* s = cycleSymbol(lib, "clouds");
+  if (!s) return;
+  const Path bank = cloudBank(77);
+  auto look = [&](Color body, Color lit) {
+    Picture pic;
+    pic.fill(bank, Paint::linear({0, -30}, {0, 40}, {{0, body}, {1, lit}}));
+    return pic.addTo(lib);
+  };
+  const Mesh* dusk = look(withAlpha(pal::violet, 0.8f), withAlpha(pal::crimson, 0.85f));
+  const Mesh* night = look(withAlpha(pal::night, 0.8f), withAlpha(pal::violet, 0.8f));
+  const Mesh* dawn = look(withAlpha(pal::farHills, 0.75f), withAlpha(mix(pal::amber, pal::bone, 0.4f), 0.8f));
+  placeShape(*s, dusk, 1, kN, alphaTrack([](float t) { return 1 - nightAt(t) - dawnAt(t); }));
+  placeShape(*s, night, 1, kN, alphaTrack(nightAt));
+  placeShape(*s, dawn, 1, kN, alphaTrack(dawnAt));
+}
+
+void defineHorizon(Library& lib) {
+  Symbol* s = cycleSymbol(lib, "horizon");
+  if (!s) return;
+  Picture pic;
+  pic.fill(Path().rect(0, -60, 800, 150),
+           Paint::linear({0, -60}, {0, 90}, {{0, withAlpha(pal::amber, 0)},
+                                             {0.55f, withAlpha(pal::amber, 0.55f)},
+                                             {1, withAlpha(pal::crimson, 0.2f)}}));
+  placeShape(*s, pic.addTo(lib), 1, kN,
+             alphaTrack([](float t) { return 1 - 0.75f * nightAt(t); }));
+}
+
+void defineDarkness(Library& lib) {
+  Symbol* s = cycleSymbol(lib, "darkness");
+  if (!s) return;
+  Picture pic;
+  pic.fill(Path().rect(0, 0, 800, 480),
+           Paint::radial({400, 220}, 560, 380, {{0, withAlpha(pal::night, 0.15f)},
+                                                {0.7f, withAlpha(pal::night, 0.45f)},
+                                                {1, withAlpha(pal::night, 0.85f)}}));
+  placeShape(*s, pic.addTo(lib), 1, kN,
+             alphaTrack([](float t) { return 0.35f + 0.5f * nightAt(t) + 0.1f * dawnAt(t); }));
+}
+
+void defineBackdrop(Library& lib) {
+  Symbol* s = defineNew(lib, "backGround", 1);
+  if (!s) return;
+  Picture pic;
+  pic.fill(Path().rect(0, 0, 800, 900),
+           Paint::linear({0, 0}, {0, 900}, {{0, pal::night}, {1, pal::playPlane}}));
+  placeShape(*s, pic.addTo(lib), 1, 1);
+  stopEveryFrame(*s);
+}
+
+// Hill pieces: a range about 950 px wide with tapered ends, and a detail peak that moves.
+struct HillLayer {
+  const char* name;
+  const char* detail;
+  Color color;
+  float height;  // ridge height above the origin
+  float rim;     // rim light strength
+  uint32_t seed;
+};
+
+const Mesh* hillMesh(Library& lib, const HillLayer& layer) {
+  Path p;
+  constexpr float w = 950, bottom = 320;
+  p.moveTo(-30, bottom);
+  for (float x = -30; x <= w + 30; x += 5) {
+    const float u = x / w;
+    const float taper = smooth(std::min(u + 0.03f, 1.03f - u) * 6);
+    const float y = -layer.height * taper * (0.55f + 0.45f * fractalNoise1(layer.seed, x / 170, 4)) -
+                    8 * noise1(layer.seed + 3, x / 31);
+    p.lineTo(x, std::min(y + layer.height * 0.25f * (1 - taper) + 20 * (1 - taper), 40.0f));
+  }
+  p.lineTo(w + 30, bottom).close();
+  Picture pic;
+  pic.fill(p, Paint::linear({0, -layer.height}, {0, 200},
+                            {{0, layer.color}, {1, shade(layer.color, 0.75f)}}));
+  if (layer.rim > 0) addRimLight(pic, p, rim(layer.rim, 1.3f));
+  return pic.addTo(lib);
+}
+
+const Mesh* detailMesh(Library& lib, const HillLayer& layer, int kind) {
+  Picture pic;
+  Path p;
+  const float h = layer.height;
+  if (kind == 3) {  // a lone tall peak
+    p.moveTo(-110, 40).lineTo(-40, -h * 1.3f).lineTo(-22, -h * 1.5f).lineTo(10, -h * 1.25f)
+        .lineTo(120, 40).close();
+  } else if (kind == 2) {  // a crag with a watchtower
+    p.moveTo(-90, 40).lineTo(-30, -h * 0.9f).lineTo(30, -h * 0.95f).lineTo(90, 40).close();
+    p.rect(-10, -h * 0.95f - 46, 22, 48);
+    p.moveTo(-14, -h * 0.95f - 46).lineTo(1, -h * 0.95f - 66).lineTo(16, -h * 0.95f - 46).close();
+  } else {  // a rock spire with a bare tree
+    p.moveTo(-40, 40).lineTo(-14, -h * 1.1f).lineTo(6, -h * 1.25f).lineTo(22, -h * 0.9f)
+        .lineTo(50, 40).close();
+  }
+  pic.fill(p, Paint::linear({0, -h * 1.5f}, {0, 40}, {{0, layer.color}, {1, shade(layer.color, 0.85f)}}));
+  if (kind == 1) {
+    StrokeStyle branch;
+    branch.width = 3;
+    branch.endWidth = 0.6f;
+    const float top = -h * 1.25f;
+    pic.stroke(Path().moveTo(6, top + 4).lineTo(8, top - 30), branch, layer.color);
+    pic.stroke(Path().moveTo(8, top - 14).quadTo(18, top - 24, 26, top - 34), branch, layer.color);
+    pic.stroke(Path().moveTo(7, top - 20).quadTo(-4, top - 30, -12, top - 36), branch, layer.color);
+  }
+  if (layer.rim > 0) addRimLight(pic, p, rim(layer.rim, 1.3f));
+  return pic.addTo(lib);
+}
+
+void defineHills(Library& lib) {
+  const std::array<HillLayer, 3> layers{{
+      {"paralax3", "paralax3a2", mix(pal::farHills, pal::crimson, 0.12f), 120, 0, 31},
+      {"paralax2", "paralax2a2", pal::midHills, 95, 0.35f, 47},
+      {"paralax1", "paralax1a2", pal::nearHills, 70, 0.55f, 59},
+  }};
+  for (int i = 0; i < 3; ++i) {
+    const HillLayer& layer = layers[i];
+    const std::string detailName = std::string(layer.name) + "Detail";
+    Symbol* detail = defineNew(lib, detailName, 1);
+    if (detail) {
+      placeShape(*detail, detailMesh(lib, layer, 3 - i), 1, 1);
+      stopEveryFrame(*detail);
+    }
+    const Mesh* range = nullptr;
+    for (const char* suffix : {"a", "b"}) {
+      Symbol* s = defineNew(lib, std::string(layer.name) + suffix, 1);
+      if (!s) continue;
+      if (!range) range = hillMesh(lib, layer);
+      // The detail sits behind the range so it rises out of it.
+      const float base = i == 0 ? 173.5f : (i == 1 ? 263.5f : 270.5f);
+      placeChild(*s, layer.detail, lib.find(detailName), base + 25, 0, 1, 1);
+      placeShape(*s, range, 1, 1);
+      stopEveryFrame(*s);
+    }
+  }
+}
+
+void defineCity(Library& lib) {
+  const Color stone = mix(pal::midHills, pal::nearHills, 0.4f);
+  if (Symbol* castle = defineNew(lib, "paralaxCastleLook", 1)) {
+    Picture pic;
+    Path p;
+    p.rect(-40, -110, 80, 150);                                       // keep
+    p.rect(-70, -80, 22, 120);                                        // towers
+    p.rect(48, -90, 22, 130);
+    p.moveTo(-74, -80).lineTo(-59, -108).lineTo(-44, -80).close();
+    p.moveTo(44, -90).lineTo(59, -122).lineTo(74, -90).close();
+    p.moveTo(-44, -110).lineTo(0, -150).lineTo(44, -110).close();
+    for (float x = -40; x < 40; x += 13) p.rect(x, -118, 7, 8);      // battlements
+    pic.fill(p, stone);
+    for (auto [x, y] : {std::pair{-8.0f, -86.0f}, {10.0f, -70.0f}, {-62.0f, -60.0f}, {56.0f, -70.0f}})
+      pic.fill(Path().rect(x, y, 5, 8), withAlpha(pal::amber, 0.85f));
+    pic.fill(Path().rect(58, -134, 2, 14), stone);
+    pic.fill(Path().moveTo(60, -134).lineTo(74, -130).lineTo(60, -126).close(), pal::knightRed);
+    addRimLight(pic, p, rim(0.5f, 1.2f));
+    placeShape(*castle, pic.addTo(lib), 1, 1);
+    stopEveryFrame(*castle);
+  }
+  Symbol* s = defineNew(lib, "paralaxCity", 1);
+  if (!s) return;
+  Picture pic;
+  Path p;
+  Jitter j(4242);
+  p.moveTo(0, 80);
+  for (float x = 0; x < 540;) {
+    const float w = j.range(18, 40), h = j.range(40, 95);
+    p.lineTo(x, -h);
+    if (j.unit() < 0.5f) p.lineTo(x + w / 2, -h - j.range(10, 26));
+    p.lineTo(x + w, -h);
+    x += w;
+  }
+  p.lineTo(540, 80).close();
+  // A spire or two above the roofs.
+  p.moveTo(120, -60).lineTo(128, -140).lineTo(136, -60).close();
+  p.moveTo(420, -60).lineTo(426, -120).lineTo(432, -60).close();
+  pic.fill(p, stone);
+  for (int i = 0; i < 22; ++i)
+    pic.fill(Path().rect(j.range(6, 530), j.range(-80, -20), 3, 4), withAlpha(pal::amber, j.range(0.4f, 0.9f)));
+  addRimLight(pic, p, rim(0.4f, 1.2f));
+  // The castle stands behind the roofs.
+  placeChild(*s, "paralaxCastle", lib.find("paralaxCastleLook"), 307.95f, 0, 1, 1);
+  placeShape(*s, pic.addTo(lib), 1, 1);
+  stopEveryFrame(*s);
+}
+
+void defineTree(Library& lib) {
+  Symbol* s = defineNew(lib, "paralaxTree", 1);
+  if (!s) return;
+  Picture pic;
+  const Color bark = withAlpha(shade(pal::playPlane, 0.7f), 0.97f);
+  // A gnarled, leafless trunk from below the stage up past its top.
+  Path trunk;
+  trunk.moveTo(-34, 340).cubicTo(-26, 200, -40, 80, -12, -60).cubicTo(-6, -120, 4, -160, 10, -200)
+      .lineTo(20, -196).cubicTo(18, -120, 30, -40, 26, 60).cubicTo(24, 180, 40, 260, 46, 340).close();
+  pic.fill(trunk, bark);
+  StrokeStyle limb;
+  limb.width = 16;
+  limb.endWidth = 1.5f;
+  Jitter j(9001);
+  struct Branch { float x, y, dx, dy, w; };
+  const std::array<Branch, 7> branches{{{-10, -40, -150, -120, 16}, {14, -90, 140, -150, 14},
+                                        {4, -150, -90, -160, 11}, {16, -170, 70, -140, 9},
+                                        {-16, 20, -120, -30, 12}, {22, 0, 130, -50, 12},
+                                        {8, -196, 10, -90, 7}}};
+  for (const Branch& b : branches) {
+    limb.width = b.w;
+    Path p;
+    p.moveTo(b.x, b.y).cubicTo(b.x + b.dx * 0.3f, b.y + b.dy * 0.6f, b.x + b.dx * 0.7f,
+                               b.y + b.dy * 0.7f + j.range(-20, 20), b.x + b.dx, b.y + b.dy);
+    pic.stroke(p, limb, bark);
+    // Twigs off each limb.
+    StrokeStyle twig;
+    twig.width = b.w * 0.35f;
+    twig.endWidth = 0.5f;
+    for (int t = 0; t < 3; ++t) {
+      const float u = 0.45f + 0.2f * t;
+      const float x = b.x + b.dx * u, y = b.y + b.dy * u;
+      pic.stroke(Path().moveTo(x, y).quadTo(x + j.range(-30, 30), y - 20, x + j.range(-45, 45),
+                                            y - j.range(30, 55)),
+                 twig, bark);
+    }
+  }
+  addRimLight(pic, trunk, rim(0.35f, 1.2f));
+  placeShape(*s, pic.addTo(lib), 1, 1);
+  stopEveryFrame(*s);
+}
+
+void defineMist(Library& lib) {
+  Symbol* s = defineNew(lib, "mist", 1);
+  if (!s) return;
+  // Repeats every 223 px, so the wrap back to x 0 is seamless.
+  constexpr float period = 223;
+  Picture pic;
+  for (float x = -period; x < 800 + 2 * period; x += period) {
+    for (auto [dx, dy, rx, ry, a] : {std::array{0.0f, 30.0f, 170.0f, 36.0f, 0.16f},
+                                     std::array{110.0f, 60.0f, 150.0f, 30.0f, 0.12f}}) {
+      pic.fill(Path().ellipse(x + dx, dy, rx, ry),
+               Paint::radial({x + dx, dy}, rx, ry, {{0, withAlpha(pal::bone, a)},
+                                                    {1, withAlpha(pal::bone, 0)}}));
+    }
+  }
+  placeShape(*s, pic.addTo(lib), 1, 1);
+  stopEveryFrame(*s);
+}
+
+void defineCaveBackdrop(Library& lib) {
+  Symbol* s = defineNew(lib, "caveParalax", 1);
+  if (!s) return;
+  // Repeats every 576.45 px for its wrap; a deep rock wall lit faintly from the cave mouth.
+  constexpr float period = 576.45f;
+  Picture pic;
+  pic.fill(Path().rect(0, -20, 800 + 2 * period, 520),
+           Paint::linear({0, 0}, {0, 480}, {{0, shade(pal::nearHills, 0.6f)},
+                                            {0.5f, shade(pal::nearHills, 0.8f)},
+                                            {1, shade(pal::playPlane, 0.8f)}}));
+  StrokeStyle crack;
+  crack.width = 2.5f;
+  crack.endWidth = 0.5f;
+  for (float x0 = 0; x0 < 800 + 2 * period; x0 += period) {
+    Jitter j(2024);  // the same in every tile
+    for (int i = 0; i < 14; ++i) {
+      float x = x0 + j.range(0, period), y = j.range(20, 440);
+      Path c;
+      c.moveTo(x, y);
+      for (int b = 0; b < 4; ++b) {
+        x += j.range(-18, 18);
+        y += j.range(10, 30);
+        c.lineTo(x, y);
+      }
+      pic.stroke(c, crack, withAlpha(shade(pal::playPlane, 0.5f), 0.8f));
+    }
+    for (int i = 0; i < 6; ++i) {
+      const float x = x0 + j.range(0, period), w = j.range(14, 30), h = j.range(30, 80);
+      pic.fill(Path().moveTo(x - w / 2, -20).lineTo(x, h).lineTo(x + w / 2, -20).close(),
+               shade(pal::nearHills, 0.5f));
+    }
+  }
+  placeShape(*s, pic.addTo(lib), 1, 1);
+  stopEveryFrame(*s);
+}
+
+// The dust puff of a landing stone: shows itself on frame 1, hides and stops on frame 9.
+void defineDustPuff(Library& lib) {
+  Symbol* s = defineNew(lib, "rockSmoke", 9);
+  if (!s) return;
+  for (int f = 1; f <= 8; ++f) {
+    const float t = (f - 1) / 7.0f;
+    Picture pic;
+    Jitter j(600);
+    for (int i = 0; i < 6; ++i) {
+      const float cx = 46 + (i - 2.5f) * (10 + 22 * t) + j.range(-4, 4);
+      const float cy = 20 - 10 * t - j.range(0, 12) * t;
+      const float r = 8 + 14 * t + j.range(0, 4);
+      pic.fill(Path().circle(cx, cy, r),
+               Paint::radial({cx, cy}, r, {{0, withAlpha(mix(pal::farHills, pal::bone, 0.35f), 0.6f * (1 - t))},
+                                           {1, withAlpha(pal::farHills, 0)}}));
+    }
+    placeShape(*s, pic.addTo(lib), f, f);
+  }
+  s->setFrameScript(1, [](Clip& c) { c.setVisible(true); });
+  s->setFrameScript(9, [](Clip& c) {
+    c.setVisible(false);
+    c.stop();
+  });
+}
+
+}  // namespace
+
+void buildSkyArt(Library& lib) {
+  defineBackdrop(lib);
+  defineGradient(lib);
+  defineSunset(lib);
+  defineMoon(lib);
+  defineClouds(lib);
+  defineHorizon(lib);
+  defineDarkness(lib);
+  defineHills(lib);
+  defineCity(lib);
+  defineTree(lib);
+  defineMist(lib);
+  defineCaveBackdrop(lib);
+  defineDustPuff(lib);
+}
+
+}  // namespace dusk::art
