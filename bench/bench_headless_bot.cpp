@@ -35,11 +35,17 @@ void BM_HeadlessBotFrames(benchmark::State& state) {
   dusk::Bot bot(11, false);
 
   const uint64_t before = dusk::bench::allocations.load();
+  uint64_t runs = 0;
+  bool wasInRun = false;
   for (auto _ : state) {
-    bot.act(rt, host->runInProgress(), std::nullopt, std::nullopt);
+    dusk::botStep(bot, rt, *host);
     backend.step();
+    const bool inRun = host->runInProgress();
+    if (inRun && !wasInRun) ++runs;
+    wasInRun = inRun;
   }
   const double frames = double(state.iterations());
+  state.counters["runs"] = double(runs);
   state.counters["allocs_per_frame"] =
       double(dusk::bench::allocations.load() - before) / frames;
   state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);

@@ -28,6 +28,15 @@ class GameHost {
   virtual uint64_t fieldsHash() const = 0;
 };
 
-std::unique_ptr<GameHost> makeGameHost(Runtime& runtime, const Options& options);
+namespace sound {
+class SoundBank;
+}
+// `sounds` may be null: the game then plays quiet stand-ins.
+std::unique_ptr<GameHost> makeGameHost(Runtime& runtime, const Options& options,
+                                       const sound::SoundBank* sounds = nullptr);
+
+class Bot;
+// One frame of the bot's play: it is shown where the controls that move the game on are.
+void botStep(Bot& bot, Runtime& runtime, GameHost& host);
 
 }  // namespace dusk

@@ -15,6 +15,7 @@
 #include "art/symbol_library.h"
 #include "backends/headless/headless_backend.h"
 #include "backends/sdl/sdl_backend.h"
+#include "sound/sound_bank.h"
 
 namespace dusk {
 
@@ -127,15 +128,6 @@ class ScriptPlayer {
   size_t next_ = 0;
 };
 
-std::optional<Vec2> centreIfShown(GameHost& host, std::string_view path) {
-  const DisplayObject* o = host.root().findByPath(path);
-  if (!o || !o->onStage()) return std::nullopt;
-  for (const DisplayObject* p = o; p; p = p->parent())
-    if (!p->visible()) return std::nullopt;
-  const Rect b = o->boundsIn(nullptr);
-  return Vec2{b.x + b.w / 2, b.y + b.h / 2};
-}
-
 }  // namespace
 
 int runSession(const Options& cli, const char* argv0) {
@@ -190,9 +182,12 @@ int runSession(const Options& cli, const char* argv0) {
   ro.phoneAdverts = o.variant != VariantChoice::Desktop;
   Runtime rt(ro);
   art::buildSymbolLibrary(rt.library());
+  // Synthesized once, and also for silent runs: when a sound ends is part of the game's state,
+  // so a run replays exactly only with the same sounds.
+  const sound::SoundBank sounds;
   std::unique_ptr<GameHost> host;
   try {
-    host = makeGameHost(rt, o);
+    host = makeGameHost(rt, o, &sounds);
   } catch (const std::exception& e) {
     std::cerr << "dusklope: " << e.what() << "\n";
     return 1;
@@ -239,14 +234,7 @@ int runSession(const Options& cli, const char* argv0) {
   bool wasOver = true;
   auto beforeStep = [&]() {
     player.deliverDue(rt);
-    if (bot) {
-      const bool inRun = host->runInProgress();
-      // The intro lies over the menu: its skip button comes first.
-      std::optional<Vec2> begin = centreIfShown(*host, "cutScene.skipCinematicButton");
-      if (!begin) begin = centreIfShown(*host, "retryButton");
-      if (!begin) begin = centreIfShown(*host, "howToBeginGame");
-      bot->act(rt, inRun, begin, centreIfShown(*host, "jumpButton"));
-    }
+    if (bot) botStep(*bot, rt, *host);
   };
   auto afterStep = [&]() {
     const bool over = !host->runInProgress();

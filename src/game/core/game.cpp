@@ -62,8 +62,9 @@ std::string hostOf(std::string_view url) {
   return std::string(rest.substr(0, rest.find('/')));
 }
 
-Game::Game(Runtime& runtime, BuildConfig config, GameSettings settings)
-    : runtime_(runtime), config_(config), settings_(std::move(settings)) {
+Game::Game(Runtime& runtime, BuildConfig config, GameSettings settings,
+           const sound::SoundBank* sounds)
+    : runtime_(runtime), sounds_(sounds), config_(config), settings_(std::move(settings)) {
   const Symbol* mainSymbol = runtime_.library().find(symbols::main);
   if (!mainSymbol) {
     runtime_.messages().tell("The game's layout is missing; the screen will stay empty.");

@@ -21,6 +21,7 @@
 #include "game/shell/shell_state.h"
 #include "game/world/world_state.h"
 #include "platform/runtime.h"
+#include "sound/sound_bank.h"
 
 namespace dusk {
 
@@ -62,7 +63,10 @@ class Game : public BuildFlags,
  public:
   // The library must already hold the symbols (dusk::art::buildSymbolLibrary); the game looks
   // them up by name and reports any that are missing.
-  Game(Runtime& runtime, BuildConfig config, GameSettings settings = {});
+  // `sounds` is the synthesized bank (built once by the program and shared); without it every
+  // sound is a quiet stand-in, which is what most tests want.
+  Game(Runtime& runtime, BuildConfig config, GameSettings settings = {},
+       const sound::SoundBank* sounds = nullptr);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -113,6 +117,9 @@ class Game : public BuildFlags,
   void setProgramDefaults();
   void createTimers();
   void setPowerCosts();
+  // Fills the sound fields from the bank (asset names as the bank knows them).
+  void createSoundBank();
+  const Sound& soundAsset(std::string_view asset) const;
   void setFlightFields();
   void wireControls();
   void wireDesktopControls();
@@ -182,8 +189,8 @@ class Game : public BuildFlags,
   void stopGallopLoop();
   void stopRunSoundChannels();
   void checkCaveStart(uint32_t recycledSegment);
-  void runCavePass();
   void stopRollingRockSound();
+  void runCavePass();
   // Rider: called by the frame loop and the run start.
   void groundContactAndGravity();
   void leapStep();
@@ -315,6 +322,7 @@ class Game : public BuildFlags,
   void showLoadingCard();
 
   Runtime& runtime_;
+  const sound::SoundBank* sounds_ = nullptr;
   BuildConfig config_;
   GameSettings settings_;
   Symbol missingSymbol_{"missing"};          // stands in for any missing symbol

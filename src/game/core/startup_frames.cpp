@@ -39,7 +39,7 @@ void Game::secondFrame() {
   if (startupFrameDone[1]) return;
   startupFrameDone[1] = true;
   root().stop();
-  snd_wind = makePlaceholderWind();
+  snd_wind = sounds_ ? soundAsset("wind") : makePlaceholderWind();
   vol_wind = 2;
   pauseGameButton = &clipNamed("pauseGameButton");
   pauseText = &clipNamed("pauseText");
@@ -155,8 +155,9 @@ void Game::thirdFrame() {
   createTimers();
   // 9. Controls.
   wireControls();
-  // 10. Power costs; both sound toggles start on.
+  // 10. Power costs and the sound bank; both sound toggles start on.
   setPowerCosts();
+  createSoundBank();
   lastSoundSet = 1;
   lastMusicSet = 1;
   // 11.
