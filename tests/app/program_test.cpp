@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -58,9 +57,11 @@ class ProgramTest : public ::testing::Test {
   }
 
   static std::string hashOf(const std::string& out) {
-    std::smatch m;
-    if (std::regex_search(out, m, std::regex("\"hash\":\"([0-9a-f]+)\""))) return m[1];
-    return "";
+    const std::string key = "\"hash\":\"";
+    const size_t at = out.find(key);
+    if (at == std::string::npos) return "";
+    const size_t start = at + key.size();
+    return out.substr(start, out.find('"', start) - start);
   }
 
   fs::path dir_;
