@@ -266,6 +266,7 @@ int runSession(const Options& cli, const char* argv0) {
     so.screenshotPath = o.screenshot;
     so.screenshotAfterFrames = o.afterFrames;
     status = runSdl(rt, so, [&]() {
+      if (rt.stepCount() > 0) afterStep();  // the window has no hook after a step
       beforeStep();
       if (!o.watch.empty() && rt.stepCount() % o.watchEvery == 0 && rt.stepCount() > 0)
         std::cout << watcher.line(rt.stepCount() - 1) << "\n";
