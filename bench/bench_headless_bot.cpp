@@ -2,34 +2,31 @@
 // "x_realtime" is how many times faster than 28 frames per second that is.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "alloc_counter.h"
 #include "app/bot.h"
 #include "app/game_host.h"
 #include "art/symbol_library.h"
 #include "backends/headless/headless_backend.h"
+#include "sound/sound_bank.h"
+#include "temp_save_folder.h"
 
 namespace {
 
 void BM_HeadlessBotFrames(benchmark::State& state) {
-  namespace fs = std::filesystem;
-  std::string tmpl = (fs::temp_directory_path() / "dusklope-bench-XXXXXX").string();
-  const char* dir = mkdtemp(tmpl.data());
-  if (!dir) {
+  const dusk::bench::TempSaveFolder dir("bot-bench");
+  if (!dir.ok()) {
     state.SkipWithError("no temporary folder");
     return;
   }
   dusk::RuntimeOptions ro;
-  ro.saveFolder = dir;
+  ro.saveFolder = dir.path();
   ro.seed = 7;
   dusk::Runtime rt(ro);
   rt.messages().setSink([](const std::string&) {});
   dusk::art::buildSymbolLibrary(rt.library());
   dusk::Options o;
-  auto host = dusk::makeGameHost(rt, o);
+  const dusk::sound::SoundBank sounds;
+  auto host = dusk::makeGameHost(rt, o, &sounds);
   host->boot();
   dusk::HeadlessBackend backend(rt);
   dusk::Bot bot(11, false);
@@ -51,9 +48,6 @@ void BM_HeadlessBotFrames(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
   state.counters["x_realtime"] =
       benchmark::Counter(frames / 28.0, benchmark::Counter::kIsRate);
-  host.reset();
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 BENCHMARK(BM_HeadlessBotFrames)->Iterations(100000)->Unit(benchmark::kMicrosecond);
 

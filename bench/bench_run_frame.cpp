@@ -2,28 +2,23 @@
 // allocations it makes (none are allowed in steady play).
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "alloc_counter.h"
 #include "art/symbol_library.h"
 #include "backends/headless/headless_backend.h"
 #include "game/core/game.h"
+#include "temp_save_folder.h"
 
 namespace {
 
 void BM_RunFrame(benchmark::State& state) {
-  namespace fs = std::filesystem;
-  std::string tmpl = (fs::temp_directory_path() / "dusklope-run-bench-XXXXXX").string();
-  const char* dir = mkdtemp(tmpl.data());
-  if (!dir) {
+  const dusk::bench::TempSaveFolder dir("run-bench");
+  if (!dir.ok()) {
     state.SkipWithError("no temporary folder");
     return;
   }
   {
     dusk::RuntimeOptions ro;
-    ro.saveFolder = dir;
+    ro.saveFolder = dir.path();
     ro.seed = 3;
     dusk::Runtime rt(ro);
     rt.messages().setSink([](const std::string&) {});
@@ -55,8 +50,6 @@ void BM_RunFrame(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] = frames ? double(allocs) / double(frames) : 0;
   }
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 BENCHMARK(BM_RunFrame)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/json_text.h"
 #include "platform/runtime.h"
 
 namespace dusk {
@@ -37,9 +38,6 @@ class Watcher {
 // The object at a dotted path of names below `root`, shown or not.
 const DisplayObject* findObject(const Container& root, std::string_view path);
 
-// A JSON string literal.
-std::string jsonQuote(std::string_view s);
-std::string jsonNumber(double v);
 std::string storeValueJson(const StoreValue& v);
 
 // FNV-1a over the display tree below `root`, the save values and the random draws.
