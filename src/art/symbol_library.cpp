@@ -2,6 +2,7 @@
 
 #include "art/shell/intro_art.h"
 #include "art/shell/menu_art.h"
+#include "art/shell/run_interface_art.h"
 #include "art/rider/rider_art.h"
 #include "art/stage_layout.h"
 #include "art/world/world_art.h"
@@ -17,6 +18,7 @@ void buildSymbolLibrary(Library& library) {
   buildMenuArt(library);
   buildRiderArt(library);
   buildWorldArt(library);
+  buildRunInterfaceArt(library);
   buildStageLayout(library);
 }
 

@@ -7,6 +7,7 @@
 
 #include "art/shell/intro_art.h"
 #include "art/shell/menu_art.h"
+#include "art/shell/run_interface_art.h"
 #include "art/stage_layout.h"
 #include "art/symbol_library.h"
 
@@ -53,7 +54,8 @@ const char* const kShellSymbols[] = {
     "tarnelBigLogo",  "cutScene",       "skipCinematicButton", "dusklopeTitle",      "howToBeginGame",
     "playButtonState", "retryButton",    "openMapMenu",         "openPowersMenu",     "trialsButton",
     "playTips",       "credits",        "soundEffectsToggle",  "musicToggle",        "lateralInterface",
-    "shellBackGround", "tarnelLogo",     "PCVersion"};
+    "shellBackGround", "tarnelLogo",     "PCVersion",           "pauseGameButton",    "pauseText",
+    "pauseBackground", "jumpButton",     "blockButton",         "blockButtonExtenderArea", "trialComplete"};
 
 class ShellArt : public ::testing::Test {
  protected:
@@ -64,6 +66,7 @@ class ShellArt : public ::testing::Test {
     full_ = new Library;
     buildIntroArt(*full_);
     buildMenuArt(*full_);
+    buildRunInterfaceArt(*full_);
     buildStageLayout(*full_);
   }
   static void TearDownTestSuite() {
@@ -98,6 +101,7 @@ TEST_F(ShellArt, TheStagePlacesThePicturesNotTheStandIns) {
   Library own;
   buildIntroArt(own);
   buildMenuArt(own);
+  buildRunInterfaceArt(own);
   for (const char* name : kShellSymbols) {
     ASSERT_NE(own.find(name), nullptr) << name;
     ASSERT_NE(game.find(name), nullptr) << name;
@@ -114,7 +118,7 @@ TEST_F(ShellArt, TheStagePlacesThePicturesNotTheStandIns) {
 
 // Every frame a control can show is its own picture, so its states read apart.
 TEST_F(ShellArt, EveryStateOfAControlLooksDifferent) {
-  for (const char* name : {"retryButton", "openMapMenu", "openPowersMenu", "trialsButton", "playTips", "credits",
+  for (const char* name : {"pauseGameButton", "retryButton", "openMapMenu", "openPowersMenu", "trialsButton", "playTips", "credits",
                            "soundEffectsToggle", "musicToggle", "playButtonState", "skipCinematicButton"}) {
     const Symbol& s = drawn(name);
     std::set<const Mesh*> looks;
@@ -166,6 +170,76 @@ TEST_F(ShellArt, TheLogoRestsOnABareCardAndEndsOnOne) {
   EXPECT_EQ(shownOn(kMakerLogoFrames), 1);
   EXPECT_GT(shownOn(40), 2);
   EXPECT_GT(shownOn(100), 4);
+}
+
+}  // namespace
+}  // namespace dusk::art
+
+namespace dusk::art {
+namespace {
+
+float alphaOn(const Placement& p, int frame) {
+  return p.firstFrame <= frame && frame <= p.lastFrame ? p.poseAt(frame).alpha : 0.0f;
+}
+
+// The animated clips run longer than the layout's one-frame stand-ins, but keep their names,
+// labels and named children, each child living through the whole timeline.
+TEST_F(ShellArt, AnimatedClipsKeepTheStandInsChildrenOverTheirWholeTimeline) {
+  for (const char* name : {"tutorialPC", "tutorialMobile", "trialCompleteAnimationWrapper"}) {
+    Structure want = structureOf(*placeholders_->find(name));
+    const Structure got = structureOf(drawn(name));
+    EXPECT_GT(got.frames, 1) << name;
+    EXPECT_EQ(got.labels, want.labels) << name;
+    for (auto& c : want.children) std::get<3>(c) = got.frames;
+    EXPECT_EQ(got.children, want.children) << name;
+  }
+}
+
+// The feat ribbon rests unseen on frame 1, its only stop; played from frame 2 it shows the
+// ribbon fully and fades out again before the clip wraps back to rest.
+TEST_F(ShellArt, TheFeatNotificationRestsUnseenAndFadesBackToRest) {
+  const Symbol& s = drawn("trialCompleteAnimationWrapper");
+  ASSERT_EQ(s.totalFrames(), kFeatRibbonFrames);
+  for (int f = 1; f <= s.totalFrames(); ++f) EXPECT_EQ(s.stopsAt(f), f == 1) << f;
+  float peak = 0;
+  for (const Placement& p : s.placements()) {
+    EXPECT_EQ(alphaOn(p, 1), 0.0f);
+    EXPECT_LT(alphaOn(p, s.totalFrames()), 0.05f);
+    if (p.name == "trialComplete") peak = alphaOn(p, s.totalFrames() / 2);
+  }
+  EXPECT_EQ(peak, 1.0f);
+  // One ribbon per feat, each its own picture and name.
+  const Symbol& ribbon = drawn("trialComplete");
+  std::set<const Mesh*> looks;
+  std::set<std::string> names;
+  for (const Placement& p : ribbon.placements()) {
+    if (p.kind == PlacementKind::Shape) looks.insert(p.mesh);
+    if (p.kind == PlacementKind::Text && p.textStyle.face == FontFace::Body) names.insert(p.text);
+  }
+  EXPECT_EQ(static_cast<int>(looks.size()), kFeatCount);
+  EXPECT_EQ(static_cast<int>(names.size()), kFeatCount);
+}
+
+// The hints loop without stopping; at the middle of each hint exactly one line of each size
+// shows, and every hint says something else.
+TEST_F(ShellArt, TheTutorialHintsLoopOneAtATime) {
+  for (const char* name : {"tutorialPC", "tutorialMobile"}) {
+    const Symbol& s = drawn(name);
+    ASSERT_EQ(s.totalFrames(), kTutorialFrames) << name;
+    for (int f = 1; f <= s.totalFrames(); ++f) EXPECT_FALSE(s.stopsAt(f)) << name << " " << f;
+    std::set<std::string> seen;
+    for (int hint = 0; hint < kTutorialFrames / kTutorialHintFrames; ++hint) {
+      const int mid = hint * kTutorialHintFrames + kTutorialHintFrames / 2;
+      int lines = 0;
+      for (const Placement& p : s.placements())
+        if (p.kind == PlacementKind::Text && alphaOn(p, mid) > 0.5f) {
+          ++lines;
+          seen.insert(p.text);
+        }
+      EXPECT_EQ(lines, 2) << name << " hint " << hint;
+    }
+    EXPECT_EQ(seen.size(), 6u) << name;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// The pictures of the interface over a run: the pause button, caption and veil, the touch
+// buttons of the phone editions, the first run's hints and the ribbon that announces a feat.
+
+#include "platform/symbol.h"
+
+namespace dusk::art {
+
+void buildRunInterfaceArt(Library& library);
+
+// Lengths of the animated clips, so tests can follow them.
+constexpr int kTutorialHintFrames = 84;       // one hint
+constexpr int kTutorialFrames = 3 * kTutorialHintFrames;
+constexpr int kFeatRibbonFrames = 76;         // the ribbon's slide in, hold and fade
+constexpr int kFeatCount = 16;                // seven trials, then nine medals
+
+}  // namespace dusk::art
