@@ -169,6 +169,31 @@ Color captionColor(ButtonLook look) {
 
 float lookShift(ButtonLook look) { return look == ButtonLook::Pressed ? 1.0f : 0.0f; }
 
+Symbol& defineCaptionButton(Library& library, const std::string& name, float w, float h,
+                            const std::string& caption, const Glyph& glyph, float captionSize) {
+  constexpr ButtonLook looks[] = {ButtonLook::Normal, ButtonLook::Pressed, ButtonLook::Over};
+  Symbol& s = library.define(name, 3);
+  for (int f = 1; f <= 3; ++f) {
+    const ButtonLook look = looks[f - 1];
+    const float dy = lookShift(look);
+    Placement face;
+    face.mesh = buttonMesh(library, w, h, look);
+    face.firstFrame = face.lastFrame = f;
+    s.place(std::move(face));
+    Picture mark;
+    glyph(mark, 20, h / 2 + dy, captionColor(look));
+    Placement icon;
+    icon.mesh = mark.addTo(library);
+    icon.firstFrame = icon.lastFrame = f;
+    s.place(std::move(icon));
+    const float line = captionSize * 1.25f;
+    placeText(s, "", caption, textStyle(FontFace::Body, captionSize, captionColor(look)),
+              Rect::of(31, (h - line) / 2 + dy, w - 36, line), f, f);
+    s.addStop(f);
+  }
+  return s;
+}
+
 }  // namespace dusk::art::shell
 
 namespace dusk::art::shell {

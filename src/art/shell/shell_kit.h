@@ -2,6 +2,7 @@
 // Small helpers shared by the start-up and menu pictures: text and clip placements, unions of
 // shapes into one outline, and the bone-and-ink panels every shell control is made of.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,13 @@ const Mesh* buttonMesh(Library& library, float w, float h, ButtonLook look, floa
 // The caption's colour and vertical shift for a look.
 Color captionColor(ButtonLook look);
 float lookShift(ButtonLook look);
+
+// A small glyph beside a caption, drawn in `ink` about (cx, cy), some 18 px across.
+using Glyph = std::function<void(Picture&, float cx, float cy, Color ink)>;
+// A push button of three frames (normal, pressed, pointer over, each a stop): the bone look,
+// a glyph at the left and a caption beside it; the pressed frame sinks by a pixel.
+Symbol& defineCaptionButton(Library& library, const std::string& name, float w, float h,
+                            const std::string& caption, const Glyph& glyph, float captionSize = 19);
 
 }  // namespace dusk::art::shell
 
