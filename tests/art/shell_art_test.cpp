@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "art/shell/info_window_art.h"
 #include "art/shell/intro_art.h"
 #include "art/shell/menu_art.h"
+#include "art/shell/results_art.h"
+#include "art/shell/run_overlay_art.h"
 #include "art/shell/run_interface_art.h"
 #include "art/stage_layout.h"
 #include "art/symbol_library.h"
@@ -15,12 +19,13 @@ namespace dusk::art {
 namespace {
 
 // What the game relies on in a symbol: frames, labels, stops, and the named children with
-// their kind, span, the symbol they show and how they take the pointer.
+// their kind, span, how many frames the symbol they show has and how they take the pointer.
+// Which symbol a child shows is free: seven trial icons may each be their own picture.
 struct Structure {
   int frames = 0;
   std::vector<std::pair<int, std::string>> labels;
   std::vector<int> stops;
-  std::vector<std::tuple<std::string, PlacementKind, int, int, std::string, bool, bool>> children;
+  std::vector<std::tuple<std::string, PlacementKind, int, int, int, bool, bool>> children;
 };
 
 Structure structureOf(const Symbol& s) {
@@ -31,7 +36,7 @@ Structure structureOf(const Symbol& s) {
     if (s.stopsAt(f)) out.stops.push_back(f);
   for (const Placement& p : s.placements()) {
     if (p.name.empty()) continue;
-    out.children.emplace_back(p.name, p.kind, p.firstFrame, p.lastFrame, p.symbol ? p.symbol->name() : "",
+    out.children.emplace_back(p.name, p.kind, p.firstFrame, p.lastFrame, p.symbol ? p.symbol->totalFrames() : 0,
                               p.buttonMode, p.kind == PlacementKind::Clip && p.mouseChildren);
   }
   return out;
@@ -45,8 +50,8 @@ std::string describe(const Structure& s) {
   out += "; children";
   for (const auto& c : s.children)
     out += " " + std::get<0>(c) + (std::get<1>(c) == PlacementKind::Text ? " text" : " clip") + "[" +
-           std::to_string(std::get<2>(c)) + ".." + std::to_string(std::get<3>(c)) + "] of '" + std::get<4>(c) +
-           (std::get<5>(c) ? "' as button" : "'") + (std::get<6>(c) ? " with children" : "");
+           std::to_string(std::get<2>(c)) + ".." + std::to_string(std::get<3>(c)) + "] of " +
+           std::to_string(std::get<4>(c)) + " frames" + (std::get<5>(c) ? " as button" : "") + (std::get<6>(c) ? " with children" : "");
   return out;
 }
 
@@ -55,7 +60,25 @@ const char* const kShellSymbols[] = {
     "playButtonState", "retryButton",    "openMapMenu",         "openPowersMenu",     "trialsButton",
     "playTips",       "credits",        "soundEffectsToggle",  "musicToggle",        "lateralInterface",
     "shellBackGround", "tarnelLogo",     "PCVersion",           "pauseGameButton",    "pauseText",
-    "pauseBackground", "jumpButton",     "blockButton",         "blockButtonExtenderArea", "trialComplete"};
+    "pauseBackground", "jumpButton",     "blockButton",         "blockButtonExtenderArea", "trialComplete",
+    // The info window and its pages.
+    "trials", "trialsGrouper", "playTipsWindow", "medalsGrouper", "creditsWindow", "trialsMessage",
+    "trialMouseUnblock", "trialMarker", "highlight", "resetAchievements", "achieve1", "achieve2", "achieve3",
+    "achieve4", "achieve5", "achieve6", "achieve7", "achieve8", "achieve9", "trialIcon1", "trialIcon2", "trialIcon3",
+    "trialIcon4", "trialIcon5", "trialIcon6", "trialIcon7",
+    // The menu after a run.
+    "youScored", "newHiScore", "statusMessage", "statusMessageBox", "resetHiScore", "resetPanel",
+    "resetPanelText", "sendScore", "viewScore", "appStore", "androidMarket",
+    // Over the run.
+    "deathTextWrapper", "displayKillScore", "textWrapper", "score"};
+
+// The stand-in a drawn symbol takes the place of, when its name differs: each icon is its own
+// picture where the layout shares one.
+std::string standInFor(const std::string& name) {
+  if (name.rfind("trialIcon", 0) == 0) return "trialIcon";
+  if (name.rfind("achieve", 0) == 0) return "medal";
+  return name;
+}
 
 class ShellArt : public ::testing::Test {
  protected:
@@ -66,6 +89,9 @@ class ShellArt : public ::testing::Test {
     full_ = new Library;
     buildIntroArt(*full_);
     buildMenuArt(*full_);
+    buildInfoWindowArt(*full_);
+    buildResultsArt(*full_);
+    buildRunOverlayArt(*full_);
     buildRunInterfaceArt(*full_);
     buildStageLayout(*full_);
   }
@@ -87,7 +113,7 @@ Library* ShellArt::full_ = nullptr;
 // The pictures replace the layout's stand-ins, frame for frame and child for child.
 TEST_F(ShellArt, KeepsTheStructureOfTheLayoutsStandIns) {
   for (const char* name : kShellSymbols) {
-    const Symbol* stand = placeholders_->find(name);
+    const Symbol* stand = placeholders_->find(standInFor(name));
     ASSERT_NE(stand, nullptr) << name;
     EXPECT_EQ(describe(structureOf(drawn(name))), describe(structureOf(*stand))) << name;
   }
@@ -101,6 +127,9 @@ TEST_F(ShellArt, TheStagePlacesThePicturesNotTheStandIns) {
   Library own;
   buildIntroArt(own);
   buildMenuArt(own);
+  buildInfoWindowArt(own);
+  buildResultsArt(own);
+  buildRunOverlayArt(own);
   buildRunInterfaceArt(own);
   for (const char* name : kShellSymbols) {
     ASSERT_NE(own.find(name), nullptr) << name;
@@ -110,7 +139,8 @@ TEST_F(ShellArt, TheStagePlacesThePicturesNotTheStandIns) {
   const Symbol* main = game.find("DusklopeMain");
   ASSERT_NE(main, nullptr);
   for (const Placement& p : main->placements()) {
-    if (p.name == "cutScene" || p.name == "tarnelBigLogo" || p.name == "howToBeginGame") {
+    if (p.name == "cutScene" || p.name == "tarnelBigLogo" || p.name == "howToBeginGame" || p.name == "trials" ||
+        p.name == "deathChatBox" || p.name == "statusMessage") {
       EXPECT_EQ(p.symbol, game.find(p.name)) << p.name;
     }
   }
@@ -119,7 +149,9 @@ TEST_F(ShellArt, TheStagePlacesThePicturesNotTheStandIns) {
 // Every frame a control can show is its own picture, so its states read apart.
 TEST_F(ShellArt, EveryStateOfAControlLooksDifferent) {
   for (const char* name : {"pauseGameButton", "retryButton", "openMapMenu", "openPowersMenu", "trialsButton", "playTips", "credits",
-                           "soundEffectsToggle", "musicToggle", "playButtonState", "skipCinematicButton"}) {
+                           "soundEffectsToggle", "musicToggle", "playButtonState", "skipCinematicButton",
+                           "resetAchievements", "resetHiScore", "sendScore", "viewScore", "achieve1", "achieve2",
+                           "achieve9"}) {
     const Symbol& s = drawn(name);
     std::set<const Mesh*> looks;
     for (int f = 1; f <= s.totalFrames(); ++f) {
@@ -185,7 +217,7 @@ float alphaOn(const Placement& p, int frame) {
 // The animated clips run longer than the layout's one-frame stand-ins, but keep their names,
 // labels and named children, each child living through the whole timeline.
 TEST_F(ShellArt, AnimatedClipsKeepTheStandInsChildrenOverTheirWholeTimeline) {
-  for (const char* name : {"tutorialPC", "tutorialMobile", "trialCompleteAnimationWrapper"}) {
+  for (const char* name : {"tutorialPC", "tutorialMobile", "trialCompleteAnimationWrapper", "deathChatBox"}) {
     Structure want = structureOf(*placeholders_->find(name));
     const Structure got = structureOf(drawn(name));
     EXPECT_GT(got.frames, 1) << name;
@@ -240,6 +272,136 @@ TEST_F(ShellArt, TheTutorialHintsLoopOneAtATime) {
     }
     EXPECT_EQ(seen.size(), 6u) << name;
   }
+}
+
+}  // namespace
+}  // namespace dusk::art
+
+namespace dusk::art {
+namespace {
+
+// What a symbol covers on a frame, its children's pictures and text boxes included, in its own
+// space (poses are translations here, which is all these symbols use for placement).
+Rect coverOf(const Symbol& s, int frame) {
+  Rect out;
+  for (const Placement& p : s.placements()) {
+    if (p.firstFrame > frame || frame > p.lastFrame) continue;
+    const PlacementPose& at = p.poseAt(frame);
+    Rect r;
+    if (p.kind == PlacementKind::Shape && p.mesh) r = p.mesh->bounds;
+    if (p.kind == PlacementKind::Text) r = Rect::of(0, 0, p.textWidth, p.textHeight);
+    if (p.kind == PlacementKind::Clip && p.symbol) r = coverOf(*p.symbol, p.startFrame);
+    if (r.empty) continue;
+    out.include(Vec2{at.x + r.x, at.y + r.y});
+    out.include(Vec2{at.x + r.right(), at.y + r.bottom()});
+  }
+  return out;
+}
+
+// The info window rests above the stage with nothing of it showing, and comes down to hang
+// between the side panel and the right edge, its chains running up out of sight.
+TEST_F(ShellArt, TheInfoWindowHidesWhenUpAndHangsInViewWhenDown) {
+  const Placement* placed = nullptr;
+  for (const Placement& p : drawn("DusklopeMain").placements())
+    if (p.name == "trials") placed = &p;
+  ASSERT_NE(placed, nullptr);
+  const PlacementPose up = placed->poseAt(1);
+  const Rect cover = coverOf(drawn("trials"), 1);
+  // Closed: from the rest at start-up to the overshoot of the slide up.
+  for (float y : {up.y, up.y - 16.8f}) EXPECT_LE(y + cover.bottom(), 0.0f) << y;
+  // Open: from the threshold of the slide down to its overshoot.
+  for (float y : {100.05f, 103.55f}) {
+    EXPECT_LT(y + cover.y, 0.0f) << "the chains reach above the stage at " << y;
+    EXPECT_LE(y + cover.bottom(), 480.0f) << y;
+  }
+  EXPECT_GE(up.x + cover.x, 170.0f) << "clear of the side panel";
+  EXPECT_LE(up.x + cover.right(), 800.0f);
+}
+
+// A press on an icon is told by the name of what it lands on, so a trial or a medal must take
+// it as a whole: a named clip inside one would take it instead.
+TEST_F(ShellArt, IconsTakePressesAsAWholeAndEachLooksItsOwn) {
+  std::vector<std::vector<float>> looks;
+  for (int i = 1; i <= 16; ++i) {
+    const std::string name = i <= 7 ? "trialIcon" + std::to_string(i) : "achieve" + std::to_string(i - 7);
+    const Symbol& s = drawn(name);
+    std::vector<float> look;
+    for (const Placement& p : s.placements()) {
+      EXPECT_NE(p.kind, PlacementKind::Clip) << name << " holds clip " << p.name;
+      if (p.kind == PlacementKind::Shape && p.lastFrame == s.totalFrames())
+        for (const MeshVertex& v : p.mesh->vertices) look.insert(look.end(), {v.x, v.y, float(v.color.r)});
+    }
+    EXPECT_FALSE(look.empty()) << name;
+    for (size_t j = 0; j < looks.size(); ++j) EXPECT_NE(looks[j], look) << name << " looks like icon " << j + 1;
+    looks.push_back(std::move(look));
+  }
+}
+
+// The taunt bubble rests bare in the menu, pops in from frame 2 growing past full size and
+// settling, holds, fades, and is gone by the frame that hides it.
+TEST_F(ShellArt, TheTauntRestsBarePopsInAndFadesBeforeItIsHidden) {
+  const Symbol& s = drawn("deathChatBox");
+  ASSERT_GE(s.totalFrames(), 97);
+  EXPECT_TRUE(s.stopsAt(1));
+  EXPECT_TRUE(s.stopsAt(s.totalFrames()));
+  for (int f = 2; f < s.totalFrames(); ++f) EXPECT_FALSE(s.stopsAt(f)) << f;
+  auto shown = [&](int frame) {
+    float most = 0;
+    for (const Placement& p : s.placements())
+      if (p.firstFrame <= frame && frame <= p.lastFrame) most = std::max(most, p.poseAt(frame).alpha);
+    return most;
+  };
+  EXPECT_EQ(shown(1), 0.0f);
+  EXPECT_EQ(shown(97), 0.0f);
+  EXPECT_EQ(shown(40), 1.0f);
+  EXPECT_LT(shown(90), 0.5f);
+  // The text keeps one wrapper over the whole timeline, so the text the game sets stays put.
+  const Placement* wrapper = nullptr;
+  const Placement* bubble = nullptr;
+  for (const Placement& p : s.placements()) {
+    if (p.name == "deathTextWrapper") wrapper = &p;
+    if (p.kind == PlacementKind::Shape) bubble = &p;
+  }
+  ASSERT_NE(wrapper, nullptr);
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_EQ(wrapper->firstFrame, 1);
+  EXPECT_EQ(wrapper->lastFrame, s.totalFrames());
+  EXPECT_EQ(describe(structureOf(*wrapper->symbol)), describe(structureOf(*placeholders_->find("deathTextWrapper"))));
+  float peak = 0;
+  for (int f = 2; f <= 12; ++f) peak = std::max(peak, bubble->poseAt(f).scaleX);
+  EXPECT_LT(bubble->poseAt(2).scaleX, 0.6f);
+  EXPECT_GT(peak, 1.02f);
+  EXPECT_FLOAT_EQ(bubble->poseAt(40).scaleX, 1.0f);
+  EXPECT_FLOAT_EQ(wrapper->poseAt(40).scaleX, 1.0f);
+}
+
+// Unseen hit areas lie over what they answer for: the reset panel's answers over their
+// captions, the best-score reset's margin round its button.
+TEST_F(ShellArt, HitAreasCoverWhatTheyAnswerFor) {
+  const Symbol& panel = drawn("resetPanel");
+  auto placement = [](const Symbol& s, auto match) -> const Placement* {
+    for (const Placement& p : s.placements())
+      if (match(p)) return &p;
+    return nullptr;
+  };
+  for (auto [spot, caption] : {std::pair{"resetYes", "Yes"}, std::pair{"resetNo", "No"}}) {
+    const Placement* area = placement(panel, [&](const Placement& p) { return p.name == spot; });
+    const Placement* text = placement(panel, [&](const Placement& p) { return p.text == caption; });
+    ASSERT_NE(area, nullptr) << spot;
+    ASSERT_NE(text, nullptr) << caption;
+    const Rect r = coverOf(*area->symbol, 1);
+    const Vec2 c{text->poseAt(1).x + text->textWidth / 2, text->poseAt(1).y + text->textHeight / 2};
+    EXPECT_TRUE(c.x > area->poseAt(1).x + r.x && c.x < area->poseAt(1).x + r.right()) << spot;
+    EXPECT_TRUE(c.y > area->poseAt(1).y + r.y && c.y < area->poseAt(1).y + r.bottom()) << spot;
+  }
+  const Symbol& reset = drawn("resetHiScore");
+  const Placement* margin =
+      placement(reset, [](const Placement& p) { return p.name == "deleteTopScoreExtraBoundingBox"; });
+  ASSERT_NE(margin, nullptr);
+  const Rect m = coverOf(*margin->symbol, 1), button = coverOf(reset, 1);
+  EXPECT_LE(margin->poseAt(1).x + m.x, 0.0f);
+  EXPECT_LE(margin->poseAt(1).y + m.y, 0.0f);
+  EXPECT_GE(margin->poseAt(1).x + m.right(), button.right() - 1);
 }
 
 }  // namespace
