@@ -4,7 +4,9 @@ namespace dusk {
 
 namespace {
 
-InputEvent event(InputEvent::Kind k, int code = 0, double x = 0, double y = 0) {
+using K = InputEvent::Kind;
+
+InputEvent event(K k, int code = 0, double x = 0, double y = 0) {
   InputEvent e;
   e.kind = k;
   e.code = code;
@@ -13,24 +15,42 @@ InputEvent event(InputEvent::Kind k, int code = 0, double x = 0, double y = 0) {
   return e;
 }
 
+void click(Runtime& rt, Vec2 at, bool touch) {
+  rt.deliver(event(K::Move, 0, at.x, at.y));
+  rt.deliver(event(K::Press, 0, at.x, at.y));
+  rt.deliver(event(K::Release, 0, at.x, at.y));
+  if (touch) {
+    rt.deliver(event(K::TouchBegin, 0, at.x, at.y));
+    rt.deliver(event(K::TouchEnd, 0, at.x, at.y));
+  }
+}
+
 }  // namespace
 
-void Bot::act(Runtime& rt, bool inRun, std::optional<Vec2> menuButton,
-              std::optional<Vec2> jumpButton) {
-  using K = InputEvent::Kind;
-  if (!inRun) {
+void Bot::pressJump(Runtime& rt, const BotView& view, int holdFrames) {
+  jumpHeldFor_ = holdFrames;
+  if (touch_ && view.jumpButton)
+    rt.deliver(event(K::TouchBegin, 0, view.jumpButton->x, view.jumpButton->y));
+  else
+    rt.deliver(event(K::KeyDown, 32));
+}
+
+void Bot::releaseJump(Runtime& rt, const BotView& view) {
+  if (touch_ && view.jumpButton)
+    rt.deliver(event(K::TouchEnd, 0, view.jumpButton->x, view.jumpButton->y));
+  else
+    rt.deliver(event(K::KeyUp, 32));
+}
+
+void Bot::act(Runtime& rt, const BotView& view) {
+  if (!view.inRun) {
+    if (jumpHeldFor_ > 0) releaseJump(rt, view);
     jumpHeldFor_ = shieldHeldFor_ = 0;
     // Let the menu settle for a moment before pressing on.
     if (++menuWait_ < 40) return;
     menuWait_ = 0;
-    if (menuButton) {
-      rt.deliver(event(K::Move, 0, menuButton->x, menuButton->y));
-      rt.deliver(event(K::Press, 0, menuButton->x, menuButton->y));
-      rt.deliver(event(K::Release, 0, menuButton->x, menuButton->y));
-      if (touch_) {
-        rt.deliver(event(K::TouchBegin, 0, menuButton->x, menuButton->y));
-        rt.deliver(event(K::TouchEnd, 0, menuButton->x, menuButton->y));
-      }
+    if (view.menuButton) {
+      click(rt, *view.menuButton, touch_);
     } else if (!touch_) {
       rt.deliver(event(K::KeyDown, 32));
       rt.deliver(event(K::KeyUp, 32));
@@ -39,30 +59,31 @@ void Bot::act(Runtime& rt, bool inRun, std::optional<Vec2> menuButton,
   }
   menuWait_ = 0;
 
-  if (jumpHeldFor_ > 0 && --jumpHeldFor_ == 0) {
-    if (touch_ && jumpButton) rt.deliver(event(K::TouchEnd, 0, jumpButton->x, jumpButton->y));
-    else rt.deliver(event(K::KeyUp, 32));
-  } else if (jumpHeldFor_ == 0 && random_.next() < 0.06) {
-    jumpHeldFor_ = 1 + int(random_.next() * 20);
-    if (touch_ && jumpButton) rt.deliver(event(K::TouchBegin, 0, jumpButton->x, jumpButton->y));
-    else rt.deliver(event(K::KeyDown, 32));
+  if (jumpHeldFor_ > 0) {
+    if (--jumpHeldFor_ == 0) releaseJump(rt, view);
+  } else if (view.grounded && view.groundLeft && *view.groundLeft < 2.5 * view.speed + 8) {
+    // The edge is close: a long leap, held most of the way up.
+    pressJump(rt, view, 12 + int(random_.next() * 5));
+  } else if (random_.next() < 0.01) {
+    pressJump(rt, view, 1 + int(random_.next() * 16));
   }
 
   if (random_.next() < 0.05) {
-    const double x = 300 + random_.next() * 480, y = 40 + random_.next() * 380;
+    const Vec2 at{float(300 + random_.next() * 480), float(40 + random_.next() * 380)};
     if (touch_) {
-      rt.deliver(event(K::TouchBegin, 0, x, y));
-      rt.deliver(event(K::TouchEnd, 0, x, y));
+      rt.deliver(event(K::TouchBegin, 0, at.x, at.y));
+      rt.deliver(event(K::TouchEnd, 0, at.x, at.y));
     } else {
-      rt.deliver(event(K::Move, 0, x, y));
-      rt.deliver(event(K::Press, 0, x, y));
-      rt.deliver(event(K::Release, 0, x, y));
+      rt.deliver(event(K::Move, 0, at.x, at.y));
+      rt.deliver(event(K::Press, 0, at.x, at.y));
+      rt.deliver(event(K::Release, 0, at.x, at.y));
     }
   }
 
   if (!touch_) {
-    if (shieldHeldFor_ > 0 && --shieldHeldFor_ == 0) rt.deliver(event(K::KeyUp, 67));
-    else if (shieldHeldFor_ == 0 && random_.next() < 0.01) {
+    if (shieldHeldFor_ > 0) {
+      if (--shieldHeldFor_ == 0) rt.deliver(event(K::KeyUp, 67));
+    } else if (random_.next() < 0.01) {
       shieldHeldFor_ = 3;
       rt.deliver(event(K::KeyDown, 67));
     }

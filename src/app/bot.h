@@ -1,17 +1,24 @@
 #pragma once
-// A seeded player for long unattended runs: it jumps, thrusts and blocks at random moments and
-// starts the next run from the menu.
+// A seeded player for long unattended runs: it jumps the gaps it sees coming (and now and then
+// at random), thrusts and blocks at random moments, and starts the next run from the menu.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
-#include <string>
-#include <string_view>
 
 #include "platform/random.h"
 #include "platform/runtime.h"
 
 namespace dusk {
+
+// What the bot is shown of the game each frame.
+struct BotView {
+  bool inRun = false;
+  std::optional<Vec2> menuButton;   // the control that moves the shell on, if one is showing
+  std::optional<Vec2> jumpButton;   // the touch jump button, if showing
+  std::optional<double> groundLeft; // stage px from the horse's front to its platform's end
+  bool grounded = false;
+  double speed = 0;                 // px per frame
+};
 
 class Bot {
  public:
@@ -19,12 +26,12 @@ class Bot {
   Bot(uint64_t seed, bool touch) : random_(seed), touch_(touch) {}
 
   // Called before each step; delivers this frame's input through the runtime.
-  // `inRun` says whether a run is in progress; `menuButton` is the centre of the control that
-  // starts the next run, if one is showing.
-  void act(Runtime& runtime, bool inRun, std::optional<Vec2> menuButton,
-           std::optional<Vec2> jumpButton);
+  void act(Runtime& runtime, const BotView& view);
 
  private:
+  void pressJump(Runtime& rt, const BotView& view, int holdFrames);
+  void releaseJump(Runtime& rt, const BotView& view);
+
   RandomSource random_;  // its own numbers: the game's sequence stays the game's
   bool touch_;
   int jumpHeldFor_ = 0;  // frames left to hold the jump

@@ -2,6 +2,8 @@
 
 #include "app/bot.h"
 
+#include <charconv>
+
 #include "game/core/game.h"
 
 namespace dusk {
@@ -29,6 +31,37 @@ class GameProgram : public GameHost {
   bool isField(std::string_view name) const override { return game_.hasField(name); }
   KeyValueStore* save() override { return game_.DuskSaveState; }
   bool runInProgress() const override { return !game_.gameOver; }
+  std::optional<double> groundLeftAhead() const override {
+    if (game_.gameOver || !game_.deathHorse) return std::nullopt;
+    if (game_.activeLandscape >= game_.landScapeArray.size()) return std::nullopt;
+    const Clip* ground = game_.landScapeArray[game_.activeLandscape].clip.get();
+    if (!ground) return std::nullopt;
+    return double(ground->boundsIn().right() - game_.deathHorse->boundsIn().right());
+  }
+  // The pool start-up builds: five enemies for each of the three platforms.
+  static constexpr uint32_t kEnemyPool = 15;
+  bool objectAppearsLater(std::string_view path) const override {
+    const std::string_view head = path.substr(0, path.find('.'));
+    struct Pool {
+      std::string_view prefix;
+      uint32_t count;
+    };
+    const Pool pools[] = {{"landScape", 3},
+                          {"backgroundMountain", 3},
+                          {"bigCave", 3},
+                          {"enemy", kEnemyPool}};
+    for (const Pool& pool : pools) {
+      if (head.substr(0, pool.prefix.size()) != pool.prefix) continue;
+      const std::string_view digits = head.substr(pool.prefix.size());
+      uint32_t n = 0;
+      auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+      if (ec == std::errc() && end == digits.data() + digits.size() && !digits.empty())
+        return n < pool.count;
+    }
+    return false;
+  }
+  bool riderGrounded() const override { return game_.deathIsGrounded; }
+  double riderSpeed() const override { return game_.deathHorseCurrentSpeed; }
   uint64_t fieldsHash() const override {
     uint64_t h = 1469598103934665603ull;
     for (const std::string& n : names_) {
@@ -63,7 +96,14 @@ void botStep(Bot& bot, Runtime& runtime, GameHost& host) {
   std::optional<Vec2> next = centreIfShown(host, "cutScene.skipCinematicButton");
   if (!next) next = centreIfShown(host, "retryButton");
   if (!next) next = centreIfShown(host, "howToBeginGame");
-  bot.act(runtime, host.runInProgress(), next, centreIfShown(host, "jumpButton"));
+  BotView view;
+  view.inRun = host.runInProgress();
+  view.menuButton = next;
+  view.jumpButton = centreIfShown(host, "jumpButton");
+  view.groundLeft = host.groundLeftAhead();
+  view.grounded = host.riderGrounded();
+  view.speed = host.riderSpeed();
+  bot.act(runtime, view);
 }
 
 std::unique_ptr<GameHost> makeGameHost(Runtime& runtime, const Options& options,

@@ -24,6 +24,12 @@ class GameHost {
   virtual KeyValueStore* save() = 0;
   // A run is going on (the game is not over and not in the shell).
   virtual bool runInProgress() const = 0;
+  // Objects that start-up will make (the pools: "landScape0", "enemy14", ...).
+  virtual bool objectAppearsLater(std::string_view path) const = 0;
+  // Stage px from the horse's front to the end of the platform under it; none outside a run.
+  virtual std::optional<double> groundLeftAhead() const = 0;
+  virtual bool riderGrounded() const = 0;
+  virtual double riderSpeed() const = 0;
   // A hash of every field of the game.
   virtual uint64_t fieldsHash() const = 0;
 };

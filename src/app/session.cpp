@@ -219,8 +219,10 @@ int runSession(const Options& cli, const char* argv0) {
 
   host->boot();
 
-  Watcher watcher(host->root(), [&host](std::string_view n) { return host->field(n); },
-                  [&host]() { return host->save(); });
+  Watcher watcher(
+      host->root(), [&host](std::string_view n) { return host->field(n); },
+      [&host]() { return host->save(); },
+      [&host](std::string_view path) { return host->objectAppearsLater(path); });
   if (std::string bad = watcher.setItems(o.watch); !bad.empty()) {
     std::cerr << "dusklope: " << bad << "\n";
     return 2;

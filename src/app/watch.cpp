@@ -13,8 +13,10 @@ std::string storeValueJson(const StoreValue& v) {
   return "null";
 }
 
-Watcher::Watcher(const Container& root, FieldReader fields, std::function<KeyValueStore*()> save)
-    : root_(root), fields_(std::move(fields)), save_(std::move(save)) {}
+Watcher::Watcher(const Container& root, FieldReader fields, std::function<KeyValueStore*()> save,
+                 std::function<bool(std::string_view)> appearsLater)
+    : root_(root), fields_(std::move(fields)), save_(std::move(save)),
+      later_(std::move(appearsLater)) {}
 
 namespace {
 
@@ -40,6 +42,17 @@ std::optional<std::string> objectProperty(const DisplayObject& o, std::string_vi
   if (box && p == "numChildren") return jsonNumber(box->numChildren());
   if (text && p == "text") return jsonQuote(text->text);
   return std::nullopt;
+}
+
+constexpr std::string_view kProperties[] = {
+    "x",        "y",     "rotation", "scaleX",       "scaleY",       "alpha",
+    "visible",  "width", "height",   "name",         "onStage",      "currentFrame",
+    "currentLabel", "totalFrames", "isPlaying", "numChildren", "text"};
+
+bool isProperty(std::string_view p) {
+  for (std::string_view k : kProperties)
+    if (k == p) return true;
+  return false;
 }
 
 }  // namespace
@@ -87,6 +100,11 @@ std::string Watcher::setItems(const std::vector<std::string>& items) {
       continue;  // an absent key reads as null
     }
     if (!read(it)) {
+      // Objects the program makes during start-up (the pools) read as null until they exist.
+      const size_t dot = it.rfind('.');
+      if (dot != std::string::npos && later_ && later_(std::string_view(it).substr(0, dot)) &&
+          isProperty(std::string_view(it).substr(dot + 1)))
+        continue;
       return "unknown watch item '" + it +
              "': give a game field (gravityPull), an object property (deathHorse.y, "
              "score.visible, cutScene.currentLabel) or a save key (save:topScore)";

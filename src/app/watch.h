@@ -20,7 +20,9 @@ using FieldReader = std::function<std::optional<std::string>(std::string_view)>;
 class Watcher {
  public:
   // The save record may open after watching begins, so it is asked for each time.
-  Watcher(const Container& root, FieldReader fields, std::function<KeyValueStore*()> save);
+  // `appearsLater` names object paths that do not exist yet but will (the pools).
+  Watcher(const Container& root, FieldReader fields, std::function<KeyValueStore*()> save,
+          std::function<bool(std::string_view)> appearsLater = {});
 
   // Checks every item; returns "" or one line naming the first unknown item.
   std::string setItems(const std::vector<std::string>& items);
@@ -32,6 +34,7 @@ class Watcher {
   const Container& root_;
   FieldReader fields_;
   std::function<KeyValueStore*()> save_;
+  std::function<bool(std::string_view)> later_;
   std::vector<std::string> items_;
 };
 

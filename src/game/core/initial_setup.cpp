@@ -243,6 +243,7 @@ void Game::buildPools() {
   for (int i = 0; i < 3; ++i) {
     PlatformSegment& seg = landScapeArray.emplace_back();
     seg.clip = makeClip(symbols::landScape);
+    seg.clip->name = "landScape" + std::to_string(i);  // so tools can tell the pool apart
     prepare(*seg.clip);
     parent.addChild(*seg.clip);
   }
@@ -257,6 +258,7 @@ void Game::buildPools() {
   for (int i = 0; i < 3; ++i) {
     BackgroundPiece& piece = landscapeBackgroundMountainArray.emplace_back();
     piece.clip = makeClip(symbols::backgroundMountain);
+    piece.clip->name = "backgroundMountain" + std::to_string(i);
     prepare(*piece.clip);
     parent.addChild(*piece.clip);
     withAccessories(*piece.clip, landScapeMountainAccessoryArray);
@@ -264,6 +266,7 @@ void Game::buildPools() {
   for (int i = 0; i < 3; ++i) {
     CaveSegment& cave = bigCaveArray.emplace_back();
     cave.clip = makeClip(symbols::bigCave);
+    cave.clip->name = "bigCave" + std::to_string(i);
     prepare(*cave.clip);
     parent.addChild(*cave.clip);
     withAccessories(*cave.clip, bigCaveAccessoriesArray);
@@ -274,6 +277,7 @@ void Game::buildPools() {
   for (uint32_t i = 0; i < enemies; ++i) {
     EnemyRecord& enemy = deathEnemiesArray.emplace_back();
     enemy.clip = makeClip(symbols::mortality);
+    enemy.clip->name = "enemy" + std::to_string(i);
     enemy.clip->gotoAndStop(1);
     enemy.clip->setX(5000);
     enemy.clip->setY(-200);
