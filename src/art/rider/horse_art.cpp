@@ -2,6 +2,7 @@
 // keyed per animation and sampled into the horse clip's frames. Origin 77 px above the hooves,
 // facing right, about 100 px wide; Death's lance hand at (57, 41.5).
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -19,14 +20,35 @@ namespace {
 namespace pal = palette;
 
 constexpr Color kInk = pal::playPlane;
-const Color kFarInk = mix(pal::playPlane, pal::nearHills, 0.55f);
-const RimLightStyle kRim{withAlpha(pal::amber, 0.75f), 1.3f, 0.35f};
+// The far legs a shade of violet lighter than the near ones, so the four read apart in the gallop.
+const Color kFarInk = mix(pal::playPlane, pal::violet, 0.62f);
+// The sky's light along the figure's top edges: paler than the hills' amber lines behind, so the
+// rider stands out from them.
+const RimLightStyle kRim{withAlpha(mix(pal::amber, pal::bone, 0.45f), 0.9f), 1.5f, 0.3f};
 
-Mesh silhouette(const Path& p, Color c = kInk, bool rim = true) {
+// Each part's outline as drawn at rest, by part name: the rim is lit along the outline of the
+// whole figure as it stands in each frame, not along every part's own edges.
+using Outlines = std::vector<std::pair<std::string, Path>>;
+
+Mesh silhouette(const Path& p, Color c = kInk) {
   Picture pic;
   pic.fill(p, c);
-  if (rim) addRimLight(pic, p, kRim);
   return pic.build();
+}
+
+// The outline kept for the rim, flattened once and a little coarser than the fill: it is
+// posed and merged again for every frame.
+Path coarse(const Path& p) {
+  Path out;
+  for (const Polyline& line : p.flatten(0.5f))
+    if (line.points.size() >= 3) out.polygon(line.points, true);
+  return out;
+}
+
+void addPart(Rig& rig, Outlines& outlines, const std::string& name, const Path& p, Color c, Vec2 pivot,
+             const std::string& parent) {
+  rig.add(name, silhouette(p, c), pivot, parent);
+  outlines.emplace_back(name, coarse(p));
 }
 
 // A tapering limb segment from (x0, y0) to (x1, y1), rounded at both ends.
@@ -43,25 +65,24 @@ Path limb(float x0, float y0, float w0, float x1, float y1, float w1) {
   return p;
 }
 
-void addLeg(Rig& rig, const std::string& name, float x, Color c, bool hind) {
+void addLeg(Rig& rig, Outlines& out, const std::string& name, float x, Color c, bool hind) {
   const float hipY = hind ? 44 : 46, kneeY = 61;
-  rig.add(name + "Thigh", silhouette(limb(x, hipY, hind ? 6.5f : 5, x + (hind ? -1 : 0.5f), kneeY, 3),
-                                     c, false),
+  addPart(rig, out, name + "Thigh", limb(x, hipY, hind ? 6.5f : 5, x + (hind ? -1 : 0.5f), kneeY, 3), c,
           {x, hipY}, "body");
   Path shin = limb(x + (hind ? -1 : 0.5f), kneeY, 2.6f, x, 74, 2);
   shin.moveTo(x - 3, 73).lineTo(x + 3.5f, 73).lineTo(x + 4, 77).lineTo(x - 3, 77).close();
-  rig.add(name + "Shin", silhouette(shin, c, false), {x, kneeY}, name + "Thigh");
+  addPart(rig, out, name + "Shin", shin, c, {x, kneeY}, name + "Thigh");
 }
 
 // Death: hooded, skull-faced, eyes of its glow; the cloak is its own part so it can stream.
-void addDeath(Rig& rig, const std::string& parent, float seatX, float seatY) {
+void addDeath(Rig& rig, Outlines& out, const std::string& parent, float seatX, float seatY) {
   Path cloak;
   cloak.moveTo(seatX - 2, seatY - 30)
       .cubicTo(seatX - 16, seatY - 24, seatX - 30, seatY - 12, seatX - 44, seatY - 14)
       .cubicTo(seatX - 38, seatY - 6, seatX - 40, seatY, seatX - 48, seatY + 4)
       .cubicTo(seatX - 30, seatY + 6, seatX - 14, seatY + 2, seatX - 2, seatY - 4)
       .close();
-  rig.add("cloak", silhouette(roughen(cloak, 1.2f, 10, 17)), {seatX - 2, seatY - 28}, parent);
+  addPart(rig, out, "cloak", roughen(cloak, 1.2f, 10, 17), kInk, {seatX - 2, seatY - 28}, parent);
   Path torso;
   torso.moveTo(seatX - 7, seatY + 2)
       .cubicTo(seatX - 9, seatY - 12, seatX - 6, seatY - 26, seatX + 1, seatY - 30)
@@ -70,7 +91,7 @@ void addDeath(Rig& rig, const std::string& parent, float seatX, float seatY) {
   // The robe falls over the horse's flank.
   torso.moveTo(seatX - 6, seatY).lineTo(seatX + 6, seatY).lineTo(seatX + 9, seatY + 14)
       .lineTo(seatX - 4, seatY + 12).close();
-  rig.add("deathTorso", silhouette(torso), {seatX, seatY}, parent);
+  addPart(rig, out, "deathTorso", torso, kInk, {seatX, seatY}, parent);
   Picture head;
   Path hood;
   hood.moveTo(seatX - 6, seatY - 30)
@@ -78,29 +99,32 @@ void addDeath(Rig& rig, const std::string& parent, float seatX, float seatY) {
       .cubicTo(seatX + 10, seatY - 37, seatX + 8, seatY - 32, seatX + 5, seatY - 29)
       .close();
   head.fill(hood, kInk);
-  addRimLight(head, hood, kRim);
-  head.fill(Path().ellipse(seatX + 5, seatY - 37, 2.6f, 3.4f), shade(pal::bone, 0.35f));
-  head.fill(Path().circle(seatX + 6, seatY - 38, 3.2f),
-            Paint::radial({seatX + 6, seatY - 38}, 3.2f, {{0, withAlpha(pal::deathGlow, 0.6f)},
+  head.fill(Path().ellipse(seatX + 5, seatY - 37, 2.6f, 3.4f), shade(pal::bone, 0.3f));
+  // The eyes burn in the hood's shadow: a soft halo and two bright points, the far one dimmer.
+  head.fill(Path().circle(seatX + 5.6f, seatY - 38, 5),
+            Paint::radial({seatX + 5.6f, seatY - 38}, 5, {{0, withAlpha(pal::deathGlow, 0.75f)},
+                                                          {0.4f, withAlpha(pal::deathGlow, 0.3f)},
                                                           {1, withAlpha(pal::deathGlow, 0)}}));
-  head.fill(Path().circle(seatX + 6.2f, seatY - 38, 0.9f), pal::deathGlow);
+  head.fill(Path().circle(seatX + 6.6f, seatY - 38, 1.15f), pal::deathGlow);
+  head.fill(Path().circle(seatX + 3.6f, seatY - 38.2f, 0.8f), withAlpha(pal::deathGlow, 0.7f));
   rig.add("deathHead", head.build(), {seatX + 1, seatY - 30}, "deathTorso");
+  out.emplace_back("deathHead", coarse(hood));
   // The lance arm: shoulder to the hand at (57, 41.5).
   Path arm = limb(seatX + 2, seatY - 24, 2.6f, seatX + 1, seatY - 4, 2.2f);
   arm.append(limb(seatX + 1, seatY - 4, 2.2f, 57, 41.5f, 2));
   arm.circle(57, 41.5f, 2.6f);
-  rig.add("deathArm", silhouette(arm, kInk, false), {seatX + 2, seatY - 24}, "deathTorso");
+  addPart(rig, out, "deathArm", arm, kInk, {seatX + 2, seatY - 24}, "deathTorso");
 }
 
-Rig horseRig() {
+Rig horseRig(Outlines& out) {
   Rig rig("horse");
   rig.add("root", Mesh{}, {50, 50});
   rig.add("body", Mesh{}, {50, 44}, "root");
-  addLeg(rig, "farHind", 28, kFarInk, true);
-  addLeg(rig, "farFore", 74, kFarInk, false);
+  addLeg(rig, out, "farHind", 28, kFarInk, true);
+  addLeg(rig, out, "farFore", 74, kFarInk, false);
   Path tail;
   tail.moveTo(22, 32).cubicTo(10, 30, 2, 40, -2, 52).cubicTo(6, 46, 12, 42, 23, 38).close();
-  rig.add("tail", silhouette(roughen(tail, 0.8f, 6, 5)), {22, 34}, "body");
+  addPart(rig, out, "tail", roughen(tail, 0.8f, 6, 5), kInk, {22, 34}, "body");
   Path barrel;
   barrel.moveTo(20, 36)
       .cubicTo(20, 28, 30, 27, 44, 29)
@@ -109,66 +133,68 @@ Rig horseRig() {
       .cubicTo(64, 56, 40, 55, 28, 52)
       .cubicTo(20, 50, 18, 42, 20, 36)
       .close();
-  rig.add("barrel", silhouette(barrel), {50, 44}, "body");
+  addPart(rig, out, "barrel", barrel, kInk, {50, 44}, "body");
   Path neck;
   neck.moveTo(70, 32).cubicTo(74, 22, 80, 14, 86, 8).lineTo(92, 12).cubicTo(88, 22, 84, 34, 82, 44)
       .close();
-  rig.add("neck", silhouette(neck), {76, 36}, "body");
+  addPart(rig, out, "neck", neck, kInk, {76, 36}, "body");
   Path skull;
   skull.moveTo(84, 8).cubicTo(86, 2, 92, 2, 95, 6).cubicTo(99, 10, 102, 14, 101, 18)
       .cubicTo(99, 20, 96, 19, 93, 17).cubicTo(90, 15, 87, 14, 84, 12).close();
   skull.moveTo(86, 5).lineTo(87, -1).lineTo(89, 4).close();  // the ear
   Picture head;
   head.fill(skull, kInk);
-  addRimLight(head, skull, kRim);
   head.fill(Path().circle(92, 8.5f, 1.1f), withAlpha(pal::crimson, 0.9f));
   rig.add("head", head.build(), {88, 10}, "neck");
+  out.emplace_back("head", coarse(skull));
   Path mane;
   mane.moveTo(86, 6).cubicTo(80, 8, 74, 16, 70, 28).cubicTo(66, 26, 62, 24, 58, 24)
       .cubicTo(66, 18, 74, 8, 86, 4).close();
-  rig.add("mane", silhouette(roughen(mane, 0.9f, 5, 9)), {84, 6}, "neck");
-  addLeg(rig, "nearHind", 30, kInk, true);
-  addLeg(rig, "nearFore", 72, kInk, false);
-  addDeath(rig, "body", 48, 30);
+  addPart(rig, out, "mane", roughen(mane, 0.9f, 5, 9), kInk, {84, 6}, "neck");
+  addLeg(rig, out, "nearHind", 30, kInk, true);
+  addLeg(rig, out, "nearFore", 72, kInk, false);
+  addDeath(rig, out, "body", 48, 30);
   return rig;
 }
 
 // The dragon: a long dark body with a beating pair of wings; Death rides between them.
-Rig dragonRig() {
+Rig dragonRig(Outlines& out) {
   Rig rig("dragon");
   rig.add("root", Mesh{}, {50, 40});
   rig.add("body", Mesh{}, {50, 40}, "root");
   Path farWing;
   farWing.moveTo(52, 26).cubicTo(58, 6, 70, -10, 86, -20).cubicTo(78, -6, 80, 4, 74, 12)
       .cubicTo(68, 14, 62, 20, 56, 30).close();
-  rig.add("farWing", silhouette(farWing, kFarInk, false), {54, 28}, "body");
+  addPart(rig, out, "farWing", farWing, kFarInk, {54, 28}, "body");
   Path tail;
   tail.moveTo(24, 36).cubicTo(10, 36, 0, 44, -4, 56).lineTo(-8, 54).lineTo(-2, 62)
       .cubicTo(6, 52, 14, 46, 26, 44).close();
-  rig.add("tail", silhouette(tail), {24, 40}, "body");
+  addPart(rig, out, "tail", tail, kInk, {24, 40}, "body");
   Path body;
   body.moveTo(22, 38).cubicTo(30, 28, 56, 26, 72, 30).cubicTo(82, 32, 84, 42, 76, 48)
       .cubicTo(56, 54, 34, 52, 22, 44).close();
   body.append(limb(40, 48, 3, 36, 60, 2)).append(limb(66, 48, 3, 72, 58, 2));  // tucked claws
-  rig.add("dragonBody", silhouette(body), {50, 40}, "body");
+  addPart(rig, out, "dragonBody", body, kInk, {50, 40}, "body");
   Path neck;
   neck.moveTo(72, 32).cubicTo(80, 22, 86, 16, 94, 14).lineTo(96, 22).cubicTo(88, 26, 84, 36, 78, 44)
       .close();
-  rig.add("neck", silhouette(neck), {76, 36}, "body");
+  addPart(rig, out, "neck", neck, kInk, {76, 36}, "body");
   Picture head;
   Path skull;
   skull.moveTo(90, 12).cubicTo(94, 8, 100, 10, 104, 16).lineTo(98, 20).cubicTo(96, 22, 92, 22, 90, 20)
       .close();
   skull.moveTo(92, 11).lineTo(86, 4).lineTo(95, 10).close();  // horn
   head.fill(skull, kInk);
-  addRimLight(head, skull, kRim);
+  head.fill(Path().circle(97, 14, 3), Paint::radial({97, 14}, 3, {{0, withAlpha(pal::deathGlow, 0.7f)},
+                                                                  {1, withAlpha(pal::deathGlow, 0)}}));
   head.fill(Path().circle(97, 14, 1.2f), pal::deathGlow);
   rig.add("head", head.build(), {92, 16}, "neck");
-  addDeath(rig, "body", 48, 30);
+  out.emplace_back("head", coarse(skull));
+  addDeath(rig, out, "body", 48, 30);
   Path wing;
   wing.moveTo(46, 30).cubicTo(40, 8, 30, -12, 12, -26).cubicTo(18, -12, 10, -4, 4, 4)
       .cubicTo(14, 6, 8, 14, 2, 20).cubicTo(16, 20, 30, 24, 42, 36).close();
-  rig.add("wing", silhouette(wing), {46, 32}, "body");
+  addPart(rig, out, "wing", wing, kInk, {46, 32}, "body");
   return rig;
 }
 
@@ -366,12 +392,114 @@ Placement childClip(const Library& lib, const std::string& name, const std::stri
   return p;
 }
 
+// Whether p lies inside the closed polygon (non-zero winding).
+bool inside(const std::vector<Vec2>& poly, Vec2 p) {
+  int winding = 0;
+  for (size_t i = 0, n = poly.size(); i < n; ++i) {
+    const Vec2 a = poly[i], b = poly[(i + 1) % n];
+    const float cross = (b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y);
+    if (a.y <= p.y && b.y > p.y && cross > 0) ++winding;
+    if (a.y > p.y && b.y <= p.y && cross < 0) --winding;
+  }
+  return winding != 0;
+}
+
+// A thin line along `run` as a strip of triangles, its colour fading out over a pixel on either
+// side for a smooth edge. Built directly rather than through a stroke's outline: the rim is
+// redrawn for every frame of the horse, and this keeps the library quick to build.
+void addRibbon(Mesh& mesh, const std::vector<Vec2>& run, float width, Color color) {
+  const Color clear = withAlpha(color, 0);
+  const float core = std::max(0.0f, width / 2 - 0.5f), edge = width / 2 + 0.5f;
+  const int base = static_cast<int>(mesh.vertices.size());
+  const size_t n = run.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Vec2 a = run[i > 0 ? i - 1 : i], b = run[i + 1 < n ? i + 1 : i];
+    const float dx = b.x - a.x, dy = b.y - a.y, l = std::max(1e-6f, std::hypot(dx, dy));
+    const Vec2 nrm{-dy / l, dx / l};
+    for (const auto& [d, c] : {std::pair{-edge, clear}, {-core, color}, {core, color}, {edge, clear}})
+      mesh.vertices.push_back({run[i].x + nrm.x * d, run[i].y + nrm.y * d, c});
+  }
+  for (size_t i = 0; i + 1 < n; ++i)
+    for (int band = 0; band < 3; ++band) {
+      const int p = base + static_cast<int>(i) * 4 + band, q = p + 4;
+      for (int v : {p, p + 1, q + 1, p, q + 1, q}) mesh.indices.push_back(v);
+    }
+}
+
+// The rim of sky light for each frame of a motion: every part's sky-facing edges, posed as the
+// frame poses them, less the stretches that lie inside another part, so only the outline of the
+// whole figure is lit. Shown on that frame over the figure, as opaque as its most opaque part.
+void placeRim(Symbol& s, Library& lib, const Rig& rig, const Outlines& outlines, const Motion& motion,
+              int first) {
+  const std::vector<std::vector<PlacementPose>> tracks = rig.sample(motion);
+  const float inset = kRim.width / 2;
+  for (int k = 0; k < motion.frames; ++k) {
+    std::vector<std::vector<Vec2>> polys;  // every posed contour
+    std::vector<size_t> owner;             // the outline each came from
+    float alpha = 0;
+    for (size_t o = 0; o < outlines.size(); ++o) {
+      const size_t i = static_cast<size_t>(rig.indexOf(outlines[o].first));
+      const PlacementPose& p = tracks[i][static_cast<size_t>(k)];
+      if (p.alpha < 0.25f) continue;
+      const Vec2 pivot = rig.parts()[i].pivot;
+      const Affine m = Affine::fromParts(p.x, p.y, p.rotation, p.scaleX, p.scaleY) *
+                       Affine::translate(-pivot.x, -pivot.y);
+      for (Polyline& line : outlines[o].second.transformed(m).flatten(0.5f)) {
+        polys.push_back(std::move(line.points));
+        owner.push_back(o);
+      }
+      alpha = std::max(alpha, p.alpha);
+    }
+    if (alpha <= 0) continue;
+    auto covered = [&](size_t self, Vec2 q) {
+      for (size_t j = 0; j < polys.size(); ++j)
+        if (owner[j] != owner[self] && inside(polys[j], q)) return true;
+      return false;
+    };
+    Mesh rim;
+    for (size_t c = 0; c < polys.size(); ++c) {
+      // The hooves' tops would glint like sparks: the legs hide light, but catch none.
+      if (outlines[owner[c]].first.ends_with("Shin")) continue;
+      for (const Polyline& edge : skyFacingEdges(Path().polygon(polys[c], true), kRim.minUp, 0.5f)) {
+        std::vector<Vec2> run;
+        auto flush = [&] {
+          if (run.size() >= 2) addRibbon(rim, run, kRim.width, kRim.color);
+          run.clear();
+        };
+        const size_t n = edge.points.size();
+        for (size_t q = 0; q < n; ++q) {
+          const Vec2 a = edge.points[q > 0 ? q - 1 : q], b = edge.points[q + 1 < n ? q + 1 : q];
+          const float dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+          Vec2 in{0, 1};
+          if (l > 0) {
+            in = {-dy / l, dx / l};
+            if (in.y < 0) in = {-in.x, -in.y};
+          }
+          const Vec2 pt{edge.points[q].x + in.x * inset, edge.points[q].y + in.y * inset};
+          if (covered(c, edge.points[q])) {
+            flush();
+          } else {
+            run.push_back(pt);
+          }
+        }
+        flush();
+      }
+    }
+    if (rim.indices.empty()) continue;
+    rim.computeBounds();
+    PlacementPose at;
+    at.alpha = alpha;
+    placeShape(s, lib.addMesh(std::move(rim)), first + k, first + k, {at});
+  }
+}
+
 }  // namespace
 
 void buildHorse(Library& library) {
   constexpr int kFrames = 299;
-  const Rig horse = horseRig();
-  const Rig dragon = dragonRig();
+  Outlines horseOutlines, dragonOutlines;
+  const Rig horse = horseRig(horseOutlines);
+  const Rig dragon = dragonRig(dragonOutlines);
   const std::vector<const Mesh*> horseMeshes = addRigMeshes(library, horse);
   const std::vector<const Mesh*> dragonMeshes = addRigMeshes(library, dragon);
   Puffs puffs;
@@ -390,8 +518,14 @@ void buildHorse(Library& library) {
       {"_run", 287}};
   for (const auto& [label, frame] : labels) s.addLabel(label, frame);
 
-  auto horseAt = [&](int first, const Motion& m) { placeRig(s, horse, horseMeshes, m, first); };
-  auto dragonAt = [&](int first, const Motion& m) { placeRig(s, dragon, dragonMeshes, m, first); };
+  auto horseAt = [&](int first, const Motion& m) {
+    placeRig(s, horse, horseMeshes, m, first);
+    placeRim(s, library, horse, horseOutlines, m, first);
+  };
+  auto dragonAt = [&](int first, const Motion& m) {
+    placeRig(s, dragon, dragonMeshes, m, first);
+    placeRim(s, library, dragon, dragonOutlines, m, first);
+  };
   const Pose stand = gallopPose(2);
 
   // Frame 1 is empty. The spawn: Death and the horse rise out of gathering dark smoke.
