@@ -681,7 +681,7 @@ void buildMain(Kit& k) {
       button(clip("openPowersMenu", 30, 120)), button(clip("openMapMenu", 30, 170)),
       button(clip("trialsButton", 30, 260)), button(clip("playTips", 30, 305)), button(clip("credits", 30, 350)),
       button(clip("soundEffectsToggle", 30, 416)), button(clip("musicToggle", 90, 416)),
-      button(clip("resetHiScore", 345, 400)), clip("youScored", 290, 300), clip("newHiScore", 520, 300),
+      button(clip("resetHiScore", 345, 400)), clip("youScored", 290, 300), clip("newHiScore", 348, 275),
       clip("statusMessage", 220, 110), button(clip("tarnelLogo", 700, 440)),
       button(clip("sendScore", 660, 300)), button(clip("viewScore", 660, 345)),
       button(clip("appStore", 660, 390)), button(clip("androidMarket", 660, 430)),
