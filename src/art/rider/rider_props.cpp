@@ -65,8 +65,10 @@ const Mesh* lanceMesh(Library& lib) {
            pal::playPlane);
   Path blade;
   blade.moveTo(66, 0).cubicTo(72, -5, 82, -3.5f, 92, 0).cubicTo(82, 3.5f, 72, 5, 66, 0).close();
-  pic.fill(Path().circle(90, 0, 7), Paint::radial({90, 0}, 7, {{0, withAlpha(pal::deathGlow, 0.55f)},
-                                                             {1, withAlpha(pal::deathGlow, 0)}}));
+  // A faint pale halo round the point, so the lance's reach reads against the dark ground.
+  pic.fill(Path().circle(88, 0, 11), Paint::radial({88, 0}, 11, {{0, withAlpha(mix(pal::deathGlow, pal::bone, 0.4f), 0.6f)},
+                                                               {0.45f, withAlpha(pal::deathGlow, 0.25f)},
+                                                               {1, withAlpha(pal::deathGlow, 0)}}));
   pic.fill(blade, Paint::linear({66, 0}, {92, 0}, {{0, pal::playPlane}, {0.55f, shade(pal::deathGlow, 0.45f)},
                                                    {1, pal::deathGlow}}));
   return pic.addTo(lib);
