@@ -101,6 +101,15 @@ TEST_F(ProgramTest, HeadlessRunPrintsWatchedItemsAndASummary) {
   EXPECT_FALSE(hashOf(last).empty());
 }
 
+TEST_F(ProgramTest, PoolObjectsMadeAtStartUpCanBeWatchedFromTheFirstFrame) {
+  Result r = run("--headless --developer --frames 100 --watch-every 50 --save-dir " +
+                 (dir_ / "save").string() + " --watch landScape2.visible,enemy14.x");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("{\"frame\":99,\"landScape2.visible\":false,\"enemy14.x\":5000}"),
+            std::string::npos)
+      << r.out;
+}
+
 TEST_F(ProgramTest, SameSeedAndInputGiveTheSameStateAndARecordingReplaysToIt) {
   const fs::path script = file("run.txt", kScript);
   const std::string common = "--headless --frames 400 --seed 5 ";
@@ -133,6 +142,7 @@ TEST_F(ProgramTest, BadInputIsOneLineWithStatusTwoAndWritesNoSave) {
       {"--headless --watch noSuchField", "unknown watch item 'noSuchField'"},
       {"--headless --watch deathHorse.colour", "unknown watch item 'deathHorse.colour'"},
       {"--headless --watch nowhere.x", "unknown watch item 'nowhere.x'"},
+      {"--headless --watch enemy15.x", "unknown watch item 'enemy15.x'"},
       {"--headless --replay " + file("old.txt", "dusklope-replay 9\nat 1 key-down 32\n").string(),
        "format version 9"},
       {"--headless --replay " + (dir_ / "missing.txt").string(), "cannot read"},
