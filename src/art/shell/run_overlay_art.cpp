@@ -111,7 +111,7 @@ void defineKillPopup(Library& lib) {
   haze.fill(Path().ellipse(kTw / 2, 22, 68, 26),
             Paint::radial({kTw / 2, 22}, 68, 26, {{0, withAlpha(pal::night, 0.5f)}, {1, withAlpha(pal::night, 0)}}));
   placeShape(wrapper, haze.addTo(lib), 1, 1);
-  shell::placeText(wrapper, "displayKillScoreText", "", shell::textStyle(FontFace::Title, 20, pal::amber),
+  shell::placeText(wrapper, "displayKillScoreText", "", shell::textStyle(FontFace::Body, 20, pal::amber),
                    Rect::of(0, 0, kTw, 26), 1, 1);
   shell::placeText(wrapper, "displayKillScoreModifierText", "", shell::textStyle(FontFace::Body, 16, pal::bone),
                    Rect::of(0, 24, kTw, 22), 1, 1);
@@ -130,7 +130,7 @@ void defineScore(Library& lib) {
   Symbol& s = lib.define("score", 1);
   Picture pic;
   const float x0 = -40, w = 190;
-  pic.fill(Path().roundedRect(x0, -8, w, 44, 10),
+  pic.fill(Path().roundedRect(x0, -8, w, 66, 12),
            Paint::linear({x0, 0}, {x0 + w, 0}, {{0, withAlpha(pal::night, 0.6f)}, {0.7f, withAlpha(pal::night, 0.35f)},
                                                 {1, withAlpha(pal::night, 0)}}));
   StrokeStyle rule;
@@ -141,8 +141,8 @@ void defineScore(Library& lib) {
   placeShape(s, pic.addTo(lib), 1, 1);
   shell::placeText(s, "scoreText", "", shell::textStyle(FontFace::Title, 28, pal::bone, TextAlign::Left),
                    Rect::of(-24, -6, 170, 38), 1, 1);
-  shell::placeText(s, "permanentCombo", "", shell::textStyle(FontFace::Title, 18, pal::amber, TextAlign::Left),
-                   Rect::of(-21, 34, 120, 24), 1, 1);
+  shell::placeText(s, "permanentCombo", "", shell::textStyle(FontFace::Body, 19, pal::amber, TextAlign::Left),
+                   Rect::of(-21, 33, 120, 24), 1, 1);
   s.addStop(1);
 }
 
