@@ -51,7 +51,7 @@ class GameFixture : public ::testing::Test {
     options.phoneAdverts = phoneAdverts;
     runtime = std::make_unique<Runtime>(options);
     art::buildStageLayout(runtime->library());
-    game = std::make_unique<Game>(*runtime, config);
+    game = std::make_unique<Game>(*runtime, config, GameSettings{}, sounds);
     backend = std::make_unique<HeadlessBackend>(*runtime);
     game->boot();
   }
@@ -102,6 +102,7 @@ class GameFixture : public ::testing::Test {
   KeyValueStore& save() { return *game->DuskSaveState; }
 
   std::filesystem::path folder_;
+  const sound::SoundBank* sounds = nullptr;  // the real bank, for tests that listen
   std::unique_ptr<Runtime> runtime;
   std::unique_ptr<HeadlessBackend> backend;
   std::unique_ptr<Game> game;

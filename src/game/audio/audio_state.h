@@ -1,5 +1,6 @@
 #pragma once
-// Sound fields needed from the intro on: the wind loop and the two toggle states.
+// Sound fields of the shell and of every run: the wind, the theme, the spawn and banish swells,
+// and the two toggle states. The rider's own sounds live with the rider.
 
 #include <cstdint>
 
@@ -15,6 +16,14 @@ struct AudioState {
   double vol_themeVolume = 1;
   double menuMusicVolume = 0.4;
   ChannelRef chan_theme;
+  Sound snd_theme;
+  double pos_mainThemePosition = 0;  // ms into the theme, kept across a pause
+  Sound snd_spawn;
+  double vol_spawnVolume = 0.6;
+  ChannelRef chan_spawn;
+  Sound snd_banish;
+  double vol_banishVolume = 0.6;
+  ChannelRef chan_banish;
   uint32_t lastSoundSet = 1;  // 1 on, 2 off
   uint32_t lastMusicSet = 1;
 
@@ -27,6 +36,14 @@ struct AudioState {
     v("vol_themeVolume", vol_themeVolume);
     v("menuMusicVolume", menuMusicVolume);
     v("chan_theme", chan_theme);
+    v("snd_theme", snd_theme);
+    v("pos_mainThemePosition", pos_mainThemePosition);
+    v("snd_spawn", snd_spawn);
+    v("vol_spawnVolume", vol_spawnVolume);
+    v("chan_spawn", chan_spawn);
+    v("snd_banish", snd_banish);
+    v("vol_banishVolume", vol_banishVolume);
+    v("chan_banish", chan_banish);
     v("lastSoundSet", lastSoundSet);
     v("lastMusicSet", lastMusicSet);
   }

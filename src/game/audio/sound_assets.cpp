@@ -16,6 +16,9 @@ void Game::createSoundBank() {
   snd_gallop_snow = soundAsset("gallop_snow");
   snd_horsejump_1 = soundAsset("horse_jump1");
   snd_horsejump_2 = soundAsset("horse_jump2");
+  snd_spawn = soundAsset("spawn");
+  snd_banish = soundAsset("banish");
+  snd_theme = soundAsset("theme");
 }
 
 }  // namespace dusk

@@ -6,17 +6,36 @@
 
 namespace dusk {
 
+namespace {
+
+// Every effect volume with the value the toggle gives back when effects come on again (some
+// differ from their start-up values: the gallops come back at 1.5, spawn and banish at 1).
+struct EffectVolume {
+  double Game::*field;
+  double restored;
+};
+
+constexpr EffectVolume kEffectVolumes[] = {
+    {&Game::vol_spawnVolume, 1},        {&Game::vol_banishVolume, 1},
+    {&Game::vol_gallop_rockVolume, 1.5}, {&Game::vol_gallop_grassVolume, 1.5},
+    {&Game::vol_gallop_snowVolume, 1.5}, {&Game::vol_horsejump_1Volume, 1},
+    {&Game::vol_horsejump_2Volume, 0.4},
+};
+
+}  // namespace
+
 void Game::toggleSounds() {
-  // The effect volumes of the sound bank join the wind here once the bank exists.
   if (lastSoundSet == 1) {
     lastSoundSet = 2;
     soundEffectsToggle->gotoAndStop(2);
+    for (const EffectVolume& e : kEffectVolumes) this->*e.field = 0;
     vol_wind = 0;
     if (chan_wind.valid()) chan_wind.setVolume(static_cast<float>(vol_wind));
     if (DuskSaveState) DuskSaveState->set("muteSound", true);
   } else {
     lastSoundSet = 1;
     soundEffectsToggle->gotoAndStop(1);
+    for (const EffectVolume& e : kEffectVolumes) this->*e.field = e.restored;
     vol_wind = 1;
     if (chan_wind.valid()) chan_wind.setVolume(static_cast<float>(vol_wind));
     if (DuskSaveState) DuskSaveState->set("muteSound", false);

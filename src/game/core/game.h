@@ -141,6 +141,7 @@ class Game : public BuildFlags,
 
   // Sound toggles.
   void toggleSounds();
+  void loopMusic();
   void toggleMusic();
 
   // World: ground platforms, background pieces, camera follow and the background layers.

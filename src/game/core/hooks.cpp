@@ -20,12 +20,7 @@ void Game::showTrialComplete(uint32_t) {}
 // Until the results panel lands, the end of a run goes straight to the return, which waits
 // for the banish animation to reach "deathIsDespawned". The results feature replaces this.
 void Game::currencyViewerSetup() { TimerGoBackToShellAfterDeath->start(); }
-void Game::playGameTheme() {}
 void Game::slideTrial() {}
-void Game::playSpawnSound() {}
-void Game::playBanishSound() {}
-void Game::stopGallopLoop() {}
-void Game::stopRunSoundChannels() {}
 void Game::setupStage() {}
 void Game::checkCaveStart(uint32_t) {}
 void Game::runCavePass() {}
