@@ -656,14 +656,21 @@ void buildMain(Kit& k) {
     c.button = true;
     return c;
   };
+  // The duel's dust clouds rest on their faded last frame until a duel plays them.
+  const int dustRest = k.lib().find("horseDust") ? k.lib().find("horseDust")->totalFrames() : 1;
+  auto restingDust = [dustRest](const char* name, float x, float y) {
+    Child c = clip(name, "horseDust", x, y);
+    c.startFrame = dustRest;
+    return c;
+  };
   const std::vector<Child> placed = {
       // The world, bottom first.
       clip("backGround", 0, -199), clip("gradient", 0, -80), clip("sunset", 0, 135), clip("moon", 620, 40),
       clip("clouds", 400, 80.95f), clip("horizon", 0, 199.95f), clip("paralax3a", -43.95f, 170.7f),
       clip("paralax3b", 900, 170.7f), clip("paralax2a", -110.45f, 175), clip("paralax2b", 900, 175),
       clip("paralaxCity", 300, 220), clip("paralax1a", -170.95f, 206.4f), clip("paralax1b", 900, 206.4f),
-      clip("horseSmokeKnight", "smoke", 500, 250), clip("joustTent", 0, -300), clip("joustFlags", 0, -300),
-      clip("deathLance", 117, 176.5f), clip("deathHorse", 60, 135), clip("horseSmokeDeath", "smoke", 40, 200),
+      restingDust("horseSmokeKnight", 500, 250), clip("joustTent", 0, -300), clip("joustFlags", 0, -300),
+      clip("deathLance", 117, 176.5f), clip("deathHorse", 60, 135), restingDust("horseSmokeDeath", 40, 200),
       clip("rockSmoke", "rockSmoke", -200, 0), clip("rockSmokeRight", "rockSmoke", -200, 0),
       clip("paralaxtree1", "paralaxTree", 900, 198), clip("paralaxtree2", "paralaxTree", 1300, 198),
       clip("caveParalax", 0, 5000), clip("death", 125, 200), clip("mist", 0, 249.1f), clip("darkness", 0, 0),
