@@ -12,6 +12,10 @@ namespace dusk::art {
 namespace {
 
 namespace pal = palette;
+using shell::pen;
+using shell::kInk;
+using shell::kText;
+using shell::kTitleInk;
 
 constexpr float kW = kInfoWindowWidth, kH = kInfoWindowHeight;
 constexpr float kTile = 40;           // a trial's tile and a medal's box
@@ -21,16 +25,6 @@ constexpr float kPageTop = 82;        // the pages sit under the message area
 constexpr float kChainTop = -340;     // well above the stage when the window is down
 constexpr float kChainInset = 56;
 
-const Color kInk = pal::playPlane;
-const Color kText = pal::nearHills;
-const Color kTitleInk = shade(pal::knightRed, 0.85f);
-
-StrokeStyle pen(float width, LineCap cap = LineCap::Round) {
-  StrokeStyle s;
-  s.width = width;
-  s.cap = cap;
-  return s;
-}
 
 // ---------------------------------------------------------------------------------------------
 // The panel and its chains.

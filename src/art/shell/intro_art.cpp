@@ -21,11 +21,7 @@ using shell::at;
 
 constexpr float kW = 800, kH = 480;
 
-StrokeStyle pen(float width) {
-  StrokeStyle s;
-  s.width = width;
-  return s;
-}
+using shell::pen;
 
 // ---------------------------------------------------------------------------------------------
 // Shared scenery.

@@ -12,16 +12,10 @@ namespace dusk::art {
 namespace {
 
 namespace pal = palette;
+using shell::pen;
 using shell::ButtonLook;
 
 constexpr ButtonLook kLooks[] = {ButtonLook::Normal, ButtonLook::Pressed, ButtonLook::Over};
-
-StrokeStyle pen(float width, LineCap cap = LineCap::Round) {
-  StrokeStyle s;
-  s.width = width;
-  s.cap = cap;
-  return s;
-}
 
 // Small glyphs beside the captions, drawn in `ink` about (cx, cy), some 18 px across.
 using Icon = std::function<void(Picture&, float cx, float cy, Color ink)>;

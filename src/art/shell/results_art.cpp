@@ -12,18 +12,12 @@ namespace dusk::art {
 namespace {
 
 namespace pal = palette;
+using shell::pen;
+using shell::kInk;
+using shell::kText;
+using shell::kTitleInk;
 using shell::ButtonLook;
 
-const Color kInk = pal::playPlane;
-const Color kText = pal::nearHills;
-const Color kTitleInk = shade(pal::knightRed, 0.85f);
-
-StrokeStyle pen(float width, LineCap cap = LineCap::Round) {
-  StrokeStyle s;
-  s.width = width;
-  s.cap = cap;
-  return s;
-}
 
 void plaque(Picture& pic, Rect box, float radius) {
   pic.fill(Path().roundedRect(box.x + 2, box.y + 4, box.w, box.h, radius), withAlpha(pal::night, 0.55f));

@@ -19,18 +19,12 @@ namespace dusk::art {
 namespace {
 
 namespace pal = palette;
+using shell::pen;
+using shell::kInk;
 using shell::at;
 using shell::ButtonLook;
 
 constexpr float kPi = 3.14159265f;
-const Color kInk = pal::playPlane;
-
-StrokeStyle pen(float width, LineCap cap = LineCap::Round) {
-  StrokeStyle s;
-  s.width = width;
-  s.cap = cap;
-  return s;
-}
 
 // Each frame of `symbol` from `first` to `last` gets the pose `poseOf(frame)`.
 void placeTracked(Symbol& symbol, const Mesh* mesh, int first, int last,

@@ -12,9 +12,9 @@ namespace dusk::art {
 namespace {
 
 namespace pal = palette;
+using shell::kInk;
 using shell::at;
 
-const Color kInk = pal::playPlane;
 
 // The bubble in the clip's space. The clip is placed by the rider's position so that Death's
 // hood sits just below and left of its origin; the tail's tip points at it.

@@ -19,6 +19,13 @@ PlacementPose at(float x, float y, float alpha) {
   return p;
 }
 
+StrokeStyle pen(float width, LineCap cap) {
+  StrokeStyle s;
+  s.width = width;
+  s.cap = cap;
+  return s;
+}
+
 TextStyle textStyle(FontFace face, float size, Color color, TextAlign align) {
   TextStyle s;
   s.face = face;

@@ -14,6 +14,14 @@ namespace dusk::art::shell {
 
 PlacementPose at(float x, float y, float alpha = 1);
 
+// A pen for outlines and glyphs: `width` wide, round-capped unless told otherwise.
+StrokeStyle pen(float width, LineCap cap = LineCap::Round);
+
+// The ink of the shell's panels: outlines, body text and the red of titles.
+inline const Color kInk = palette::playPlane;
+inline const Color kText = palette::nearHills;
+inline const Color kTitleInk = shade(palette::knightRed, 0.85f);
+
 TextStyle textStyle(FontFace face, float size, Color color, TextAlign align = TextAlign::Center);
 
 // A text of `box` size with its top-left corner at (x, y), shown over frames first..last; it
