@@ -4,6 +4,16 @@
 
 namespace dusk::art {
 
+PlacementPose poseAt(float x, float y, float alpha, float scaleX, float scaleY) {
+  PlacementPose p;
+  p.x = x;
+  p.y = y;
+  p.alpha = alpha;
+  p.scaleX = scaleX;
+  p.scaleY = scaleY;
+  return p;
+}
+
 Placement& placeShape(Symbol& symbol, const Mesh* mesh, int first, int last,
                       std::vector<PlacementPose> track, std::string name) {
   if (first < 1 || last < first || last > symbol.totalFrames()) {

@@ -12,6 +12,9 @@
 
 namespace dusk::art {
 
+// A placement pose at (x, y) with the given alpha and scales (no turn).
+PlacementPose poseAt(float x, float y, float alpha = 1, float scaleX = 1, float scaleY = 1);
+
 // Places a picture over frames first..last with an optional track (see Placement::track).
 Placement& placeShape(Symbol& symbol, const Mesh* mesh, int first, int last,
                       std::vector<PlacementPose> track = {}, std::string name = {});

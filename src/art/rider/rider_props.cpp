@@ -15,16 +15,6 @@ namespace {
 
 namespace pal = palette;
 
-PlacementPose at(float x, float y, float alpha = 1, float sx = 1, float sy = 1) {
-  PlacementPose p;
-  p.x = x;
-  p.y = y;
-  p.alpha = alpha;
-  p.scaleX = sx;
-  p.scaleY = sy;
-  return p;
-}
-
 // A hidden hit area: a plain box without a fringe, so its bounds are exactly the box.
 const Mesh* hitBox(Library& lib, float x, float y, float w, float h) {
   PictureOptions o;
@@ -45,7 +35,7 @@ Placement clipAt(const Library& lib, std::string name, const std::string& symbol
   p.symbol = lib.find(symbol);
   p.firstFrame = first;
   p.lastFrame = last;
-  p.track = {at(x, y)};
+  p.track = {poseAt(x, y)};
   p.visible = visible;
   p.startPlaying = false;
   return p;
@@ -91,9 +81,9 @@ void buildLance(Library& lib) {
     Symbol& fx = lib.define("lanceEffect", kFrames);
     fx.addLabel("_attack", 2);
     fx.addStop(1);
-    std::vector<TrackKey> keys = {{2, at(30, 0, 0.2f, 0.4f, 1), Ease::OutCubic},
-                                  {4, at(48, 0, 1, 1, 1), Ease::InSine},
-                                  {10, at(60, 0, 0, 0.6f, 0.5f)}};
+    std::vector<TrackKey> keys = {{2, poseAt(30, 0, 0.2f, 0.4f, 1), Ease::OutCubic},
+                                  {4, poseAt(48, 0, 1, 1, 1), Ease::InSine},
+                                  {10, poseAt(60, 0, 0, 0.6f, 0.5f)}};
     std::vector<PlacementPose> track = sampleTrack(keys, kFrames, false);
     placeShape(fx, thrustStreak(lib), 2, kFrames, {track.begin() + 1, track.end()}, "streak");
   }
@@ -104,9 +94,9 @@ void buildLance(Library& lib) {
   constexpr int kFrames = 12;
   Symbol& lance = lib.define("deathLance", kFrames);
   lance.addStop(1);
-  std::vector<TrackKey> keys = {{1, at(0, 0)}, {2, at(6, 0), Ease::OutCubic},
-                                {4, at(26, 0), Ease::InOutSine}, {7, at(24, 0), Ease::InOutSine},
-                                {12, at(2, 0)}};
+  std::vector<TrackKey> keys = {{1, poseAt(0, 0)}, {2, poseAt(6, 0), Ease::OutCubic},
+                                {4, poseAt(26, 0), Ease::InOutSine}, {7, poseAt(24, 0), Ease::InOutSine},
+                                {12, poseAt(2, 0)}};
   const std::vector<PlacementPose> thrust = sampleTrack(keys, kFrames, false);
   placeShape(lance, lanceMesh(lib), 1, kFrames, thrust, "lanceShaft");
   // The tip box rides with the blade, a little larger than it, so the strike feels fair.
@@ -145,15 +135,15 @@ void buildShield(Library& lib) {
   s.addLabel("_out", 39);
   s.addLabel("shieldRecharged", 45);
   const Mesh* ward = shieldMesh(lib);
-  const PlacementPose rest = at(0, 0);
+  const PlacementPose rest = poseAt(0, 0);
   auto span = [&](int first, int last, std::vector<TrackKey> keys, bool loop) {
     placeShape(s, ward, first, last, sampleTrack(keys, last - first + 1, loop), "ward");
   };
-  span(1, 18, {{1, at(-6, 0, 0, 0.3f, 0.5f), Ease::OutCubic}, {4, at(0, 0, 1, 1.1f, 1.05f)},
+  span(1, 18, {{1, poseAt(-6, 0, 0, 0.3f, 0.5f), Ease::OutCubic}, {4, poseAt(0, 0, 1, 1.1f, 1.05f)},
                {8, rest}, {18, rest}}, false);
-  span(19, 33, {{1, rest}, {8, at(0, 0, 0.75f, 0.95f, 1)}}, true);
-  span(34, 38, {{1, at(3, 0, 1, 1.25f, 1.1f), Ease::OutCubic}, {5, rest}}, false);
-  span(39, 44, {{1, rest, Ease::InCubic}, {6, at(6, 0, 0, 1.3f, 1.2f)}}, false);
+  span(19, 33, {{1, rest}, {8, poseAt(0, 0, 0.75f, 0.95f, 1)}}, true);
+  span(34, 38, {{1, poseAt(3, 0, 1, 1.25f, 1.1f), Ease::OutCubic}, {5, rest}}, false);
+  span(39, 44, {{1, rest, Ease::InCubic}, {6, poseAt(6, 0, 0, 1.3f, 1.2f)}}, false);
 }
 
 void buildBodies(Library& lib) {
@@ -199,12 +189,12 @@ void buildDust(Library& lib) {
     std::vector<PlacementPose> track;
     for (int f = 1; f <= kFrames - 1; ++f) {
       const float t = std::fmod((f - 1 + k * 5 / 3.0f) / 5.0f, 1.0f);  // 0..1 over a puff's life
-      track.push_back(at(-4 - 26 * t, -4 - 8 * t + 2.0f * k, std::sin(t * 3.14159f) * 0.9f,
+      track.push_back(poseAt(-4 - 26 * t, -4 - 8 * t + 2.0f * k, std::sin(t * 3.14159f) * 0.9f,
                          0.6f + 0.9f * t, 0.6f + 0.7f * t));
     }
     placeShape(s, puffs[k], 1, kFrames - 1, track, "puff");
   }
-  placeShape(s, puffs[0], kFrames, kFrames, {at(-10, -4, 0.35f)}, "puff");
+  placeShape(s, puffs[0], kFrames, kFrames, {poseAt(-10, -4, 0.35f)}, "puff");
 }
 
 }  // namespace

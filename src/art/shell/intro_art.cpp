@@ -17,7 +17,6 @@ namespace dusk::art {
 namespace {
 
 namespace pal = palette;
-using shell::at;
 
 constexpr float kW = 800, kH = 480;
 
@@ -174,11 +173,11 @@ void buildMakerLogo(Library& lib) {
   glow(haloPic, {0, 0}, 170, pal::amber, 0.32f);
   const Mesh* halo = haloPic.addTo(lib);
   {
-    std::vector<TrackKey> keys = {{kDrawStart, at(kMarkCentre.x, kMarkCentre.y, 0)},
-                                  {kDrawEnd, at(kMarkCentre.x, kMarkCentre.y, 0.8f)},
-                                  {96, at(kMarkCentre.x, kMarkCentre.y, 1)},
-                                  {kFadeOut, at(kMarkCentre.x, kMarkCentre.y, 0.85f)},
-                                  {kGone, at(kMarkCentre.x, kMarkCentre.y, 0)}};
+    std::vector<TrackKey> keys = {{kDrawStart, poseAt(kMarkCentre.x, kMarkCentre.y, 0)},
+                                  {kDrawEnd, poseAt(kMarkCentre.x, kMarkCentre.y, 0.8f)},
+                                  {96, poseAt(kMarkCentre.x, kMarkCentre.y, 1)},
+                                  {kFadeOut, poseAt(kMarkCentre.x, kMarkCentre.y, 0.85f)},
+                                  {kGone, poseAt(kMarkCentre.x, kMarkCentre.y, 0)}};
     for (TrackKey& k : keys) k.frame -= kDrawStart - 1;
     keys[2].pose.scaleX = keys[2].pose.scaleY = 1.08f;
     placeShape(s, halo, kDrawStart, kGone, sampleTrack(keys, kGone - kDrawStart + 1, false));
@@ -197,7 +196,7 @@ void buildMakerLogo(Library& lib) {
     Picture pic;
     strokeMark(pic, drawn, 1);
     placeShape(s, pic.addTo(lib), f, f);
-    placeShape(s, spark, f, f, {at(penAt.x, penAt.y, 1)});
+    placeShape(s, spark, f, f, {poseAt(penAt.x, penAt.y, 1)});
   }
   Vec2 end;
   Picture whole;
@@ -215,7 +214,7 @@ void buildMakerLogo(Library& lib) {
   const Mesh* gemMesh = gem.addTo(lib);
   {
     const Vec2 c{kMarkCentre.x, kMarkCentre.y - 0.54f * kMarkRadius};
-    PlacementPose small = at(c.x, c.y, 0), big = at(c.x, c.y, 1), rest = at(c.x, c.y, 1);
+    PlacementPose small = poseAt(c.x, c.y, 0), big = poseAt(c.x, c.y, 1), rest = poseAt(c.x, c.y, 1);
     small.scaleX = small.scaleY = 0.2f;
     big.scaleX = big.scaleY = 1.35f;
     PlacementPose gone = rest;
@@ -229,7 +228,7 @@ void buildMakerLogo(Library& lib) {
   // The maker's name rises into place, underlined by a rule that opens from the middle.
   {
     const int first = 54;
-    PlacementPose low = at(0, 292, 0), up = at(0, 282, 1), gone = at(0, 282, 0);
+    PlacementPose low = poseAt(0, 292, 0), up = poseAt(0, 282, 1), gone = poseAt(0, 282, 0);
     std::vector<TrackKey> keys = {{1, low, Ease::OutCubic}, {26, up, Ease::Hold}, {kFadeOut - first + 1, up},
                                   {kGone - first + 1, gone}};
     shell::placeText(s, "", "tarnel", shell::textStyle(FontFace::Title, 58, pal::bone), Rect::of(0, 0, kW, 70),
@@ -239,7 +238,7 @@ void buildMakerLogo(Library& lib) {
               Paint::linear({-150, 0}, {150, 0}, {{0, withAlpha(pal::amber, 0)}, {0.5f, pal::amber},
                                                    {1, withAlpha(pal::amber, 0)}}));
     const Mesh* ruleMesh = rule.addTo(lib);
-    PlacementPose closed = at(400, 350, 1), open = closed;
+    PlacementPose closed = poseAt(400, 350, 1), open = closed;
     closed.scaleX = 0.02f;
     PlacementPose ruleGone = open;
     ruleGone.alpha = 0;
@@ -258,8 +257,8 @@ void buildMakerLogo(Library& lib) {
                                                {0.5f, withAlpha(pal::bone, 0.12f)},
                                                {1, withAlpha(pal::bone, 0)}}));
     const int first = 90, last = 116;
-    std::vector<TrackKey> keys = {{1, at(290, 230, 0), Ease::InOutSine}, {6, at(330, 230, 1), Ease::InOutSine},
-                                  {21, at(470, 230, 1), Ease::InOutSine}, {27, at(510, 230, 0)}};
+    std::vector<TrackKey> keys = {{1, poseAt(290, 230, 0), Ease::InOutSine}, {6, poseAt(330, 230, 1), Ease::InOutSine},
+                                  {21, poseAt(470, 230, 1), Ease::InOutSine}, {27, poseAt(510, 230, 0)}};
     placeShape(s, sheen.addTo(lib), first, last, sampleTrack(keys, last - first + 1, false));
   }
   s.addStop(1);
@@ -675,8 +674,8 @@ void buildCinematic(Library& lib) {
   // own depths while page three rises through them.
   const Layers two = pageTwo(lib);
   auto pan = [&](float distance) {
-    std::vector<TrackKey> keys = {{1, at(0, 0), Ease::Hold}, {kPanStart - kPageTwo + 1, at(0, 0), Ease::InOutSine},
-                                  {kPageThree - kPageTwo, at(-distance, 0)}};
+    std::vector<TrackKey> keys = {{1, poseAt(0, 0), Ease::Hold}, {kPanStart - kPageTwo + 1, poseAt(0, 0), Ease::InOutSine},
+                                  {kPageThree - kPageTwo, poseAt(-distance, 0)}};
     return sampleTrack(keys, kPageThree - kPageTwo, false);
   };
   const int twoLast = kPageThree - 1;

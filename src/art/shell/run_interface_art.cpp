@@ -21,7 +21,6 @@ namespace {
 namespace pal = palette;
 using shell::pen;
 using shell::kInk;
-using shell::at;
 using shell::ButtonLook;
 
 constexpr float kPi = 3.14159265f;
@@ -35,7 +34,7 @@ void placeTracked(Symbol& symbol, const Mesh* mesh, int first, int last,
 }
 
 PlacementPose posed(float x, float y, float alpha, float scale = 1) {
-  PlacementPose p = at(x, y, alpha);
+  PlacementPose p = poseAt(x, y, alpha);
   p.scaleX = p.scaleY = scale;
   return p;
 }
@@ -324,7 +323,7 @@ void defineTutorial(Library& lib, const std::string& name, const std::vector<Hin
     const int last = first + kTutorialHintFrames - 1;
     auto faded = [first](float x, float y) {
       std::vector<PlacementPose> track;
-      for (int f = first; f <= first + kTutorialHintFrames - 1; ++f) track.push_back(at(x, y, hintAlpha(f - first + 1)));
+      for (int f = first; f <= first + kTutorialHintFrames - 1; ++f) track.push_back(poseAt(x, y, hintAlpha(f - first + 1)));
       return track;
     };
     shell::placeText(s, "", hints[i].line, shell::textStyle(FontFace::Body, 19, pal::nearHills, TextAlign::Left),
@@ -354,9 +353,9 @@ void buildTutorials(Library& lib) {
     return [=](Symbol& s, int first) {
       const int last = first + span - 1;
       auto depth = [=](int f) { return held ? holdDepth(local(first, f)) : tapDepth(local(first, f)); };
-      placeTracked(s, spaceBase, first, last, [=](int f) { return at(38, 36, hintAlpha(local(first, f))); });
+      placeTracked(s, spaceBase, first, last, [=](int f) { return poseAt(38, 36, hintAlpha(local(first, f))); });
       placeTracked(s, spaceTop, first, last,
-                   [=](int f) { return at(38, 36 + 3 * depth(f), hintAlpha(local(first, f))); });
+                   [=](int f) { return poseAt(38, 36 + 3 * depth(f), hintAlpha(local(first, f))); });
       if (held)
         placeTracked(s, arc, first, last, [=](int f) {
           const int l = local(first, f);
@@ -369,7 +368,7 @@ void buildTutorials(Library& lib) {
     return [=](Symbol& s, int first) {
       const int last = first + span - 1;
       auto depth = [=](int f) { return held ? holdDepth(local(first, f)) : tapDepth(local(first, f)); };
-      placeTracked(s, mini, first, last, [=](int f) { return at(30, 38, hintAlpha(local(first, f))); });
+      placeTracked(s, mini, first, last, [=](int f) { return poseAt(30, 38, hintAlpha(local(first, f))); });
       if (held)
         placeTracked(s, arc, first, last, [=](int f) {
           const int l = local(first, f);
@@ -389,7 +388,7 @@ void buildTutorials(Library& lib) {
   };
   auto tapAhead = [=](Symbol& s, int first) {
     const int last = first + span - 1;
-    placeTracked(s, lance, first, last, [=](int f) { return at(38, 34, hintAlpha(local(first, f))); });
+    placeTracked(s, lance, first, last, [=](int f) { return poseAt(38, 34, hintAlpha(local(first, f))); });
     ringAt(s, first, 46, 34);
     placeTracked(s, finger, first, last, [=](int f) {
       return posed(48, 40 - 5 * (1 - tapDepth(local(first, f))), hintAlpha(local(first, f)), 0.8f);
@@ -397,11 +396,11 @@ void buildTutorials(Library& lib) {
   };
   auto clickAhead = [=](Symbol& s, int first) {
     const int last = first + span - 1;
-    placeTracked(s, lance, first, last, [=](int f) { return at(30, 20, hintAlpha(local(first, f))); });
+    placeTracked(s, lance, first, last, [=](int f) { return poseAt(30, 20, hintAlpha(local(first, f))); });
     ringAt(s, first, 36, 20);
-    placeTracked(s, mouse, first, last, [=](int f) { return at(52, 38, hintAlpha(local(first, f))); });
+    placeTracked(s, mouse, first, last, [=](int f) { return poseAt(52, 38, hintAlpha(local(first, f))); });
     placeTracked(s, mouseLit, first, last,
-                 [=](int f) { return at(52, 38, hintAlpha(local(first, f)) * tapDepth(local(first, f))); });
+                 [=](int f) { return poseAt(52, 38, hintAlpha(local(first, f)) * tapDepth(local(first, f))); });
   };
 
   defineTutorial(lib, "tutorialPC",
@@ -607,16 +606,16 @@ void buildFeatRibbon(Library& lib) {
   constexpr int kF = kFeatRibbonFrames;
   Symbol& wrapper = lib.define("trialCompleteAnimationWrapper", kF);
   wrapper.addStop(1);
-  const PlacementPose hidden = at(0, -70, 0);
+  const PlacementPose hidden = poseAt(0, -70, 0);
   const std::vector<TrackKey> glowKeys = {{1, posed(0, 0, 0)},       {9, posed(0, 0, 0), Ease::OutSine},
                                           {12, posed(0, 0, 1), Ease::InOutSine}, {34, posed(0, 0, 0)}};
   placeShape(wrapper, arrivalGlow(lib), 1, kF, sampleTrack(glowKeys, kF, false));
   Placement& feat = shell::placeClip(wrapper, "trialComplete", ribbon, 0, 0, 1, kF, false);
   feat.track = sampleTrack({{1, hidden, Ease::Hold},
-                            {2, at(0, -64, 0), Ease::OutCubic},
-                            {11, at(0, 0, 1)},
-                            {8 + kF - 24, at(0, 0, 1), Ease::InSine},
-                            {kF, at(0, -10, 0)}},
+                            {2, poseAt(0, -64, 0), Ease::OutCubic},
+                            {11, poseAt(0, 0, 1)},
+                            {8 + kF - 24, poseAt(0, 0, 1), Ease::InSine},
+                            {kF, poseAt(0, -10, 0)}},
                            kF, false);
 }
 

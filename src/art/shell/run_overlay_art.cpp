@@ -13,7 +13,6 @@ namespace {
 
 namespace pal = palette;
 using shell::kInk;
-using shell::at;
 
 
 // The bubble in the clip's space. The clip is placed by the rider's position so that Death's
@@ -86,10 +85,10 @@ void defineTauntBubble(Library& lib) {
       alpha = 1 - ease(Ease::InOutSine, t);
       s = 1 - 0.04f * t;
     }
-    PlacementPose b = at(kTailTip.x, kTailTip.y, alpha);
+    PlacementPose b = poseAt(kTailTip.x, kTailTip.y, alpha);
     b.scaleX = b.scaleY = s;
     box.push_back(b);
-    PlacementPose w = at(kTailTip.x + s * (kWrapper.x - kTailTip.x), kTailTip.y + s * (kWrapper.y - kTailTip.y), alpha);
+    PlacementPose w = poseAt(kTailTip.x + s * (kWrapper.x - kTailTip.x), kTailTip.y + s * (kWrapper.y - kTailTip.y), alpha);
     w.scaleX = w.scaleY = s;
     text.push_back(w);
   }

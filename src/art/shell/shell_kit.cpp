@@ -11,14 +11,6 @@ namespace dusk::art::shell {
 
 namespace pal = palette;
 
-PlacementPose at(float x, float y, float alpha) {
-  PlacementPose p;
-  p.x = x;
-  p.y = y;
-  p.alpha = alpha;
-  return p;
-}
-
 StrokeStyle pen(float width, LineCap cap) {
   StrokeStyle s;
   s.width = width;
@@ -47,7 +39,7 @@ Placement& placeText(Symbol& symbol, std::string name, std::string text, const T
   p.textHeight = box.h;
   p.firstFrame = first;
   p.lastFrame = last;
-  p.track = track.empty() ? std::vector<PlacementPose>{at(box.x, box.y)} : std::move(track);
+  p.track = track.empty() ? std::vector<PlacementPose>{poseAt(box.x, box.y)} : std::move(track);
   p.mouseEnabled = false;
   return symbol.place(std::move(p));
 }
@@ -60,7 +52,7 @@ Placement& placeClip(Symbol& symbol, std::string name, const Symbol& child, floa
   p.symbol = &child;
   p.firstFrame = first;
   p.lastFrame = last;
-  p.track = {at(x, y)};
+  p.track = {poseAt(x, y)};
   p.mouseChildren = !button;
   p.buttonMode = button;
   p.startPlaying = false;
@@ -73,7 +65,7 @@ std::vector<PlacementPose> fadeTrack(float x, float y, int first, int last, int 
   const float span = static_cast<float>(std::max(1, fadeEnd - fadeStart));
   for (int f = first; f <= last; ++f) {
     const float t = std::clamp(static_cast<float>(f - fadeStart) / span, 0.0f, 1.0f);
-    track.push_back(at(x, y, from + (to - from) * ease(Ease::InOutSine, t)));
+    track.push_back(poseAt(x, y, from + (to - from) * ease(Ease::InOutSine, t)));
   }
   return track;
 }

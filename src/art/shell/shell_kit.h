@@ -8,11 +8,10 @@
 
 #include "art/palette.h"
 #include "art/picture.h"
+#include "art/rig_symbol.h"
 #include "platform/symbol.h"
 
 namespace dusk::art::shell {
-
-PlacementPose at(float x, float y, float alpha = 1);
 
 // A pen for outlines and glyphs: `width` wide, round-capped unless told otherwise.
 StrokeStyle pen(float width, LineCap cap = LineCap::Round);

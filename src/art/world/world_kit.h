@@ -7,6 +7,7 @@
 #include "art/noise.h"
 #include "art/palette.h"
 #include "art/picture.h"
+#include "art/rig_symbol.h"
 #include "art/rim_light.h"
 #include "platform/symbol.h"
 
@@ -18,25 +19,6 @@ namespace pal = palette;
 inline Symbol* defineNew(Library& lib, const std::string& name, int frames) {
   if (lib.find(name)) return nullptr;
   return &lib.define(name, frames);
-}
-
-inline PlacementPose poseAt(float x, float y, float alpha = 1) {
-  PlacementPose p;
-  p.x = x;
-  p.y = y;
-  p.alpha = alpha;
-  return p;
-}
-
-inline void placeShape(Symbol& s, const Mesh* mesh, int first, int last,
-                       std::vector<PlacementPose> track = {}) {
-  Placement p;
-  p.kind = PlacementKind::Shape;
-  p.mesh = mesh;
-  p.firstFrame = first;
-  p.lastFrame = last;
-  p.track = std::move(track);
-  s.place(std::move(p));
 }
 
 inline void placeChild(Symbol& s, const std::string& name, const Symbol* symbol, float x, float y,
