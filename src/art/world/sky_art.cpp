@@ -334,7 +334,8 @@ void defineTree(Library& lib) {
   Symbol* s = defineNew(lib, "paralaxTree", 1);
   if (!s) return;
   Picture pic;
-  const Color bark = withAlpha(shade(pal::playPlane, 0.7f), 0.97f);
+  // Seen through, a little: a tree this near the eye must not hide the rider or the gaps.
+  const Color bark = withAlpha(shade(pal::playPlane, 0.7f), 0.78f);
   // A gnarled, leafless trunk from below the stage up past its top.
   Path trunk;
   trunk.moveTo(-34, 340).cubicTo(-26, 200, -40, 80, -12, -60).cubicTo(-6, -120, 4, -160, 10, -200)
