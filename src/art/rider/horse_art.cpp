@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "art/figures.h"
 #include "art/noise.h"
 #include "art/palette.h"
 #include "art/picture.h"
@@ -65,15 +68,6 @@ Path limb(float x0, float y0, float w0, float x1, float y1, float w1) {
   return p;
 }
 
-void addLeg(Rig& rig, Outlines& out, const std::string& name, float x, Color c, bool hind) {
-  const float hipY = hind ? 44 : 46, kneeY = 61;
-  addPart(rig, out, name + "Thigh", limb(x, hipY, hind ? 6.5f : 5, x + (hind ? -1 : 0.5f), kneeY, 3), c,
-          {x, hipY}, "body");
-  Path shin = limb(x + (hind ? -1 : 0.5f), kneeY, 2.6f, x, 74, 2);
-  shin.moveTo(x - 3, 73).lineTo(x + 3.5f, 73).lineTo(x + 4, 77).lineTo(x - 3, 77).close();
-  addPart(rig, out, name + "Shin", shin, c, {x, kneeY}, name + "Thigh");
-}
-
 // Death: hooded, skull-faced, eyes of its glow; the cloak is its own part so it can stream.
 void addDeath(Rig& rig, Outlines& out, const std::string& parent, float seatX, float seatY) {
   Path cloak;
@@ -116,47 +110,6 @@ void addDeath(Rig& rig, Outlines& out, const std::string& parent, float seatX, f
   addPart(rig, out, "deathArm", arm, kInk, {seatX + 2, seatY - 24}, "deathTorso");
 }
 
-Rig horseRig(Outlines& out) {
-  Rig rig("horse");
-  rig.add("root", Mesh{}, {50, 50});
-  rig.add("body", Mesh{}, {50, 44}, "root");
-  addLeg(rig, out, "farHind", 28, kFarInk, true);
-  addLeg(rig, out, "farFore", 74, kFarInk, false);
-  Path tail;
-  tail.moveTo(22, 32).cubicTo(10, 30, 2, 40, -2, 52).cubicTo(6, 46, 12, 42, 23, 38).close();
-  addPart(rig, out, "tail", roughen(tail, 0.8f, 6, 5), kInk, {22, 34}, "body");
-  Path barrel;
-  barrel.moveTo(20, 36)
-      .cubicTo(20, 28, 30, 27, 44, 29)
-      .cubicTo(56, 31, 66, 27, 76, 28)
-      .cubicTo(84, 30, 84, 44, 78, 50)
-      .cubicTo(64, 56, 40, 55, 28, 52)
-      .cubicTo(20, 50, 18, 42, 20, 36)
-      .close();
-  addPart(rig, out, "barrel", barrel, kInk, {50, 44}, "body");
-  Path neck;
-  neck.moveTo(70, 32).cubicTo(74, 22, 80, 14, 86, 8).lineTo(92, 12).cubicTo(88, 22, 84, 34, 82, 44)
-      .close();
-  addPart(rig, out, "neck", neck, kInk, {76, 36}, "body");
-  Path skull;
-  skull.moveTo(84, 8).cubicTo(86, 2, 92, 2, 95, 6).cubicTo(99, 10, 102, 14, 101, 18)
-      .cubicTo(99, 20, 96, 19, 93, 17).cubicTo(90, 15, 87, 14, 84, 12).close();
-  skull.moveTo(86, 5).lineTo(87, -1).lineTo(89, 4).close();  // the ear
-  Picture head;
-  head.fill(skull, kInk);
-  head.fill(Path().circle(92, 8.5f, 1.1f), withAlpha(pal::crimson, 0.9f));
-  rig.add("head", head.build(), {88, 10}, "neck");
-  out.emplace_back("head", coarse(skull));
-  Path mane;
-  mane.moveTo(86, 6).cubicTo(80, 8, 74, 16, 70, 28).cubicTo(66, 26, 62, 24, 58, 24)
-      .cubicTo(66, 18, 74, 8, 86, 4).close();
-  addPart(rig, out, "mane", roughen(mane, 0.9f, 5, 9), kInk, {84, 6}, "neck");
-  addLeg(rig, out, "nearHind", 30, kInk, true);
-  addLeg(rig, out, "nearFore", 72, kInk, false);
-  addDeath(rig, out, "body", 48, 30);
-  return rig;
-}
-
 // The dragon: a long dark body with a beating pair of wings; Death rides between them.
 Rig dragonRig(Outlines& out) {
   Rig rig("dragon");
@@ -196,88 +149,6 @@ Rig dragonRig(Outlines& out) {
       .cubicTo(14, 6, 8, 14, 2, 20).cubicTo(16, 20, 30, 24, 42, 36).close();
   addPart(rig, out, "wing", wing, kInk, {46, 32}, "body");
   return rig;
-}
-
-// ---- poses -------------------------------------------------------------------------------
-
-struct LegAngles {
-  float thigh, shin;
-};
-
-// One leg's gallop in eight poses: reach, strike, support, push, lift, fold, swing, reach.
-constexpr LegAngles kGallop[8] = {{-34, -6}, {-18, 0}, {0, 4}, {20, 8},
-                                  {34, 28}, {18, 62}, {-8, 48}, {-28, 14}};
-
-Pose gallopPose(int k) {
-  Pose p;
-  auto leg = [&](const char* name, int phase, float hindScale) {
-    const LegAngles a = kGallop[(k + phase) % 8];
-    p[std::string(name) + "Thigh"] = {.angle = a.thigh};
-    p[std::string(name) + "Shin"] = {.angle = a.shin * hindScale};
-  };
-  leg("nearHind", 0, -0.7f);
-  leg("farHind", 1, -0.7f);
-  leg("nearFore", 4, 1);
-  leg("farFore", 5, 1);
-  const float s = std::sin(k * 3.14159265f / 4);
-  p["body"] = {.angle = 2.5f * s, .dy = -1.5f * std::fabs(std::cos(k * 3.14159265f / 4))};
-  p["neck"] = {.angle = -4 * s};
-  p["head"] = {.angle = 3 * s};
-  p["tail"] = {.angle = -8 + 6 * std::sin(k * 3.14159265f / 4 + 1)};
-  p["mane"] = {.angle = -6 + 4 * std::sin(k * 3.14159265f / 4 + 2)};
-  p["cloak"] = {.angle = -4 + 5 * std::sin(k * 3.14159265f / 4 + 0.5f), .scaleX = 1.0f + 0.06f * s};
-  p["deathTorso"] = {.angle = -1.5f * s};
-  return p;
-}
-
-Motion gallop(int frames) {
-  Motion m;
-  m.frames = frames;
-  m.loop = true;
-  for (int k = 0; k < 8; ++k)
-    m.keys.push_back({1 + (k * frames) / 8, gallopPose(k), Ease::InOutSine});
-  return m;
-}
-
-// Legs gathered under the body for a leap.
-Pose tucked(float pitch) {
-  Pose p;
-  for (const char* leg : {"nearFore", "farFore"}) {
-    p[std::string(leg) + "Thigh"] = {.angle = -50};
-    p[std::string(leg) + "Shin"] = {.angle = 95};
-  }
-  for (const char* leg : {"nearHind", "farHind"}) {
-    p[std::string(leg) + "Thigh"] = {.angle = 30};
-    p[std::string(leg) + "Shin"] = {.angle = -50};
-  }
-  p["body"] = {.angle = pitch};
-  p["tail"] = {.angle = 14};
-  p["mane"] = {.angle = -14};
-  p["cloak"] = {.angle = -10, .scaleX = 1.12f};
-  return p;
-}
-
-// Legs spread wide, the flying gallop of the top of a leap.
-Pose stretched(float pitch) {
-  Pose p;
-  p["nearForeThigh"] = {.angle = -55};
-  p["nearForeShin"] = {.angle = 20};
-  p["farForeThigh"] = {.angle = -42};
-  p["farForeShin"] = {.angle = 40};
-  p["nearHindThigh"] = {.angle = 48};
-  p["nearHindShin"] = {.angle = 6};
-  p["farHindThigh"] = {.angle = 38};
-  p["farHindShin"] = {.angle = -10};
-  p["body"] = {.angle = pitch};
-  p["tail"] = {.angle = -4};
-  p["mane"] = {.angle = -10};
-  p["cloak"] = {.angle = -8, .scaleX = 1.1f};
-  return p;
-}
-
-Pose withRoot(Pose p, PartPose root) {
-  p["root"] = root;
-  return p;
 }
 
 Motion keyed(int frames, std::vector<RigKey> keys, bool loop = false) {
@@ -426,13 +297,42 @@ void addRibbon(Mesh& mesh, const std::vector<Vec2>& run, float width, Color colo
     }
 }
 
+// Lights the sky-facing stretches of one closed contour, just inside it, into `mesh`, leaving
+// dark the points `hidden` names (those under another part, or too near the ground).
+void lightEdges(Mesh& mesh, const std::vector<Vec2>& contour, const std::function<bool(Vec2)>& hidden,
+                const RimLightStyle& style = kRim) {
+  const float inset = style.width / 2;
+  for (const Polyline& edge : skyFacingEdges(Path().polygon(contour, true), style.minUp, 0.5f)) {
+    std::vector<Vec2> run;
+    auto flush = [&] {
+      if (run.size() >= 2) addRibbon(mesh, run, style.width, style.color);
+      run.clear();
+    };
+    const size_t n = edge.points.size();
+    for (size_t q = 0; q < n; ++q) {
+      const Vec2 a = edge.points[q > 0 ? q - 1 : q], b = edge.points[q + 1 < n ? q + 1 : q];
+      const float dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+      Vec2 in{0, 1};
+      if (l > 0) {
+        in = {-dy / l, dx / l};
+        if (in.y < 0) in = {-in.x, -in.y};
+      }
+      if (hidden(edge.points[q])) {
+        flush();
+      } else {
+        run.push_back({edge.points[q].x + in.x * inset, edge.points[q].y + in.y * inset});
+      }
+    }
+    flush();
+  }
+}
+
 // The rim of sky light for each frame of a motion: every part's sky-facing edges, posed as the
 // frame poses them, less the stretches that lie inside another part, so only the outline of the
 // whole figure is lit. Shown on that frame over the figure, as opaque as its most opaque part.
 void placeRim(Symbol& s, Library& lib, const Rig& rig, const Outlines& outlines, const Motion& motion,
               int first) {
   const std::vector<std::vector<PlacementPose>> tracks = rig.sample(motion);
-  const float inset = kRim.width / 2;
   for (int k = 0; k < motion.frames; ++k) {
     std::vector<std::vector<Vec2>> polys;  // every posed contour
     std::vector<size_t> owner;             // the outline each came from
@@ -460,30 +360,7 @@ void placeRim(Symbol& s, Library& lib, const Rig& rig, const Outlines& outlines,
     for (size_t c = 0; c < polys.size(); ++c) {
       // The hooves' tops would glint like sparks: the legs hide light, but catch none.
       if (outlines[owner[c]].first.ends_with("Shin")) continue;
-      for (const Polyline& edge : skyFacingEdges(Path().polygon(polys[c], true), kRim.minUp, 0.5f)) {
-        std::vector<Vec2> run;
-        auto flush = [&] {
-          if (run.size() >= 2) addRibbon(rim, run, kRim.width, kRim.color);
-          run.clear();
-        };
-        const size_t n = edge.points.size();
-        for (size_t q = 0; q < n; ++q) {
-          const Vec2 a = edge.points[q > 0 ? q - 1 : q], b = edge.points[q + 1 < n ? q + 1 : q];
-          const float dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
-          Vec2 in{0, 1};
-          if (l > 0) {
-            in = {-dy / l, dx / l};
-            if (in.y < 0) in = {-in.x, -in.y};
-          }
-          const Vec2 pt{edge.points[q].x + in.x * inset, edge.points[q].y + in.y * inset};
-          if (covered(c, edge.points[q])) {
-            flush();
-          } else {
-            run.push_back(pt);
-          }
-        }
-        flush();
-      }
+      lightEdges(rim, polys[c], [&](Vec2 q) { return covered(c, q); });
     }
     if (rim.indices.empty()) continue;
     rim.computeBounds();
@@ -493,15 +370,274 @@ void placeRim(Symbol& s, Library& lib, const Rig& rig, const Outlines& outlines,
   }
 }
 
+// ---- the pale horse ----------------------------------------------------------------------
+
+// The horse and its rider are the shared figures (hooves near y = 0, a horse 100 units at the
+// withers), scaled to this clip: their ground line falls 77 px below the origin, the horse
+// about 100 px long from tail root to nose.
+constexpr float kFigureScale = 0.46f;
+constexpr float kFigureX = 52;      // where the figures' x = 0 falls
+constexpr float kHoofY = 77;
+constexpr Vec2 kHand{57, 41.5f};    // Death's lance hand, where the game hangs the lance
+constexpr Vec2 kPivot{50, 44};      // the whole figure turns about the middle of the back
+constexpr float kTwoPi = 6.2831853f;
+// The horse's rim is finer than the dragon's: its mane and tail are drawn strand by strand.
+const RimLightStyle kHorseRim{kRim.color, 1.1f, 0.35f};
+
+// One frame's shape: the angles of the four legs (upper bone, lower bone, from straight down,
+// positive forward), the carriage of the neck, Death's turn about the saddle and the phase of
+// the wind in the mane, tail and cloak. `pitch` turns the whole figure (negative: nose up);
+// `ground` is 1 where the lowest hoof is set on the ground, 0 where the legs hang free.
+struct Stride {
+  float foreNear[2] = {0, 0}, foreFar[2] = {0, 0}, hindNear[2] = {0, 0}, hindFar[2] = {0, 0};
+  float neck = 10;
+  float lean = 0;
+  float wind = 0;
+  float pitch = 0;
+  float ground = 1;
+};
+
+Stride lerp(const Stride& a, const Stride& b, float t) {
+  auto mixed = [t](float x, float y) { return x + (y - x) * t; };
+  Stride s;
+  for (int i = 0; i < 2; ++i) {
+    s.foreNear[i] = mixed(a.foreNear[i], b.foreNear[i]);
+    s.foreFar[i] = mixed(a.foreFar[i], b.foreFar[i]);
+    s.hindNear[i] = mixed(a.hindNear[i], b.hindNear[i]);
+    s.hindFar[i] = mixed(a.hindFar[i], b.hindFar[i]);
+  }
+  s.neck = mixed(a.neck, b.neck);
+  s.lean = mixed(a.lean, b.lean);
+  s.wind = mixed(a.wind, b.wind);
+  s.pitch = mixed(a.pitch, b.pitch);
+  s.ground = mixed(a.ground, b.ground);
+  return s;
+}
+
+// One leg's stride in eight poses, from the hoof's strike: strike, support, late support,
+// push-off, lift, fold, swing, reach. The foreleg folds at the knee, the hind leg at the hock.
+constexpr float kForeCycle[8][2] = {{28, 22}, {10, 4}, {-10, -14}, {-28, -34},
+                                    {-15, -75}, {35, -45}, {60, 20}, {58, 55}};
+constexpr float kHindCycle[8][2] = {{18, 22}, {0, 8}, {-22, -6}, {-45, -40},
+                                    {-55, -72}, {-30, 15}, {0, 30}, {20, 35}};
+
+// The gallop's k-th pose of eight: the hooves strike in turn, far hind, near hind, far fore,
+// near fore, then the horse gathers itself in the air. The forehand rises as the hind legs
+// land and dips as the forelegs do; the head nods with it.
+Stride gallopKey(int k) {
+  auto set = [k](float out[2], const float cycle[8][2], int strike) {
+    const int i = ((k - strike) % 8 + 8) % 8;
+    out[0] = cycle[i][0];
+    out[1] = cycle[i][1];
+  };
+  Stride s;
+  set(s.hindFar, kHindCycle, 0);
+  set(s.hindNear, kHindCycle, 1);
+  set(s.foreFar, kForeCycle, 3);
+  set(s.foreNear, kForeCycle, 4);
+  const float a = kTwoPi * static_cast<float>(k) / 8;
+  s.pitch = -2.5f * std::cos(a - 0.4f);
+  s.neck = 10 + 5 * std::cos(a - kTwoPi * 4.5f / 8);
+  s.lean = 1.5f * std::sin(a);
+  return s;
+}
+
+// Legs gathered under the body for a leap.
+Stride tucked(float pitch) {
+  Stride s;
+  s.foreNear[0] = 62, s.foreNear[1] = -50;
+  s.foreFar[0] = 54, s.foreFar[1] = -58;
+  s.hindNear[0] = -40, s.hindNear[1] = 45;
+  s.hindFar[0] = -48, s.hindFar[1] = 35;
+  s.neck = 4;
+  s.pitch = pitch;
+  s.ground = 0;
+  return s;
+}
+
+// Legs spread wide, the flying gallop of the top of a leap.
+Stride stretched(float pitch) {
+  Stride s;
+  s.foreNear[0] = 64, s.foreNear[1] = 72;
+  s.foreFar[0] = 48, s.foreFar[1] = 40;
+  s.hindNear[0] = -58, s.hindNear[1] = -76;
+  s.hindFar[0] = -46, s.hindFar[1] = -56;
+  s.neck = 14;
+  s.pitch = pitch;
+  s.ground = 0;
+  return s;
+}
+
+// The whole figure's placement on top of its stride: a fade, a shift, a grow and a turn.
+struct Root {
+  float alpha = 1, dx = 0, dy = 0, scale = 1, angle = 0;
+};
+
+Root rootAt(float alpha, float dy = 0, float scale = 1, float angle = 0, float dx = 0) {
+  return {alpha, dx, dy, scale, angle};
+}
+
+Root lerp(const Root& a, const Root& b, float t) {
+  auto mixed = [t](float x, float y) { return x + (y - x) * t; };
+  return {mixed(a.alpha, b.alpha), mixed(a.dx, b.dx), mixed(a.dy, b.dy), mixed(a.scale, b.scale),
+          mixed(a.angle, b.angle)};
+}
+
+struct StrideKey {
+  int frame = 1;
+  Stride stride;
+  Root root = {};
+  Ease ease = Ease::InOutSine;
+};
+
+// The horse's pictures, one per distinct stride, each tessellated once however many frames
+// show it: the far legs in violet behind, horse and rider as one shape in front with the sky's
+// light along its top edges, the horse's red eye and Death's burning in the hood.
+class HorseFigures {
+ public:
+  explicit HorseFigures(Library& library) : library_(library) {
+    groundY_ = lowest(gallopKey(1));
+    const Affine toFigure = toStage().inverse();
+    hand_ = toFigure.apply(kHand);
+  }
+
+  struct Figure {
+    const Mesh* mesh = nullptr;
+    float lift = 0;  // how far to lower the figure, in px, to set its lowest hoof on the ground
+  };
+
+  const Figure& at(const Stride& s) {
+    std::vector<int> key;
+    for (float v : {s.foreNear[0], s.foreNear[1], s.foreFar[0], s.foreFar[1], s.hindNear[0],
+                    s.hindNear[1], s.hindFar[0], s.hindFar[1], s.neck, s.lean, s.wind})
+      key.push_back(static_cast<int>(std::lround(v * 20)));
+    auto found = cache_.find(key);
+    if (found != cache_.end()) return found->second;
+    return cache_.emplace(std::move(key), build(s)).first->second;
+  }
+
+ private:
+  static figures::HorseLegs legsOf(const Stride& s) {
+    figures::HorseLegs legs;
+    for (int i = 0; i < 2; ++i) {
+      legs.foreNear[i] = s.foreNear[i];
+      legs.foreFar[i] = s.foreFar[i];
+      legs.hindNear[i] = s.hindNear[i];
+      legs.hindFar[i] = s.hindFar[i];
+    }
+    legs.neck = s.neck;
+    legs.flowing = true;
+    legs.wind = s.wind;
+    return legs;
+  }
+
+  // The figures' coordinates to the clip's, before the ground is set.
+  Affine toStage() const {
+    return Affine::translate(kFigureX, kHoofY) * Affine::scale(kFigureScale, kFigureScale) *
+           Affine::translate(0, -groundY_);
+  }
+
+  static float lowestOf(const Path& p) {
+    float y = -1e9f;
+    for (const Polyline& line : p.flatten(1))
+      for (Vec2 q : line.points) y = std::max(y, q.y);
+    return y;
+  }
+
+  static float lowest(const Stride& s) {
+    const figures::HorseLegs legs = legsOf(s);
+    return std::max(lowestOf(figures::horseNearPieces(legs)), lowestOf(figures::horseFarLegPieces(legs)));
+  }
+
+  Figure build(const Stride& s) {
+    const figures::HorseLegs legs = legsOf(s);
+    // The rider turns about the saddle; the mesh is drawn about the figure's pivot.
+    const Affine seat = Affine::translate(0, -100) * Affine::rotate(s.lean) * Affine::translate(0, 100);
+    const Affine m = Affine::translate(-kPivot.x, -kPivot.y) * toStage();
+    const Path far = figures::horseFarLegPieces(legs).transformed(m);
+    Path near = figures::horseNearPieces(legs);
+    near.append(figures::deathRidingPieces(hand_, s.wind).transformed(seat));
+    near = near.transformed(m);
+    Picture pic;
+    pic.fill(far, kFarInk);
+    pic.fill(near, kInk);
+    const Vec2 eye = m.apply(figures::horseEye(legs));
+    pic.fill(Path().circle(eye.x, eye.y, 1.1f), withAlpha(pal::crimson, 0.9f));
+    // Death's eyes burn in the hood's shadow: a soft halo and two points, the far one dimmer.
+    const Vec2 eyes = m.apply(seat.apply(figures::deathRidingEyes()));
+    pic.fill(Path().circle(eyes.x, eyes.y, 5.5f),
+             Paint::radial(eyes, 5.5f, {{0, withAlpha(pal::deathGlow, 0.75f)},
+                                        {0.4f, withAlpha(pal::deathGlow, 0.3f)},
+                                        {1, withAlpha(pal::deathGlow, 0)}}));
+    pic.fill(Path().circle(eyes.x + 1.1f, eyes.y, 1.15f), pal::deathGlow);
+    pic.fill(Path().circle(eyes.x - 1.9f, eyes.y - 0.2f, 0.8f), withAlpha(pal::deathGlow, 0.7f));
+    Mesh mesh = pic.build();
+    // One rim along the whole figure's top edges: each piece's edges, less the stretches inside
+    // another piece. The hooves' tops stay dark rather than glint.
+    const float hooves = kHoofY - kPivot.y - 8;
+    std::vector<std::vector<Vec2>> pieces;
+    for (Polyline& line : near.flatten(0.5f))
+      if (line.points.size() >= 3) pieces.push_back(std::move(line.points));
+    for (size_t c = 0; c < pieces.size(); ++c)
+      lightEdges(mesh, pieces[c], [&](Vec2 q) {
+        if (q.y > hooves) return true;
+        for (size_t j = 0; j < pieces.size(); ++j)
+          if (j != c && inside(pieces[j], q)) return true;
+        return false;
+      }, kHorseRim);
+    mesh.computeBounds();
+    const float bottom = std::max(lowestOf(far), lowestOf(near)) + kPivot.y;
+    return {library_.addMesh(std::move(mesh)), kHoofY - bottom};
+  }
+
+  Library& library_;
+  float groundY_ = 0;
+  Vec2 hand_{};
+  std::map<std::vector<int>, Figure> cache_;
+};
+
+// The horse over frames first..first + frames - 1, its strides and placement eased between
+// keys. A looping span runs its last key on into the first; the wind flutters through it in
+// whole waves, so the loop meets itself.
+void placeHorse(Symbol& s, HorseFigures& figures, int first, int frames, std::vector<StrideKey> keys,
+                bool loop = false) {
+  for (int f = 1; f <= frames; ++f) {
+    size_t a = 0;
+    while (a + 1 < keys.size() && keys[a + 1].frame <= f) ++a;
+    const StrideKey& from = keys[a];
+    const bool wraps = a + 1 == keys.size();
+    const StrideKey* to = wraps ? (loop ? &keys.front() : nullptr) : &keys[a + 1];
+    Stride stride = from.stride;
+    Root root = from.root;
+    if (to != nullptr) {
+      const int end = wraps ? to->frame + frames : to->frame;
+      const float t = ease(from.ease, static_cast<float>(f - from.frame) / static_cast<float>(end - from.frame));
+      stride = lerp(from.stride, to->stride, t);
+      root = lerp(from.root, to->root, t);
+    }
+    if (root.alpha < 0.01f) continue;
+    stride.wind = loop ? 2 * kTwoPi * static_cast<float>(f - 1) / static_cast<float>(frames)
+                       : 0.8f * static_cast<float>(f - 1);
+    const HorseFigures::Figure& fig = figures.at(stride);
+    const float lift = stride.ground * std::clamp(fig.lift, -2.0f, 2.0f);
+    PlacementPose at;
+    at.x = kPivot.x + root.dx;
+    at.y = kPivot.y + root.dy + lift;
+    at.rotation = stride.pitch + root.angle;
+    at.scaleX = at.scaleY = root.scale;
+    at.alpha = root.alpha;
+    placeShape(s, fig.mesh, first + f - 1, first + f - 1, {at});
+  }
+}
+
 }  // namespace
 
 void buildHorse(Library& library) {
   constexpr int kFrames = 299;
-  Outlines horseOutlines, dragonOutlines;
-  const Rig horse = horseRig(horseOutlines);
+  Outlines dragonOutlines;
   const Rig dragon = dragonRig(dragonOutlines);
-  const std::vector<const Mesh*> horseMeshes = addRigMeshes(library, horse);
   const std::vector<const Mesh*> dragonMeshes = addRigMeshes(library, dragon);
+  HorseFigures figures(library);
   Puffs puffs;
   puffs.smoke = {smokeMesh(library, 21, 13, pal::night), smokeMesh(library, 22, 10, pal::violet),
                  smokeMesh(library, 23, 16, mix(pal::night, pal::violet, 0.4f))};
@@ -518,73 +654,58 @@ void buildHorse(Library& library) {
       {"_run", 287}};
   for (const auto& [label, frame] : labels) s.addLabel(label, frame);
 
-  auto horseAt = [&](int first, const Motion& m) {
-    placeRig(s, horse, horseMeshes, m, first);
-    placeRim(s, library, horse, horseOutlines, m, first);
+  auto horseAt = [&](int first, int frames, std::vector<StrideKey> keys) {
+    placeHorse(s, figures, first, frames, std::move(keys));
   };
   auto dragonAt = [&](int first, const Motion& m) {
     placeRig(s, dragon, dragonMeshes, m, first);
     placeRim(s, library, dragon, dragonOutlines, m, first);
   };
-  const Pose stand = gallopPose(2);
+  const Stride stand = gallopKey(2);
 
   // Frame 1 is empty. The spawn: Death and the horse rise out of gathering dark smoke.
   smokeBurst(s, puffs, 2, 19, 101, true, 10);
-  horseAt(2, keyed(18, {{1, withRoot(stand, faded(0, 14, 0.9f)), Ease::OutCubic},
-                        {12, withRoot(gallopPose(1), faded(1, 0, 1))},
-                        {18, gallopPose(2)}}));
+  horseAt(2, 18, {{1, stand, rootAt(0, 14, 0.9f), Ease::OutCubic}, {12, gallopKey(1)}, {18, gallopKey(2)}});
   // The leap: a gathering spring, then legs tucked.
-  horseAt(20, keyed(11, {{1, gallopPose(3), Ease::OutCubic},
-                         {4, tucked(-12)},
-                         {11, tucked(-6)}}));
+  horseAt(20, 11, {{1, gallopKey(3), {}, Ease::OutCubic}, {4, tucked(-12)}, {11, tucked(-6)}});
   // The dragon turns back into the horse in the air, through a puff of smoke.
   smokeBurst(s, puffs, 31, 37, 131, false, 7);
-  horseAt(31, keyed(7, {{1, withRoot(tucked(0), faded(0, 0, 0.8f)), Ease::OutCubic},
-                        {5, withRoot(stretched(-4), faded(1))},
-                        {7, stretched(-4)}}));
+  horseAt(31, 7, {{1, tucked(0), rootAt(0, 0, 0.8f), Ease::OutCubic}, {5, stretched(-4)}, {7, stretched(-4)}});
   // The top of the leap: a hanging, stretched stride.
-  horseAt(38, keyed(11, {{1, tucked(-6), Ease::InOutSine}, {6, stretched(-3)}, {11, stretched(0)}}));
+  horseAt(38, 11, {{1, tucked(-6)}, {6, stretched(-3)}, {11, stretched(0)}});
   // Falling: nose down, forelegs reaching for the ground.
-  horseAt(49, keyed(12, {{1, stretched(8)}, {12, stretched(10)}}));
-  // Banish on foot: the rider and horse crumble to ash and drift away.
+  horseAt(49, 12, {{1, stretched(8)}, {12, stretched(10)}});
+  // Banish on foot: the rider and horse crumble to ash and drift away, Death sinking back.
   {
-    Pose end = withRoot(stand, faded(0, -10, 1.05f, -3, -8));
-    end["deathTorso"] = {.angle = -20, .alpha = 0};
-    horseAt(61, keyed(28, {{1, withRoot(stand, faded(1)), Ease::InCubic}, {20, end}, {28, end}}));
+    Stride end = stand;
+    end.lean = -20;
+    horseAt(61, 28, {{1, stand, {}, Ease::InCubic}, {20, end, rootAt(0, -10, 1.05f, -3, -8)},
+                     {28, end, rootAt(0, -10, 1.05f, -3, -8)}});
     smokeBurst(s, puffs, 61, 88, 161, false, 12);
   }
   // The dragon touches down and is the horse again, galloping out of the smoke.
   smokeBurst(s, puffs, 89, 99, 189, false, 8, 50);
-  horseAt(89, keyed(11, {{1, withRoot(stretched(4), faded(0.1f, 0, 0.9f)), Ease::OutCubic},
-                         {6, withRoot(gallopPose(0), faded(1))},
-                         {11, gallopPose(1)}}));
+  horseAt(89, 11, {{1, stretched(4), rootAt(0.1f, 0, 0.9f), Ease::OutCubic}, {6, gallopKey(0)}, {11, gallopKey(1)}});
   // Landing: the weight drops through the legs, then the stride picks up.
   {
-    Pose land = gallopPose(2);
-    land["root"] = {.dy = 3};
-    land["body"] = {.angle = 4};
-    land["nearForeShin"] = {.angle = 18};
-    land["farForeShin"] = {.angle = 22};
-    horseAt(100, keyed(15, {{1, stretched(6), Ease::OutCubic}, {4, land}, {10, gallopPose(4)},
-                            {15, gallopPose(6)}}));
+    Stride land = gallopKey(2);
+    land.pitch = 4;
+    land.foreNear[0] = 14, land.foreNear[1] = 2;
+    land.foreFar[0] = 22, land.foreFar[1] = 8;
+    horseAt(100, 15, {{1, stretched(6), {}, Ease::OutCubic}, {4, land, rootAt(1, 3)}, {10, gallopKey(4)},
+                      {15, gallopKey(6)}});
   }
   // Banish after striking a platform's side: thrown back, then dissolving as it falls.
-  {
-    Pose hit = tucked(-28);
-    hit["root"] = {.dx = -6};
-    horseAt(115, keyed(24, {{1, stretched(0), Ease::OutCubic}, {6, withRoot(hit, faded(1, 0, 1, 0, -6))},
-                            {20, withRoot(tucked(-40), faded(0, -6, 1.05f, 0, -12))},
-                            {24, withRoot(tucked(-40), faded(0))}}));
-    smokeBurst(s, puffs, 118, 138, 215, false, 10);
-  }
+  horseAt(115, 24, {{1, stretched(0), {}, Ease::OutCubic}, {6, tucked(-28), rootAt(1, 0, 1, 0, -6)},
+                    {20, tucked(-40), rootAt(0, -6, 1.05f, 0, -12)}, {24, tucked(-40), rootAt(0)}});
+  smokeBurst(s, puffs, 118, 138, 215, false, 10);
   // Dragon flight: two beats of the wings, looping from frame 170.
   dragonAt(139, wingBeat(32, 2));
   dragonAt(171, wingBeat(17, 1));
   // Into dragon form: the horse vanishes in smoke and the dragon unfolds from it.
   smokeBurst(s, puffs, 188, 199, 288, false, 9);
-  horseAt(188, keyed(12, {{1, withRoot(tucked(-6), faded(1)), Ease::InCubic},
-                          {6, withRoot(tucked(-6), faded(0, 0, 0.8f))},
-                          {12, withRoot(tucked(-6), faded(0))}}));
+  horseAt(188, 12, {{1, tucked(-6), {}, Ease::InCubic}, {6, tucked(-6), rootAt(0, 0, 0.8f)},
+                    {12, tucked(-6), rootAt(0)}});
   {
     Motion m = wingBeat(12, 1);
     m.loop = false;
@@ -601,16 +722,14 @@ void buildHorse(Library& library) {
     dragonAt(200, m);
     smokeBurst(s, puffs, 200, 223, 300, false, 12, 30);
   }
-  // Banish by the knight's lance: Death is flung back off the horse and scatters.
+  // Banish by the knight's lance: Death is flung back in the saddle and scatters.
   {
-    Pose struck = gallopPose(5);
-    struck["deathTorso"] = {.angle = -50, .dx = -4, .dy = 2};
-    struck["deathHead"] = {.angle = -20};
-    struck["cloak"] = {.angle = 20};
-    Pose gone = withRoot(struck, faded(0, -6, 1.05f, -6, -14));
-    gone["deathTorso"] = {.angle = -80, .dx = -10, .dy = 6, .alpha = 0};
-    horseAt(224, keyed(23, {{1, gallopPose(3), Ease::OutCubic}, {5, struck, Ease::InCubic},
-                            {18, gone}, {23, gone}}));
+    Stride struck = gallopKey(5);
+    struck.lean = -35;
+    Stride gone = struck;
+    gone.lean = -60;
+    horseAt(224, 23, {{1, gallopKey(3), {}, Ease::OutCubic}, {5, struck, {}, Ease::InCubic},
+                      {18, gone, rootAt(0, -6, 1.05f, -6, -14)}, {23, gone, rootAt(0, -6, 1.05f, -6, -14)}});
     smokeBurst(s, puffs, 226, 246, 324, false, 11);
   }
   // Banish in dragon form against a platform's side: tumbling back as it fades.
@@ -623,7 +742,11 @@ void buildHorse(Library& library) {
     smokeBurst(s, puffs, 250, 271, 347, false, 11, 30);
   }
   // Frames 272-286 are empty: Death is gone. Then the gallop, looping from frame 299.
-  horseAt(287, gallop(13));
+  {
+    std::vector<StrideKey> keys;
+    for (int k = 0; k < 8; ++k) keys.push_back({1 + (k * 13) / 8, gallopKey(k)});
+    placeHorse(s, figures, 287, 13, std::move(keys), true);
+  }
 
   // The children the game reaches, all hidden hit areas but the shield.
   s.place(childClip(library, "deathHorseHitBox", "deathHorseHitBoxLIB", 0, 0, kFrames));

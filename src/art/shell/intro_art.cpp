@@ -9,7 +9,7 @@
 #include "art/pose.h"
 #include "art/rig_symbol.h"
 #include "art/rim_light.h"
-#include "art/shell/intro_figures.h"
+#include "art/figures.h"
 #include "art/shell/shell_kit.h"
 
 namespace dusk::art {
@@ -82,7 +82,7 @@ void glowingLanceHead(Picture& pic, Vec2 from, Vec2 to, float length, float widt
   const float dx = to.x - from.x, dy = to.y - from.y, l = std::hypot(dx, dy);
   const Vec2 mid{to.x + dx / l * length * 0.45f, to.y + dy / l * length * 0.45f};
   glow(pic, mid, length * 1.1f, pal::deathGlow, 0.4f);
-  pic.fill(intro::lanceHead(from, to, length, width), Paint::linear(to, {to.x + dx / l * length, to.y + dy / l * length},
+  pic.fill(figures::lanceHead(from, to, length, width), Paint::linear(to, {to.x + dx / l * length, to.y + dy / l * length},
                                                                    {{0, shade(pal::bone, 0.8f)}, {1, pal::deathGlow}}));
 }
 
@@ -320,7 +320,7 @@ const Mesh* pageOne(Library& lib) {
                           {196, 1, 16, 28, -4}, {628, 0, 18, 26, 6},  {668, 1, 20, 36, 8},  {760, 0, 22, 30, -6}};
   for (const Grave& g : graves) {
     const float y = graveHill(g.x) + 3;
-    Path p = g.kind ? intro::graveCross(g.w, g.h, g.lean) : intro::tombstone(g.w, g.h).transformed(Affine::rotate(g.lean));
+    Path p = g.kind ? figures::graveCross(g.w, g.h, g.lean) : figures::tombstone(g.w, g.h).transformed(Affine::rotate(g.lean));
     p.transform(Affine::translate(g.x, y));
     pic.fill(p, shade(pal::nearHills, 0.6f));
     addRimLight(pic, p, rim(withAlpha(pal::amber, 0.55f), 1.2f, 0.2f));
@@ -336,17 +336,17 @@ const Mesh* pageOne(Library& lib) {
 
   // A bare tree leans over the graves on the right.
   {
-    const Path tree = intro::bareTree(17, 230).transformed(Affine::translate(712, graveHill(712) + 2));
+    const Path tree = figures::bareTree(17, 230).transformed(Affine::translate(712, graveHill(712) + 2));
     pic.fill(tree, ink);
     addRimLight(pic, tree, rim(withAlpha(pal::crimson, 0.7f), 1.1f, 0.5f));
   }
 
   // The pale horse, facing Death, lit from the sunset on its left.
   const float horseX = 508, scale = 1.2f;
-  const intro::HorseLegs stand = intro::standingHorse();
+  const figures::HorseLegs stand = figures::standingHorse();
   {
     const Affine m = Affine::translate(horseX, graveHill(horseX) + 1) * Affine::scale(-scale, scale);
-    const Path body = intro::horse(stand).transformed(m);
+    const Path body = figures::horse(stand).transformed(m);
     pic.fill(Path().ellipse(horseX, graveHill(horseX) + 2, 90, 5), withAlpha(pal::playPlane, 0.6f));
     pic.fill(body, Paint::linear({horseX - 140, 0}, {horseX + 100, 0},
                                  {{0, mix(pal::bone, pal::amber, 0.25f)}, {0.55f, shade(pal::bone, 0.82f)},
@@ -366,7 +366,7 @@ const Mesh* pageOne(Library& lib) {
              pal::playPlane);
     pic.stroke(Path().moveTo(2, -96).lineTo(4, -62), pen(1.4f), pal::playPlane);
     pic.fill(Path().roundedRect(0, -62, 9, 4, 1.5f), pal::playPlane);
-    const Vec2 eye = intro::horseEye(stand);
+    const Vec2 eye = figures::horseEye(stand);
     pic.fill(Path().ellipse(eye.x, eye.y, 3, 2.2f), pal::playPlane);
     // Bridle: a strap across the face and the rein to Death's hand.
     pic.stroke(Path().moveTo(86, -144).cubicTo(94, -128, 100, -118, 106, -110), pen(1.5f), pal::nearHills);
@@ -377,11 +377,11 @@ const Mesh* pageOne(Library& lib) {
   {
     const float x = 298, y = graveHill(x) + 1, k = 1.22f;
     const Affine m = Affine::translate(x, y) * Affine::scale(k, k);
-    const Vec2 hand = m.apply(intro::deathStandingHand());
+    const Vec2 hand = m.apply(figures::deathStandingHand());
     const Vec2 foot{hand.x - 10, y + 2}, top{hand.x + 6, y - 236};
-    pic.fill(intro::lanceShaft(foot, top, 4.5f), ink);
+    pic.fill(figures::lanceShaft(foot, top, 4.5f), ink);
     glowingLanceHead(pic, foot, top, 30, 6);
-    const Path body = intro::deathStanding().transformed(m);
+    const Path body = figures::deathStanding().transformed(m);
     pic.fill(body, ink);
     addRimLight(pic, body, rim(withAlpha(pal::amber, 0.85f), 1.6f, -0.1f));
     // Bone fingers about the shaft, the rein running to the bridle.
@@ -390,7 +390,7 @@ const Mesh* pageOne(Library& lib) {
     const Vec2 bit{horseX - 106 * scale, graveHill(horseX) + 1 - 110 * scale};
     pic.stroke(Path().moveTo(hand.x + 2, hand.y + 4).quadTo((hand.x + bit.x) / 2, hand.y + 26, bit.x, bit.y), pen(1.5f),
                shade(pal::nearHills, 0.8f));
-    eyes(pic, m.apply(intro::deathStandingEyes()), k);
+    eyes(pic, m.apply(figures::deathStandingEyes()), k);
   }
   textBand(pic);
   return pic.addTo(lib);
@@ -462,7 +462,7 @@ Layers pageTwo(Library& lib) {
     pic.stroke(Path().moveTo(420, 330).lineTo(430, 320), pen(2), c);
     pic.stroke(Path().moveTo(444, 320).lineTo(444, 330), pen(1), c);
     for (float x : {90.0f, 300.0f, 780.0f, 840.0f})
-      pic.fill(intro::bareTree(static_cast<uint32_t>(x), 60).transformed(Affine::translate(x, 360)), c);
+      pic.fill(figures::bareTree(static_cast<uint32_t>(x), 60).transformed(Affine::translate(x, 360)), c);
     out.mid = pic.addTo(lib);
   }
   {
@@ -473,7 +473,7 @@ Layers pageTwo(Library& lib) {
     const Bird birds[] = {{150, 110, 1.3f, 0.1f}, {196, 134, 1.0f, 0.8f}, {240, 100, 0.8f, 0.4f},
                           {420, 70, 0.9f, 0.9f},  {700, 120, 1.1f, 0.2f}, {740, 96, 0.8f, 0.6f}};
     for (const Bird& b : birds)
-      pic.fill(intro::crow(b.phase).transformed(Affine::translate(b.x, b.y) * Affine::scale(b.k * 1.4f, b.k * 1.4f)),
+      pic.fill(figures::crow(b.phase).transformed(Affine::translate(b.x, b.y) * Affine::scale(b.k * 1.4f, b.k * 1.4f)),
                shade(pal::night, 0.8f));
     out.crows = pic.addTo(lib);
   }
@@ -491,17 +491,17 @@ Layers pageTwo(Library& lib) {
     for (int i = 0; i < 3; ++i) {
       const float x = lepers[i], k = 1.42f - 0.06f * i;
       const Affine m = Affine::translate(x, roadLine(x) + 2) * Affine::scale(k, k);
-      const Path body = intro::leperBody(7 + i).transformed(m);
+      const Path body = figures::leperBody(7 + i).transformed(m);
       pic.fill(body, ink);
       addRimLight(pic, body, rim(withAlpha(pal::amber, 0.8f), 1.3f, 0));
-      pic.fill(intro::leperRags(7 + i).transformed(m), withAlpha(shade(pal::bone, 0.78f), 0.85f));
+      pic.fill(figures::leperRags(7 + i).transformed(m), withAlpha(shade(pal::bone, 0.78f), 0.85f));
     }
     // A knight rides the other way, pennant and plume bright against the sky.
     {
       const float x = 560, k = 1.08f;
       const Affine m = Affine::translate(x, roadLine(x) + 1) * Affine::scale(-k, k);
-      const intro::HorseLegs walk = [] {
-        intro::HorseLegs l = intro::standingHorse();
+      const figures::HorseLegs walk = [] {
+        figures::HorseLegs l = figures::standingHorse();
         l.foreNear[0] = 24;
         l.foreNear[1] = -28;
         l.hindNear[0] = -24;
@@ -509,8 +509,8 @@ Layers pageTwo(Library& lib) {
         l.neck = 8;
         return l;
       }();
-      Path rider = intro::knightRider();
-      Path figure = intro::horse(walk);
+      Path rider = figures::knightRider();
+      Path figure = figures::horse(walk);
       figure.append(rider);
       shell::Silhouette merged;
       merged.fill(figure);
@@ -518,7 +518,7 @@ Layers pageTwo(Library& lib) {
       pic.fill(whole, ink);
       addRimLight(pic, whole, rim(withAlpha(pal::amber, 0.85f), 1.4f, -0.1f));
       pic.setTransform(m);
-      pic.fill(intro::knightCaparison(), pal::knightRed);
+      pic.fill(figures::knightCaparison(), pal::knightRed);
       StrokeStyle trim = pen(1.6f);
       pic.stroke(Path().moveTo(62, -44).lineTo(52, -50).lineTo(42, -40).lineTo(30, -48).lineTo(18, -40).lineTo(6, -48)
                      .lineTo(-6, -40).lineTo(-18, -48).lineTo(-30, -40).lineTo(-42, -48).lineTo(-54, -40)
@@ -528,19 +528,19 @@ Layers pageTwo(Library& lib) {
                    .cubicTo(-15, -106, -20, -116, -20, -134).close(),
                pal::knightRed);
       pic.stroke(Path().moveTo(-10, -132).lineTo(-10, -104).moveTo(-18, -124).lineTo(-2, -124), pen(2), pal::knightGold);
-      pic.fill(intro::knightPlume(), pal::knightGold);
-      pic.fill(intro::knightPennant(), pal::knightRed);
+      pic.fill(figures::knightPlume(), pal::knightGold);
+      pic.fill(figures::knightPennant(), pal::knightRed);
       pic.fill(Path().rect(-4, -152, 14, 2.5f), withAlpha(pal::amber, 0.8f));  // the helm's slit catching light
       pic.setTransform(Affine{});
     }
     // A dead tree by the road with crows in it.
     {
       const float x = 860;
-      const Path tree = intro::bareTree(29, 250).transformed(Affine::translate(x, roadLine(x) + 2));
+      const Path tree = figures::bareTree(29, 250).transformed(Affine::translate(x, roadLine(x) + 2));
       pic.fill(tree, ink);
       addRimLight(pic, tree, rim(withAlpha(pal::crimson, 0.7f), 1.1f, 0.5f));
       const Rect b = tree.controlBounds();
-      pic.fill(intro::crow(0.55f).transformed(Affine::translate(b.x + 30, b.y + 70) * Affine::scale(-1.3f, 1.3f)), ink);
+      pic.fill(figures::crow(0.55f).transformed(Affine::translate(b.x + 30, b.y + 70) * Affine::scale(-1.3f, 1.3f)), ink);
     }
     // Stones along the verge.
     for (float x : {40.0f, 330.0f, 372.0f, 690.0f})
@@ -613,23 +613,23 @@ const Mesh* pageThree(Library& lib) {
   {
     const float x = 344, k = 1.3f;
     const Affine m = Affine::translate(x, rideGround(x) + 30) * Affine::rotate(-3) * Affine::scale(k, k);
-    const intro::HorseLegs gallop = intro::gallopingHorse();
-    Path figure = intro::horse(gallop);
-    figure.append(intro::deathRiding());
+    const figures::HorseLegs gallop = figures::gallopingHorse();
+    Path figure = figures::horse(gallop);
+    figure.append(figures::deathRiding());
     shell::Silhouette merged;
     merged.fill(figure);
     const Path whole = merged.outline().transformed(m);
-    const Vec2 hand = m.apply(intro::deathRidingHand());
+    const Vec2 hand = m.apply(figures::deathRidingHand());
     const Vec2 butt = m.apply(Vec2{-40, -112}), tip = m.apply(Vec2{200, -150});
     pic.fill(Path().ellipse(x - 10, rideGround(x) + 1, 100, 4), withAlpha(pal::playPlane, 0.6f));
-    pic.fill(intro::lanceShaft(butt, tip, 4.5f), ink);
+    pic.fill(figures::lanceShaft(butt, tip, 4.5f), ink);
     pic.fill(whole, ink);
     addRimLight(pic, whole, rim(withAlpha(pal::amber, 0.9f), 1.7f, -0.05f));
-    addRimLight(pic, intro::lanceShaft(butt, tip, 4.5f), rim(withAlpha(pal::amber, 0.8f), 1.2f));
+    addRimLight(pic, figures::lanceShaft(butt, tip, 4.5f), rim(withAlpha(pal::amber, 0.8f), 1.2f));
     glowingLanceHead(pic, butt, tip, 34, 6.5f);
     for (int i = 0; i < 3; ++i)
       pic.fill(Path().roundedRect(hand.x - 5, hand.y - 4 + i * 3, 9, 2.2f, 1.1f), shade(pal::bone, 0.85f));
-    eyes(pic, m.apply(intro::deathRidingEyes()), k);
+    eyes(pic, m.apply(figures::deathRidingEyes()), k);
   }
   textBand(pic);
   return pic.addTo(lib);

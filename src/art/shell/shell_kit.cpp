@@ -103,6 +103,12 @@ Path Silhouette::outline() const {
   return out;
 }
 
+Path Silhouette::pieces() const {
+  Path out;
+  for (const Polyline& loop : contours_) out.polygon(loop.points, true);
+  return out;
+}
+
 void drawPanel(Picture& picture, Rect box, float radius, Color top, Color bottom, Color ink,
                float border) {
   picture.fill(Path().roundedRect(box.x, box.y, box.w, box.h, radius), ink);

@@ -46,6 +46,9 @@ class Silhouette {
   Silhouette& stroke(const Path& path, const StrokeStyle& style);
   Silhouette& line(std::vector<Vec2> points, float width, float endWidth = -1);
   Path outline() const;
+  // The pieces as they were given, each turned counter-clockwise and not merged: filled with
+  // the non-zero rule they cover what the outline does.
+  Path pieces() const;
 
  private:
   std::vector<Polyline> contours_;

@@ -1,12 +1,13 @@
-#include "art/shell/intro_figures.h"
+#include "art/figures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "art/noise.h"
 #include "art/shell/shell_kit.h"
 
-namespace dusk::art::intro {
+namespace dusk::art::figures {
 
 namespace {
 
@@ -74,32 +75,45 @@ HorseLegs gallopingHorse() {
   return g;
 }
 
-Path horse(const HorseLegs& legs) {
+namespace {
+
+enum class LegSet { All, Near, Far };
+
+shell::Silhouette horsePart(const HorseLegs& legs, LegSet set) {
   shell::Silhouette s;
-  Path torso;
-  torso.moveTo(-64, -98)
-      .cubicTo(-40, -106, 0, -94, 34, -100)
-      .cubicTo(52, -103, 68, -92, 67, -78)
-      .cubicTo(66, -66, 56, -58, 42, -56)
-      .cubicTo(16, -50, -18, -50, -42, -58)
-      .cubicTo(-58, -62, -74, -70, -79, -84)
-      .cubicTo(-81, -94, -74, -99, -64, -98)
-      .close();
-  s.fill(torso);
-  // The hind quarters and the shoulder carry the legs.
-  s.fill(Path().ellipse(-56, -74, 22, 20));
-  s.fill(Path().ellipse(46, -72, 17, 16));
+  if (set != LegSet::Far) {
+    Path torso;
+    torso.moveTo(-64, -98)
+        .cubicTo(-40, -106, 0, -94, 34, -100)
+        .cubicTo(52, -103, 68, -92, 67, -78)
+        .cubicTo(66, -66, 56, -58, 42, -56)
+        .cubicTo(16, -50, -18, -50, -42, -58)
+        .cubicTo(-58, -62, -74, -70, -79, -84)
+        .cubicTo(-81, -94, -74, -99, -64, -98)
+        .close();
+    s.fill(torso);
+    // The hind quarters and the shoulder carry the legs.
+    s.fill(Path().ellipse(-56, -74, 22, 20));
+    s.fill(Path().ellipse(46, -72, 17, 16));
+  }
   const Affine neck = Affine::translate(30, -96) * Affine::rotate(legs.neck) * Affine::translate(-30, 96);
-  const Path head = neckAndHead().transformed(neck);
-  s.fill(head);
-  addLeg(s, {42, -64}, legs.foreFar, 33, 27, 14);
+  if (set != LegSet::Far) s.fill(neckAndHead().transformed(neck));
+  if (set != LegSet::Near) {
+    addLeg(s, {42, -64}, legs.foreFar, 33, 27, 14);
+    addLeg(s, {-60, -62}, legs.hindFar, 34, 30, 17);
+  }
+  if (set == LegSet::Far) return s;
   addLeg(s, {50, -62}, legs.foreNear, 33, 27, 15);
-  addLeg(s, {-60, -62}, legs.hindFar, 34, 30, 17);
   addLeg(s, {-52, -60}, legs.hindNear, 34, 30, 18);
   // Tail and mane.
   if (legs.flowing) {
-    s.stroke(Path().moveTo(-76, -94).cubicTo(-96, -100, -118, -96, -142, -86), taper(12, 2));
-    s.stroke(Path().moveTo(-78, -90).cubicTo(-100, -88, -120, -78, -136, -66), taper(9, 1.5f));
+    const float w = legs.wind;
+    s.stroke(Path().moveTo(-76, -94).cubicTo(-96, -100 + 2 * std::sin(w), -118, -96 - 3 * std::sin(w + 0.8f),
+                                             -142, -86 + 4 * std::sin(w + 1.6f)),
+             taper(12, 2));
+    s.stroke(Path().moveTo(-78, -90).cubicTo(-100, -88 + 2 * std::sin(w + 0.5f), -120, -78 - 3 * std::sin(w + 1.3f),
+                                             -136, -66 + 4 * std::sin(w + 2.1f)),
+             taper(9, 1.5f));
   } else {
     s.stroke(Path().moveTo(-76, -92).cubicTo(-92, -84, -96, -60, -90, -32), taper(12, 3));
     s.stroke(Path().moveTo(-78, -88).cubicTo(-88, -74, -86, -52, -80, -36), taper(8, 2));
@@ -107,12 +121,19 @@ Path horse(const HorseLegs& legs) {
   for (int i = 0; i < 6; ++i) {
     const float t = static_cast<float>(i) / 5;
     const Vec2 root = neck.apply(Vec2{26 + 44 * t, -104 - 40 * t});
-    const Vec2 tip = legs.flowing ? Vec2{root.x - 26 - 4 * t, root.y - 4 + 6 * t}
+    const float flutter = legs.flowing ? 2.5f * std::sin(legs.wind + 1.1f * static_cast<float>(i)) : 0;
+    const Vec2 tip = legs.flowing ? Vec2{root.x - 26 - 4 * t, root.y - 4 + 6 * t + flutter}
                                   : Vec2{root.x - 12, root.y + 16 - 4 * t};
     s.stroke(Path().moveTo(root).quadTo((root.x + tip.x) / 2, root.y - 3, tip.x, tip.y), taper(8, 1.5f));
   }
-  return s.outline();
+  return s;
 }
+
+}  // namespace
+
+Path horse(const HorseLegs& legs) { return horsePart(legs, LegSet::All).outline(); }
+Path horseNearPieces(const HorseLegs& legs) { return horsePart(legs, LegSet::Near).pieces(); }
+Path horseFarLegPieces(const HorseLegs& legs) { return horsePart(legs, LegSet::Far).pieces(); }
 
 Vec2 horseEye(const HorseLegs& legs) {
   const Affine neck = Affine::translate(30, -96) * Affine::rotate(legs.neck) * Affine::translate(-30, 96);
@@ -147,7 +168,9 @@ Path deathStanding() {
 Vec2 deathStandingEyes() { return {13, -127}; }
 Vec2 deathStandingHand() { return {42, -92}; }
 
-Path deathRiding() {
+namespace {
+
+shell::Silhouette rider(Vec2 hand, float wind) {
   shell::Silhouette s;
   Path body;
   body.moveTo(2, -172)
@@ -158,24 +181,38 @@ Path deathRiding() {
       .cubicTo(-22, -118, -16, -152, 2, -172)
       .close();
   s.fill(body);
-  // The cloak, streaming back in tatters.
+  // The cloak, streaming back in tatters; the wind lifts and drops the points in turn.
+  auto flap = [wind](float x, float y, float phase) {
+    return Vec2{x, y + 3.5f * std::sin(wind + phase) * (-x / 130)};
+  };
   Path cloak;
   cloak.moveTo(0, -160)
-      .cubicTo(-40, -166, -84, -160, -128, -170)
-      .lineTo(-112, -156)
-      .lineTo(-140, -150)
-      .lineTo(-116, -140)
-      .lineTo(-134, -128)
-      .lineTo(-104, -124)
-      .lineTo(-114, -110)
+      .cubicTo(-40, -166, -84, -160, -128, -170 + 3.5f * std::sin(wind))
+      .lineTo(flap(-112, -156, 0.7f))
+      .lineTo(flap(-140, -150, 1.4f))
+      .lineTo(flap(-116, -140, 2.1f))
+      .lineTo(flap(-134, -128, 2.8f))
+      .lineTo(flap(-104, -124, 3.5f))
+      .lineTo(flap(-114, -110, 4.2f))
       .cubicTo(-72, -112, -40, -104, -16, -98)
       .close();
   s.fill(cloak);
-  // The leg along the horse's flank, and the arm couching the lance.
+  // The leg along the horse's flank, and the arm, bowed a little, out to the lance.
   s.stroke(Path().moveTo(-4, -100).cubicTo(4, -88, 10, -78, 14, -68), taper(15, 9));
-  s.stroke(Path().moveTo(6, -140).cubicTo(18, -132, 28, -126, 38, -122), taper(11, 8));
-  return s.outline();
+  const Vec2 shoulder{6, -140}, d{hand.x - shoulder.x, hand.y - shoulder.y};
+  const float l = std::max(1e-3f, std::hypot(d.x, d.y));
+  const Vec2 bow{-d.y / l * 2.2f, d.x / l * 2.2f};
+  s.stroke(Path().moveTo(shoulder).cubicTo(shoulder.x + d.x * 0.37f + bow.x, shoulder.y + d.y * 0.37f + bow.y,
+                                           shoulder.x + d.x * 0.69f + bow.x, shoulder.y + d.y * 0.69f + bow.y,
+                                           hand.x, hand.y),
+           taper(11, 8));
+  return s;
 }
+
+}  // namespace
+
+Path deathRiding() { return rider(deathRidingHand(), 0).outline(); }
+Path deathRidingPieces(Vec2 hand, float wind) { return rider(hand, wind).pieces(); }
 
 Vec2 deathRidingEyes() { return {19, -150}; }
 Vec2 deathRidingHand() { return {40, -122}; }
@@ -335,4 +372,4 @@ Path graveCross(float w, float h, float lean) {
   return s.outline().transformed(Affine::rotate(lean));
 }
 
-}  // namespace dusk::art::intro
+}  // namespace dusk::art::figures

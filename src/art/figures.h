@@ -7,7 +7,7 @@
 
 #include "art/path.h"
 
-namespace dusk::art::intro {
+namespace dusk::art::figures {
 
 // Leg angles in degrees from straight down, positive towards the front: upper bone, lower bone.
 struct HorseLegs {
@@ -17,12 +17,19 @@ struct HorseLegs {
   float hindFar[2] = {-4, 12};
   float neck = 0;  // turn of the neck and head about the withers, degrees (positive: lower)
   bool flowing = false;  // mane and tail streaming back in the wind
+  float wind = 0;        // the phase of the wind's flutter in a flowing mane and tail, radians
 };
 
 HorseLegs standingHorse();
 HorseLegs gallopingHorse();
 
 Path horse(const HorseLegs& legs);
+// The horse apart from its two far legs, and the far legs alone: drawn in two inks, the far
+// legs behind, they read apart in a gallop. These are the figure's pieces unmerged, each turned
+// counter-clockwise, for the non-zero fill rule: a figure posed anew every frame is filled and
+// lit piece by piece.
+Path horseNearPieces(const HorseLegs& legs);
+Path horseFarLegPieces(const HorseLegs& legs);
 // The eye of the horse, for a pale horse that shows one.
 Vec2 horseEye(const HorseLegs& legs);
 
@@ -32,6 +39,8 @@ Vec2 deathStandingEyes();   // between the two eyes, in the hood
 Vec2 deathStandingHand();   // where the lance is held
 // Death in the saddle, leaning into the gallop, cloak streaming back; seat at (0, -100).
 Path deathRiding();
+// Its pieces, the lance arm reaching to `hand` and the cloak's tatters fluttering at phase `wind`.
+Path deathRidingPieces(Vec2 hand, float wind);
 Vec2 deathRidingEyes();
 Vec2 deathRidingHand();
 
@@ -58,4 +67,4 @@ Path bareTree(uint32_t seed, float height);
 Path tombstone(float w, float h);
 Path graveCross(float w, float h, float lean);
 
-}  // namespace dusk::art::intro
+}  // namespace dusk::art::figures
