@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -181,13 +182,15 @@ int runSession(const Options& cli, const char* argv0) {
   ro.seed = o.seed;
   ro.phoneAdverts = o.variant != VariantChoice::Desktop;
   Runtime rt(ro);
-  art::buildSymbolLibrary(rt.library());
   // Synthesized once, and also for silent runs: when a sound ends is part of the game's state,
-  // so a run replays exactly only with the same sounds.
-  const sound::SoundBank sounds;
+  // so a run replays exactly only with the same sounds. Made beside the pictures.
+  std::future<std::unique_ptr<sound::SoundBank>> soundsMade = std::async(
+      std::launch::async, [] { return std::make_unique<sound::SoundBank>(); });
+  art::buildSymbolLibrary(rt.library());
+  const std::unique_ptr<sound::SoundBank> sounds = soundsMade.get();
   std::unique_ptr<GameHost> host;
   try {
-    host = makeGameHost(rt, o, &sounds);
+    host = makeGameHost(rt, o, sounds.get());
   } catch (const std::exception& e) {
     std::cerr << "dusklope: " << e.what() << "\n";
     return 1;

@@ -106,6 +106,23 @@ const Mesh* Library::addMesh(Mesh mesh) {
   return meshes_.back().get();
 }
 
+void Library::adopt(Library&& other) {
+  for (auto& m : other.meshes_) meshes_.push_back(std::move(m));
+  for (auto& sym : other.symbols_) {
+    if (byName_.count(sym->name())) {
+      shadowed_.push_back(std::move(sym));
+      continue;
+    }
+    byName_.emplace(sym->name(), sym.get());
+    symbols_.push_back(std::move(sym));
+  }
+  for (auto& sym : other.shadowed_) shadowed_.push_back(std::move(sym));
+  other.meshes_.clear();
+  other.symbols_.clear();
+  other.shadowed_.clear();
+  other.byName_.clear();
+}
+
 std::vector<const Symbol*> Library::all() const {
   std::vector<const Symbol*> out;
   out.reserve(symbols_.size());

@@ -107,8 +107,14 @@ class Library {
   const Mesh* addMesh(Mesh mesh);  // computes the bounds when they are empty
   std::vector<const Symbol*> all() const;  // in definition order
 
+  // Takes over every symbol and mesh of `other` (built apart, e.g. on another thread), after
+  // this library's own. A name this library already has keeps its first definition; the other's
+  // symbol of that name stays alive for whatever in `other` refers to it. Addresses are kept.
+  void adopt(Library&& other);
+
  private:
   std::vector<std::unique_ptr<Symbol>> symbols_;
+  std::vector<std::unique_ptr<Symbol>> shadowed_;  // adopted under a name already taken
   std::map<std::string, Symbol*, std::less<>> byName_;
   std::vector<std::unique_ptr<Mesh>> meshes_;
 };
