@@ -24,10 +24,13 @@ TEST(KeyMapping, GameCodesForSdlKeys) {
   }
 }
 
-SDL_Event keyEvent(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+// A key event at a physical position; `sym` is what the layout calls it.
+SDL_Event keyEvent(Uint32 type, SDL_Scancode where, Uint8 repeat = 0,
+                   SDL_Keycode sym = SDLK_UNKNOWN) {
   SDL_Event e{};
   e.type = type;
-  e.key.keysym.sym = key;
+  e.key.keysym.scancode = where;
+  e.key.keysym.sym = sym;
   e.key.repeat = repeat;
   return e;
 }
@@ -43,17 +46,28 @@ SDL_Event buttonEvent(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT)
 
 TEST(InputTranslation, KeysIgnoreRepeatsAndTheBackendsOwnKeys) {
   const StageView view;
-  TranslatedInput down = translateInput(keyEvent(SDL_KEYDOWN, SDLK_SPACE), view, false);
+  TranslatedInput down = translateInput(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE), view, false);
   ASSERT_EQ(down.count, 1);
   EXPECT_EQ(down.events[0].kind, InputEvent::Kind::KeyDown);
   EXPECT_EQ(down.events[0].code, 32);
-  TranslatedInput up = translateInput(keyEvent(SDL_KEYUP, SDLK_RSHIFT), view, false);
+  TranslatedInput up = translateInput(keyEvent(SDL_KEYUP, SDL_SCANCODE_RSHIFT), view, false);
   ASSERT_EQ(up.count, 1);
   EXPECT_EQ(up.events[0].kind, InputEvent::Kind::KeyUp);
   EXPECT_EQ(up.events[0].code, 16);
-  EXPECT_EQ(translateInput(keyEvent(SDL_KEYDOWN, SDLK_SPACE, 1), view, false).count, 0);
-  EXPECT_EQ(translateInput(keyEvent(SDL_KEYDOWN, SDLK_F11), view, false).count, 0);
-  EXPECT_EQ(translateInput(keyEvent(SDL_KEYDOWN, SDLK_F12), view, false).count, 0);
+  EXPECT_EQ(translateInput(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE, 1), view, false).count, 0);
+  EXPECT_EQ(translateInput(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_F11), view, false).count, 0);
+  EXPECT_EQ(translateInput(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_F12), view, false).count, 0);
+}
+
+TEST(InputTranslation, KeysGoByWhereTheySitNotByTheLayoutsNames) {
+  const StageView view;
+  // On a French board the key where W sits is called Z; the game still flies up with it.
+  TranslatedInput up = translateInput(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_W, 0, SDLK_z), view, false);
+  ASSERT_EQ(up.count, 1);
+  EXPECT_EQ(up.events[0].code, 87);
+  TranslatedInput x = translateInput(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_X, 0, SDLK_x), view, false);
+  ASSERT_EQ(x.count, 1);
+  EXPECT_EQ(x.events[0].code, 88);
 }
 
 TEST(InputTranslation, LeftButtonPressesAndTouchesInStagePixels) {

@@ -40,10 +40,12 @@ void push(SDL_Event e) {
   ASSERT_EQ(SDL_PushEvent(&e), 1);
 }
 
+// A key event as SDL sends it: where the key sits, and what the layout calls it.
 SDL_Event key(Uint32 type, SDL_Keycode k, Uint8 repeat = 0) {
   SDL_Event e{};
   e.type = type;
   e.key.keysym.sym = k;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
   e.key.repeat = repeat;
   return e;
 }

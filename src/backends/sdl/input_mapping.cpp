@@ -67,6 +67,33 @@ int gameKeyCode(SDL_Keycode key) {
   }
 }
 
+SDL_Keycode physicalKey(SDL_Scancode sc) {
+  // Keys by where they sit, named as on a US board, so W A S D stay a cross of keys on any
+  // layout. A table, not the keymap, so it answers the same before the video system starts.
+  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return SDLK_a + (sc - SDL_SCANCODE_A);
+  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return SDLK_1 + (sc - SDL_SCANCODE_1);
+  switch (sc) {
+    case SDL_SCANCODE_0: return SDLK_0;
+    case SDL_SCANCODE_SPACE: return SDLK_SPACE;
+    case SDL_SCANCODE_LSHIFT: return SDLK_LSHIFT;
+    case SDL_SCANCODE_RSHIFT: return SDLK_RSHIFT;
+    case SDL_SCANCODE_LCTRL: return SDLK_LCTRL;
+    case SDL_SCANCODE_RCTRL: return SDLK_RCTRL;
+    case SDL_SCANCODE_LALT: return SDLK_LALT;
+    case SDL_SCANCODE_RALT: return SDLK_RALT;
+    case SDL_SCANCODE_BACKSPACE: return SDLK_BACKSPACE;
+    case SDL_SCANCODE_TAB: return SDLK_TAB;
+    case SDL_SCANCODE_RETURN: return SDLK_RETURN;
+    case SDL_SCANCODE_KP_ENTER: return SDLK_KP_ENTER;
+    case SDL_SCANCODE_ESCAPE: return SDLK_ESCAPE;
+    case SDL_SCANCODE_LEFT: return SDLK_LEFT;
+    case SDL_SCANCODE_UP: return SDLK_UP;
+    case SDL_SCANCODE_RIGHT: return SDLK_RIGHT;
+    case SDL_SCANCODE_DOWN: return SDLK_DOWN;
+    default: return SDLK_UNKNOWN;
+  }
+}
+
 namespace {
 
 InputEvent pointerEvent(InputEvent::Kind kind, const StageView& view, int wx, int wy,
@@ -89,7 +116,7 @@ TranslatedInput translateInput(const SDL_Event& e, const StageView& view, bool m
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) break;  // the game sees one down per physical press
-      const int code = gameKeyCode(e.key.keysym.sym);
+      const int code = gameKeyCode(physicalKey(e.key.keysym.scancode));
       if (code == 0) break;
       InputEvent k;
       k.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;

@@ -29,6 +29,8 @@ StageView computeStageView(StageScaleMode mode, int targetWidth, int targetHeigh
 // The game's code for an SDL key, or 0 for keys the game does not know (F11 and F12 are the
 // backend's own and give 0).
 int gameKeyCode(SDL_Keycode key);
+// The key at a physical position, named as on a US keyboard.
+SDL_Keycode physicalKey(SDL_Scancode scancode);
 
 // At most two game events come from one SDL event (a press that is also a touch).
 struct TranslatedInput {
