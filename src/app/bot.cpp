@@ -1,5 +1,7 @@
 #include "app/bot.h"
 
+#include "app/pointer_input.h"
+
 namespace dusk {
 
 namespace {
@@ -13,16 +15,6 @@ InputEvent event(K k, int code = 0, double x = 0, double y = 0) {
   e.x = x;
   e.y = y;
   return e;
-}
-
-void click(Runtime& rt, Vec2 at, bool touch) {
-  rt.deliver(event(K::Move, 0, at.x, at.y));
-  rt.deliver(event(K::Press, 0, at.x, at.y));
-  rt.deliver(event(K::Release, 0, at.x, at.y));
-  if (touch) {
-    rt.deliver(event(K::TouchBegin, 0, at.x, at.y));
-    rt.deliver(event(K::TouchEnd, 0, at.x, at.y));
-  }
 }
 
 }  // namespace
@@ -50,7 +42,8 @@ void Bot::act(Runtime& rt, const BotView& view) {
     if (++menuWait_ < 40) return;
     menuWait_ = 0;
     if (view.menuButton) {
-      click(rt, *view.menuButton, touch_);
+      deliverClick(rt, *view.menuButton);
+      if (touch_) deliverTap(rt, *view.menuButton);
     } else if (!touch_) {
       rt.deliver(event(K::KeyDown, 32));
       rt.deliver(event(K::KeyUp, 32));
@@ -70,14 +63,8 @@ void Bot::act(Runtime& rt, const BotView& view) {
 
   if (random_.next() < 0.05) {
     const Vec2 at{float(300 + random_.next() * 480), float(40 + random_.next() * 380)};
-    if (touch_) {
-      rt.deliver(event(K::TouchBegin, 0, at.x, at.y));
-      rt.deliver(event(K::TouchEnd, 0, at.x, at.y));
-    } else {
-      rt.deliver(event(K::Move, 0, at.x, at.y));
-      rt.deliver(event(K::Press, 0, at.x, at.y));
-      rt.deliver(event(K::Release, 0, at.x, at.y));
-    }
+    if (touch_) deliverTap(rt, at);
+    else deliverClick(rt, at);
   }
 
   if (!touch_) {

@@ -1,6 +1,7 @@
 #include "app/game_host.h"
 
 #include "app/bot.h"
+#include "app/pointer_input.h"
 
 #include <charconv>
 
@@ -85,8 +86,7 @@ std::optional<Vec2> centreIfShown(GameHost& host, std::string_view path) {
   if (!o || !o->onStage()) return std::nullopt;
   for (const DisplayObject* p = o; p; p = p->parent())
     if (!p->visible()) return std::nullopt;
-  const Rect b = o->boundsIn(nullptr);
-  return Vec2{b.x + b.w / 2, b.y + b.h / 2};
+  return centreOf(*o);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/bot.h"
 #include "app/game_host.h"
 #include "app/input_script.h"
+#include "app/pointer_input.h"
 #include "app/watch.h"
 #include "art/symbol_library.h"
 #include "backends/headless/headless_backend.h"
@@ -109,16 +110,7 @@ class ScriptPlayer {
                   << "', which is not on the stage; ignored\n";
         continue;
       }
-      const Rect b = o->boundsIn(nullptr);
-      InputEvent ev;
-      ev.x = b.x + b.w / 2;
-      ev.y = b.y + b.h / 2;
-      ev.kind = InputEvent::Kind::Move;
-      rt.deliver(ev);
-      ev.kind = InputEvent::Kind::Press;
-      rt.deliver(ev);
-      ev.kind = InputEvent::Kind::Release;
-      rt.deliver(ev);
+      deliverClick(rt, centreOf(*o));
     }
   }
   uint64_t lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }

@@ -1,0 +1,15 @@
+#pragma once
+// Clicks and taps as the tools deliver them: the same events a player's mouse or finger makes.
+
+#include "platform/runtime.h"
+
+namespace dusk {
+
+// The centre of an object's box in stage pixels.
+Vec2 centreOf(const DisplayObject& object);
+// The pointer moves there, presses and releases.
+void deliverClick(Runtime& runtime, Vec2 at);
+// A finger touches there and lifts (touch 0).
+void deliverTap(Runtime& runtime, Vec2 at);
+
+}  // namespace dusk
