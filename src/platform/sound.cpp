@@ -210,11 +210,9 @@ void Mixer::render(Voice& v, float* out, int frames) {
     } else if (v.gain > v.target) {
       v.gain = std::max(v.gain - v.step, v.target);
     }
-    if (out) {
-      const float x = samples[v.pos] * v.gain;
-      out[2 * f] += x;
-      out[2 * f + 1] += x;
-    }
+    const float x = samples[v.pos] * v.gain;
+    out[2 * f] += x;
+    out[2 * f + 1] += x;
     ++v.pos;
     if (v.target == 0 && v.gain == 0) v.on = false;  // a finished fade
   }
@@ -253,13 +251,6 @@ void Mixer::mix(float* out, int frames) {
     out[2 * f + 1] = softClip(r);
   }
   limiterGain_ = env;
-}
-
-void Mixer::advanceSilently(int frames) {
-  if (frames <= 0) return;
-  const std::lock_guard lock(mutex_);
-  renderAll(nullptr, frames);
-  if (!clock_) advanceLocked(clockMs_ + frames * 1000.0 / kSampleRate);
 }
 
 void Mixer::setMasterGain(float g) {

@@ -76,7 +76,7 @@ class Mixer {
 
   // Game thread. Takes the program clock's time for sounds started from now on (a sound started
   // inside a timer handler starts at that tick's time). Without it the mixer's time is the last
-  // advanceTo (or advanceSilently) it was given.
+  // advanceTo it was given.
   void useClock(const Clock& clock) { clock_ = &clock; }
   // Game thread: time has reached `clockMs`. Every playing channel moves on by the time since
   // it started, and a sound that has played all its loops ends; an empty sound ends at the first
@@ -88,9 +88,6 @@ class Mixer {
   // Audio thread: adds every channel to what `out` holds (interleaved stereo floats, `frames`
   // frames) and limits the sum to -1..1. Safe to call while the game thread plays.
   void mix(float* out, int frames);
-  // Without an audio device: moves the read cursors on as mix() would, producing nothing. A
-  // mixer with no clock (see useClock) also takes its time from this.
-  void advanceSilently(int frames);
 
   // Scales the whole mix, before the limiter.
   void setMasterGain(float g);

@@ -137,18 +137,16 @@ TEST(AudioDeviceTest, TheDummyDriverOpensQuietly) {
   EXPECT_TRUE(messages.history().empty());
 }
 
-TEST(AudioDeviceTest, SilentClockMovesSoundsOnAndTheyEnd) {
-  Mixer mixer;
+// With no device at all, sounds still end on time: their ends follow the program clock.
+TEST(AudioDeviceTest, WithoutADeviceSoundsStillEndOnTime) {
+  Runtime runtime;
   Sound beep{"beep", std::vector<float>(kSampleRate / 10, 0.5f)};  // 100 ms
   bool ended = false;
-  ChannelRef ch = mixer.play(beep);
+  ChannelRef ch = runtime.mixer().play(beep);
   ch.onComplete([&] { ended = true; });
-  sdl::SilentMixerClock silence(mixer);
-  for (int i = 0; i < 2; ++i) silence.advance(1.0 / 28);
-  mixer.deliverCompletions();
+  for (int i = 0; i < 2; ++i) runtime.step();
   EXPECT_FALSE(ended);
-  for (int i = 0; i < 2; ++i) silence.advance(1.0 / 28);
-  mixer.deliverCompletions();
+  for (int i = 0; i < 2; ++i) runtime.step();
   EXPECT_TRUE(ended);
 }
 

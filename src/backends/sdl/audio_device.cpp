@@ -39,13 +39,6 @@ AudioDevice::~AudioDevice() {
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SilentMixerClock::advance(double seconds) {
-  pendingFrames_ += seconds * kSampleRate;
-  const int frames = int(pendingFrames_);
-  pendingFrames_ -= frames;
-  if (frames > 0) mixer_.advanceSilently(frames);
-}
-
 void AudioDevice::callback(void* userdata, Uint8* stream, int len) {
   std::memset(stream, 0, size_t(len));  // the mixer adds into the buffer
   auto& mixer = *static_cast<Mixer*>(userdata);

@@ -32,15 +32,4 @@ class AudioDevice {
   SDL_AudioDeviceID device_ = 0;
 };
 
-// Without a device the mixer is moved on by the time each step stands for.
-class SilentMixerClock {
- public:
-  explicit SilentMixerClock(Mixer& mixer) : mixer_(mixer) {}
-  void advance(double seconds);
-
- private:
-  Mixer& mixer_;
-  double pendingFrames_ = 0;  // fractions of a sample frame carried between steps
-};
-
 }  // namespace dusk::sdl

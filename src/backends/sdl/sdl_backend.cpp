@@ -52,11 +52,9 @@ int runCapture(Runtime& runtime, const SdlOptions& options,
                const std::function<void()>& beforeStep) {
   const TtfLibrary ttf;
   const FontSet fonts(options.fontDir, runtime.messages());
-  SilentMixerClock silence(runtime.mixer());
   for (int i = 0; i < options.screenshotAfterFrames; ++i) {
     if (beforeStep) beforeStep();
     runtime.step();
-    silence.advance(1.0 / (runtime.frameRate() > 0 ? runtime.frameRate() : FramePacer::kIdleRate));
   }
   if (!capture(runtime, fonts, options.screenshotPath)) return 1;
   runtime.messages().tell("Saved " + options.screenshotPath.string());
@@ -200,8 +198,6 @@ int runSdl(Runtime& runtime, const SdlOptions& options, const std::function<void
 
   std::optional<AudioDevice> audio;
   if (options.audio) audio.emplace(runtime.mixer(), runtime.messages(), options.audioDriver);
-  SilentMixerClock silence(runtime.mixer());
-  const bool silent = !audio || !audio->open();
 
   runtime.services().setUrlOpener(
       [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
@@ -246,7 +242,6 @@ int runSdl(Runtime& runtime, const SdlOptions& options, const std::function<void
     if (beforeStep) beforeStep();
     const double fps = runtime.frameRate();
     runtime.step();
-    if (silent) silence.advance(pacer.periodSeconds(fps));
     pacer.stepped(fps, SDL_GetPerformanceCounter());
     if (runtime.services().quitRequested()) break;
 
