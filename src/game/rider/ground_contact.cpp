@@ -45,7 +45,7 @@ void Game::groundContactAndGravity() {
       attachDolls();
     }
     if (fallBeacon && horse->y() > fallBeacon->y()) {
-      if (!gameOver && statusMessageText) statusMessageText->text = std::string(kAbyssMessage);
+      if (!gameOver && statusMessageText) statusMessageText->text.assign(kAbyssMessage);
       doTheGameOver("_ban_default");
     }
     if (chan_gallop_death.valid()) chan_gallop_death.stop();
