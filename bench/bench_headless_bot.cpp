@@ -8,12 +8,12 @@
 #include "art/symbol_library.h"
 #include "backends/headless/headless_backend.h"
 #include "sound/sound_bank.h"
-#include "temp_save_folder.h"
+#include "app/temp_folder.h"
 
 namespace {
 
 void BM_HeadlessBotFrames(benchmark::State& state) {
-  const dusk::bench::TempSaveFolder dir("bot-bench");
+  const dusk::TempFolder dir("bot-bench");
   if (!dir.ok()) {
     state.SkipWithError("no temporary folder");
     return;

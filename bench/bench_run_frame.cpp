@@ -6,12 +6,12 @@
 #include "art/symbol_library.h"
 #include "backends/headless/headless_backend.h"
 #include "game/core/game.h"
-#include "temp_save_folder.h"
+#include "app/temp_folder.h"
 
 namespace {
 
 void BM_RunFrame(benchmark::State& state) {
-  const dusk::bench::TempSaveFolder dir("run-bench");
+  const dusk::TempFolder dir("run-bench");
   if (!dir.ok()) {
     state.SkipWithError("no temporary folder");
     return;

@@ -1,7 +1,5 @@
 #include "app/session.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
 #include <future>
@@ -12,6 +10,7 @@
 #include "app/bot.h"
 #include "app/game_host.h"
 #include "app/input_script.h"
+#include "app/temp_folder.h"
 #include "app/pointer_input.h"
 #include "app/watch.h"
 #include "art/symbol_library.h"
@@ -41,23 +40,6 @@ fs::path fontFolder(const char* argv0) {
   if (ec) exe = fs::absolute(argv0, ec);
   return exe.parent_path() / "fonts";
 }
-
-// A temporary save folder for replays, so replaying never touches the player's own save.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string tmpl = (fs::temp_directory_path() / "dusklope-replay-XXXXXX").string();
-    if (char* p = mkdtemp(tmpl.data())) path_ = p;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 bool readScript(const std::string& file, bool replay, ParsedScript& out, std::string& error) {
   if (file == "-") {
@@ -149,8 +131,9 @@ int runSession(const Options& cli, const char* argv0) {
 
   std::unique_ptr<TempFolder> replaySave;
   if (!o.replayFile.empty() && o.saveDir.empty()) {
-    replaySave = std::make_unique<TempFolder>();
-    if (replaySave->path().empty()) {
+    // Replaying never touches the player's own save.
+    replaySave = std::make_unique<TempFolder>("replay");
+    if (!replaySave->ok()) {
       std::cerr << "dusklope: cannot make a temporary save folder for the replay\n";
       return 1;
     }

@@ -1,8 +1,9 @@
 // The program as a player or a script drives it: headless runs, bad input, recordings.
 
 #include <gtest/gtest.h>
+
+#include "app/temp_folder.h"
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,15 +22,7 @@ struct Result {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "dusklope-program-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  void SetUp() override { ASSERT_TRUE(folder_.ok()); }
 
   fs::path file(const std::string& name, const std::string& text = "") {
     const fs::path p = dir_ / name;
@@ -64,7 +57,8 @@ class ProgramTest : public ::testing::Test {
     return out.substr(start, out.find('"', start) - start);
   }
 
-  fs::path dir_;
+  dusk::TempFolder folder_{"program"};
+  const fs::path& dir_ = folder_.path();
 };
 
 // The intro's skip button, pressed through all three pages, then a few jumps in the menu.
