@@ -1,8 +1,6 @@
 // The program as a player or a script drives it: headless runs, bad input, recordings.
 
 #include <gtest/gtest.h>
-
-#include "app/temp_folder.h"
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -10,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "app/temp_folder.h"
 
 namespace {
 
