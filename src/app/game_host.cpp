@@ -39,19 +39,9 @@ class GameProgram : public GameHost {
     if (!ground) return std::nullopt;
     return double(ground->boundsIn().right() - game_.deathHorse->boundsIn().right());
   }
-  // The pool start-up builds: five enemies for each of the three platforms.
-  static constexpr uint32_t kEnemyPool = 15;
   bool objectAppearsLater(std::string_view path) const override {
     const std::string_view head = path.substr(0, path.find('.'));
-    struct Pool {
-      std::string_view prefix;
-      uint32_t count;
-    };
-    const Pool pools[] = {{"landScape", 3},
-                          {"backgroundMountain", 3},
-                          {"bigCave", 3},
-                          {"enemy", kEnemyPool}};
-    for (const Pool& pool : pools) {
+    for (const PoolName& pool : pools::all) {
       if (head.substr(0, pool.prefix.size()) != pool.prefix) continue;
       const std::string_view digits = head.substr(pool.prefix.size());
       uint32_t n = 0;

@@ -49,6 +49,20 @@ constexpr std::string_view bigCave = "bigCaveLIB";
 constexpr std::string_view mortality = "mortalityLIB";
 }  // namespace symbols
 
+// The names the pooled clips carry, prefix and index ("landScape0" .. "enemy14"), so tools can
+// tell them apart; `count` is how many start-up makes of each.
+struct PoolName {
+  std::string_view prefix;
+  uint32_t count;
+};
+namespace pools {
+constexpr PoolName landScape{"landScape", 3};
+constexpr PoolName backgroundMountain{"backgroundMountain", 3};
+constexpr PoolName bigCave{"bigCave", 3};
+constexpr PoolName enemy{"enemy", 15};  // five for each of the three platforms
+constexpr PoolName all[] = {landScape, backgroundMountain, bigCave, enemy};
+}  // namespace pools
+
 class Game : public BuildFlags,
              public TuningValues,
              public StartupState,

@@ -235,15 +235,15 @@ void Game::buildPools() {
     c.setVisible(false);
   };
   const uint32_t accessories = maxMountainAccessories;
-  landScapeArray.reserve(3);
-  landscapeBackgroundMountainArray.reserve(3);
-  bigCaveArray.reserve(3);
-  landScapeMountainAccessoryArray.reserve(3 * accessories);
-  bigCaveAccessoriesArray.reserve(3 * accessories);
-  for (int i = 0; i < 3; ++i) {
+  landScapeArray.reserve(pools::landScape.count);
+  landscapeBackgroundMountainArray.reserve(pools::backgroundMountain.count);
+  bigCaveArray.reserve(pools::bigCave.count);
+  landScapeMountainAccessoryArray.reserve(pools::backgroundMountain.count * accessories);
+  bigCaveAccessoriesArray.reserve(pools::bigCave.count * accessories);
+  for (uint32_t i = 0; i < pools::landScape.count; ++i) {
     PlatformSegment& seg = landScapeArray.emplace_back();
     seg.clip = makeClip(symbols::landScape);
-    seg.clip->name = "landScape" + std::to_string(i);  // so tools can tell the pool apart
+    seg.clip->name = std::string(pools::landScape.prefix) + std::to_string(i);
     prepare(*seg.clip);
     parent.addChild(*seg.clip);
   }
@@ -255,18 +255,18 @@ void Game::buildPools() {
       owner.addChild(*acc.clip);
     }
   };
-  for (int i = 0; i < 3; ++i) {
+  for (uint32_t i = 0; i < pools::backgroundMountain.count; ++i) {
     BackgroundPiece& piece = landscapeBackgroundMountainArray.emplace_back();
     piece.clip = makeClip(symbols::backgroundMountain);
-    piece.clip->name = "backgroundMountain" + std::to_string(i);
+    piece.clip->name = std::string(pools::backgroundMountain.prefix) + std::to_string(i);
     prepare(*piece.clip);
     parent.addChild(*piece.clip);
     withAccessories(*piece.clip, landScapeMountainAccessoryArray);
   }
-  for (int i = 0; i < 3; ++i) {
+  for (uint32_t i = 0; i < pools::bigCave.count; ++i) {
     CaveSegment& cave = bigCaveArray.emplace_back();
     cave.clip = makeClip(symbols::bigCave);
-    cave.clip->name = "bigCave" + std::to_string(i);
+    cave.clip->name = std::string(pools::bigCave.prefix) + std::to_string(i);
     prepare(*cave.clip);
     parent.addChild(*cave.clip);
     withAccessories(*cave.clip, bigCaveAccessoriesArray);
@@ -277,7 +277,7 @@ void Game::buildPools() {
   for (uint32_t i = 0; i < enemies; ++i) {
     EnemyRecord& enemy = deathEnemiesArray.emplace_back();
     enemy.clip = makeClip(symbols::mortality);
-    enemy.clip->name = "enemy" + std::to_string(i);
+    enemy.clip->name = std::string(pools::enemy.prefix) + std::to_string(i);
     enemy.clip->gotoAndStop(1);
     enemy.clip->setX(5000);
     enemy.clip->setY(-200);
