@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "art/shell/fader_art.h"
 #include "art/shell/info_window_art.h"
 #include "art/shell/intro_art.h"
 #include "art/shell/menu_art.h"
@@ -27,7 +28,7 @@ namespace {
 using Builder = void (*)(Library&);
 constexpr Builder kFamilies[] = {
     buildTestCard,      buildIntroArt, buildMenuArt,  buildInfoWindowArt,  buildResultsArt,
-    buildRunOverlayArt, buildRiderArt, buildWorldArt, buildRunInterfaceArt,
+    buildRunOverlayArt, buildRiderArt, buildWorldArt, buildRunInterfaceArt, buildFaderArt,
 };
 
 }  // namespace

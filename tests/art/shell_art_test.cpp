@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "art/shell/fader_art.h"
 #include "art/shell/info_window_art.h"
 #include "art/shell/intro_art.h"
 #include "art/shell/menu_art.h"
@@ -56,7 +57,7 @@ std::string describe(const Structure& s) {
 }
 
 const char* const kShellSymbols[] = {
-    "tarnelBigLogo",  "cutScene",       "skipCinematicButton", "dusklopeTitle",      "howToBeginGame",
+    "loadingCard",    "tarnelBigLogo",  "cutScene",       "skipCinematicButton", "dusklopeTitle",      "howToBeginGame",
     "playButtonState", "retryButton",    "openMapMenu",         "openPowersMenu",     "trialsButton",
     "playTips",       "credits",        "soundEffectsToggle",  "musicToggle",        "lateralInterface",
     "shellBackGround", "tarnelLogo",     "PCVersion",           "pauseGameButton",    "pauseText",
@@ -93,6 +94,7 @@ class ShellArt : public ::testing::Test {
     buildResultsArt(*full_);
     buildRunOverlayArt(*full_);
     buildRunInterfaceArt(*full_);
+    buildFaderArt(*full_);
     buildStageLayout(*full_);
   }
   static void TearDownTestSuite() {
@@ -131,6 +133,7 @@ TEST_F(ShellArt, TheStagePlacesThePicturesNotTheStandIns) {
   buildResultsArt(own);
   buildRunOverlayArt(own);
   buildRunInterfaceArt(own);
+  buildFaderArt(own);
   for (const char* name : kShellSymbols) {
     ASSERT_NE(own.find(name), nullptr) << name;
     ASSERT_NE(game.find(name), nullptr) << name;
@@ -140,7 +143,7 @@ TEST_F(ShellArt, TheStagePlacesThePicturesNotTheStandIns) {
   ASSERT_NE(main, nullptr);
   for (const Placement& p : main->placements()) {
     if (p.name == "cutScene" || p.name == "tarnelBigLogo" || p.name == "howToBeginGame" || p.name == "trials" ||
-        p.name == "deathChatBox" || p.name == "statusMessage") {
+        p.name == "deathChatBox" || p.name == "statusMessage" || p.name == "loadingCard") {
       EXPECT_EQ(p.symbol, game.find(p.name)) << p.name;
     }
   }

@@ -1,0 +1,112 @@
+#include "art/shell/fader_art.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "art/noise.h"
+#include "art/palette.h"
+#include "art/picture.h"
+#include "art/rig_symbol.h"
+#include "art/shell/shell_kit.h"
+
+namespace dusk::art {
+
+namespace {
+
+namespace pal = palette;
+
+constexpr float kW = 800, kH = 480;
+// The hem hangs in swags between the points the veil is held by, all below the stage's bottom
+// edge, so the veil at rest covers everything.
+constexpr float kHemTop = 492, kSwag = 200, kSag = 30;
+constexpr float kHemGlow = 46;  // the light under the hem reaches this far below it
+// Where the loading card writes the game's name and its line under it.
+constexpr Rect kWords{250, 150, 300, 160, false};
+
+float hemY(float x) {
+  const float along = std::fmod(x + kSwag * 4, kSwag) / kSwag;
+  return kHemTop + kSag * std::sin(std::numbers::pi_v<float> * along) + 4 * fractalNoise1(0xfade, x / 60, 2);
+}
+
+// The hem from right to left (x1 down to x0), `drop` px below it.
+void hemLine(Path& p, float x0, float x1, float drop) {
+  for (float x = x1; x > x0; x -= 5) p.lineTo(x, hemY(x) + drop);
+  p.lineTo(x0, hemY(x0) + drop);
+}
+
+const Mesh* veil(Library& lib) {
+  Picture pic;
+  const float x0 = -10, x1 = kW + 10, bottom = kHemTop + kSag;
+  Path body;
+  body.moveTo(x0, -10).lineTo(x1, -10).lineTo(x1, hemY(x1));
+  hemLine(body, x0, x1, 0);
+  body.close();
+  pic.fill(body, Paint::linear({0, 0}, {0, bottom}, {{0, pal::night},
+                                                     {0.5f, mix(pal::night, pal::violet, 0.55f)},
+                                                     {0.86f, pal::violet},
+                                                     {1, mix(pal::violet, pal::crimson, 0.45f)}}));
+  // Soft folds falling from the points the veil hangs by, darker between them.
+  for (float x = 0; x <= kW; x += kSwag) {
+    pic.fill(Path().ellipse(x + kSwag / 2, 250, 46, 330),
+             Paint::radial({x + kSwag / 2, 250}, 46, 330, {{0, withAlpha(pal::night, 0.32f)},
+                                                           {1, withAlpha(pal::night, 0)}}));
+    pic.fill(Path().ellipse(x, 230, 18, 300),
+             Paint::radial({x, 230}, 18, 300, {{0, withAlpha(pal::farHills, 0.16f)},
+                                               {1, withAlpha(pal::farHills, 0)}}));
+  }
+  // Stars, thinning towards the hem; none among the loading card's words, where a star would
+  // read as a stray letter.
+  Jitter j(0xd05c);
+  for (int i = 0; i < 80; ++i) {
+    const float x = j.range(8, kW - 8), y = 400 * j.unit() * j.unit() + 6, r = j.range(0.5f, 1.35f);
+    const float alpha = j.range(0.25f, 0.8f);
+    if (kWords.contains({x, y})) continue;
+    pic.fill(Path().circle(x, y, r), withAlpha(pal::bone, alpha));
+  }
+  // A new moon caught in the cloth, with its glow.
+  const Vec2 moon{648, 92};
+  pic.fill(Path().circle(moon.x, moon.y, 54), Paint::radial(moon, 54, {{0, withAlpha(pal::amber, 0.2f)},
+                                                                      {0.5f, withAlpha(pal::crimson, 0.07f)},
+                                                                      {1, withAlpha(pal::crimson, 0)}}));
+  pic.fill(shell::crescent(moon.x, moon.y, 17, 10, -35), withAlpha(pal::bone, 0.92f));
+  // The last of the sunset held in the hem: a glow below it and a thread of light along it.
+  Path glow;
+  glow.moveTo(x0, hemY(x0) - 2);
+  for (float x = x0; x < x1; x += 5) glow.lineTo(x, hemY(x) - 2);
+  glow.lineTo(x1, hemY(x1) - 2).lineTo(x1, hemY(x1) + kHemGlow);
+  hemLine(glow, x0, x1, kHemGlow);
+  glow.close();
+  pic.fill(glow, Paint::linear({0, kHemTop}, {0, bottom + kHemGlow}, {{0, withAlpha(pal::crimson, 0.5f)},
+                                                                      {0.45f, withAlpha(pal::crimson, 0.18f)},
+                                                                      {1, withAlpha(pal::crimson, 0)}}));
+  Path thread;
+  thread.moveTo(x0, hemY(x0) - 1.5f);
+  for (float x = x0; x < x1; x += 5) thread.lineTo(x, hemY(x) - 1.5f);
+  thread.lineTo(x1, hemY(x1) - 1.5f);
+  pic.stroke(thread, shell::pen(2.2f), withAlpha(pal::amber, 0.85f));
+  return pic.addTo(lib);
+}
+
+void defineLoadingCard(Library& lib, const Mesh* veilMesh) {
+  Symbol& s = lib.define("loadingCard", 1);
+  placeShape(s, veilMesh, 1, 1);
+  const TextStyle title = shell::textStyle(FontFace::Title, 76, pal::bone);
+  TextStyle shadow = title;
+  shadow.color = withAlpha(pal::night, 0.85f);
+  shell::placeText(s, "", "Dusklope", shadow, Rect::of(3, 163, kW, 96), 1, 1);
+  shell::placeText(s, "", "Dusklope", title, Rect::of(0, 160, kW, 96), 1, 1);
+  shell::placeText(s, "loadingText", "Loading\xE2\x80\xA6",
+                   shell::textStyle(FontFace::Body, 22, withAlpha(pal::bone, 0.7f)), Rect::of(0, 270, kW, 32), 1,
+                   1);
+  s.addStop(1);
+}
+
+}  // namespace
+
+void buildFaderArt(Library& library) {
+  const Mesh* veilMesh = veil(library);
+  defineLoadingCard(library, veilMesh);
+}
+
+}  // namespace dusk::art
