@@ -4,49 +4,32 @@
 
 #include <cstdint>
 
+#include "game/core/field_list.h"
 #include "platform/sound.h"
 
 namespace dusk {
 
-struct AudioState {
-  Sound snd_wind;
-  ChannelRef chan_wind;
-  double vol_wind = 2;
-  bool windIsPlaying = false;
-  double vol_themeVolume = 1;
-  double menuMusicVolume = 0.4;
-  ChannelRef chan_theme;
-  Sound snd_theme;
-  double pos_mainThemePosition = 0;  // ms into the theme, kept across a pause
-  Sound snd_spawn;
-  double vol_spawnVolume = 0.6;
-  ChannelRef chan_spawn;
-  Sound snd_banish;
-  double vol_banishVolume = 0.6;
-  ChannelRef chan_banish;
-  uint32_t lastSoundSet = 1;  // 1 on, 2 off
-  uint32_t lastMusicSet = 1;
+#define DUSK_AUDIO_FIELDS(F)                                                        \
+  F(Sound, snd_wind, {})                                                            \
+  F(ChannelRef, chan_wind, {})                                                      \
+  F(double, vol_wind, 2)                                                            \
+  F(bool, windIsPlaying, false)                                                     \
+  F(double, vol_themeVolume, 1)                                                     \
+  F(double, menuMusicVolume, 0.4)                                                   \
+  F(ChannelRef, chan_theme, {})                                                     \
+  F(Sound, snd_theme, {})                                                           \
+  F(double, pos_mainThemePosition, 0) /* ms into the theme, kept across a pause */  \
+  F(Sound, snd_spawn, {})                                                           \
+  F(double, vol_spawnVolume, 0.6)                                                   \
+  F(ChannelRef, chan_spawn, {})                                                     \
+  F(Sound, snd_banish, {})                                                          \
+  F(double, vol_banishVolume, 0.6)                                                  \
+  F(ChannelRef, chan_banish, {})                                                    \
+  F(uint32_t, lastSoundSet, 1) /* 1 on, 2 off */                                    \
+  F(uint32_t, lastMusicSet, 1)
 
-  template <class V>
-  void visitFields(V&& v) {
-    v("snd_wind", snd_wind);
-    v("chan_wind", chan_wind);
-    v("vol_wind", vol_wind);
-    v("windIsPlaying", windIsPlaying);
-    v("vol_themeVolume", vol_themeVolume);
-    v("menuMusicVolume", menuMusicVolume);
-    v("chan_theme", chan_theme);
-    v("snd_theme", snd_theme);
-    v("pos_mainThemePosition", pos_mainThemePosition);
-    v("snd_spawn", snd_spawn);
-    v("vol_spawnVolume", vol_spawnVolume);
-    v("chan_spawn", chan_spawn);
-    v("snd_banish", snd_banish);
-    v("vol_banishVolume", vol_banishVolume);
-    v("chan_banish", chan_banish);
-    v("lastSoundSet", lastSoundSet);
-    v("lastMusicSet", lastMusicSet);
-  }
+struct AudioState {
+  DUSK_FIELDS(DUSK_AUDIO_FIELDS)
 };
 
 // A soft, steady wind made here until the sound bank provides the real one.

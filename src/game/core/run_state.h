@@ -7,206 +7,126 @@
 #include <string>
 #include <vector>
 
+#include "game/core/field_list.h"
+
 namespace dusk {
 
-struct RiderRunState {
-  bool leapOfDeath = false;
-  double deathLeapHeight = 0;
-  double deathLeapStrength = 0;
-  bool deathIsGrounded = false;
-  bool deathIsFlying = false;
-  bool preventHoldingButtonForInfiniteJump = false;
-  bool deathHorseBumpingPlatform = false;
-  bool hasToCompleteMinimumJump = false;
-  double tempDeathJumpAcceleration = 0;
-  double gravityPull = 20;  // the rider drops onto the first platform
-  double deathTiltsForwardModifier = 0;
-  double TempJumpLeapForwardDeaccel = 0;
-  double flightDirection = 0;
-  bool fellInHole = false;
-  uint32_t deathShieldCurrentDuration = 0;
+#define DUSK_RIDER_RUN_FIELDS(F)                                            \
+  F(bool, leapOfDeath, false)                                               \
+  F(double, deathLeapHeight, 0)                                             \
+  F(double, deathLeapStrength, 0)                                           \
+  F(bool, deathIsGrounded, false)                                           \
+  F(bool, deathIsFlying, false)                                             \
+  F(bool, preventHoldingButtonForInfiniteJump, false)                       \
+  F(bool, deathHorseBumpingPlatform, false)                                 \
+  F(bool, hasToCompleteMinimumJump, false)                                  \
+  F(double, tempDeathJumpAcceleration, 0)                                   \
+  F(double, gravityPull, 20) /* the rider drops onto the first platform */  \
+  F(double, deathTiltsForwardModifier, 0)                                   \
+  F(double, TempJumpLeapForwardDeaccel, 0)                                  \
+  F(double, flightDirection, 0)                                             \
+  F(bool, fellInHole, false)                                                \
+  F(uint32_t, deathShieldCurrentDuration, 0)
 
-  template <class V>
-  void visitFields(V&& v) {
-    v("leapOfDeath", leapOfDeath);
-    v("deathLeapHeight", deathLeapHeight);
-    v("deathLeapStrength", deathLeapStrength);
-    v("deathIsGrounded", deathIsGrounded);
-    v("deathIsFlying", deathIsFlying);
-    v("preventHoldingButtonForInfiniteJump", preventHoldingButtonForInfiniteJump);
-    v("deathHorseBumpingPlatform", deathHorseBumpingPlatform);
-    v("hasToCompleteMinimumJump", hasToCompleteMinimumJump);
-    v("tempDeathJumpAcceleration", tempDeathJumpAcceleration);
-    v("gravityPull", gravityPull);
-    v("deathTiltsForwardModifier", deathTiltsForwardModifier);
-    v("TempJumpLeapForwardDeaccel", TempJumpLeapForwardDeaccel);
-    v("flightDirection", flightDirection);
-    v("fellInHole", fellInHole);
-    v("deathShieldCurrentDuration", deathShieldCurrentDuration);
-  }
+struct RiderRunState {
+  DUSK_FIELDS(DUSK_RIDER_RUN_FIELDS)
 };
+
+#define DUSK_RUN_FIELDS(F)                       \
+  F(uint32_t, activeLandscape, 0)                \
+  F(double, deathHorseCurrentSpeed, 0)           \
+  F(double, deathHorseCurrentTopSpeed, 0)        \
+  F(double, scoreCount, 0)                       \
+  F(uint32_t, currentScore, 0)                   \
+  F(uint32_t, deathToPlatformModifier, 0)        \
+  F(double, additionalBackGroundScrollSpeed, 0)  \
+  F(double, tiltGeneralModifier, 1)              \
+  F(double, tutorialCaseSpeed, 0)                \
+  F(uint32_t, whatMessageToShow, 0)              \
+  /* The developer build's frame counter. */     \
+  F(uint32_t, ticks, 0)                          \
+  F(double, framesPerSecond, 0)
 
 struct RunState {
-  uint32_t activeLandscape = 0;
-  double deathHorseCurrentSpeed = 0;
-  double deathHorseCurrentTopSpeed = 0;
-  double scoreCount = 0;
-  uint32_t currentScore = 0;
-  uint32_t deathToPlatformModifier = 0;
-  double additionalBackGroundScrollSpeed = 0;
-  double tiltGeneralModifier = 1;
-  double tutorialCaseSpeed = 0;
-  uint32_t whatMessageToShow = 0;
-  // The developer build's frame counter.
-  uint32_t ticks = 0;
-  double framesPerSecond = 0;
-
-  template <class V>
-  void visitFields(V&& v) {
-    v("activeLandscape", activeLandscape);
-    v("deathHorseCurrentSpeed", deathHorseCurrentSpeed);
-    v("deathHorseCurrentTopSpeed", deathHorseCurrentTopSpeed);
-    v("scoreCount", scoreCount);
-    v("currentScore", currentScore);
-    v("deathToPlatformModifier", deathToPlatformModifier);
-    v("additionalBackGroundScrollSpeed", additionalBackGroundScrollSpeed);
-    v("tiltGeneralModifier", tiltGeneralModifier);
-    v("tutorialCaseSpeed", tutorialCaseSpeed);
-    v("whatMessageToShow", whatMessageToShow);
-    v("ticks", ticks);
-    v("framesPerSecond", framesPerSecond);
-  }
+  DUSK_FIELDS(DUSK_RUN_FIELDS)
 };
+
+#define DUSK_SCORE_RUN_FIELDS(F)            \
+  F(uint32_t, comboMultiplier, 1)           \
+  F(uint32_t, multipleKill, 0)              \
+  F(bool, comboMarkHit5, false)             \
+  F(bool, comboMarkHit10, false)            \
+  F(bool, comboMarkHit15, false)            \
+  F(bool, comboMarkHit20, false)            \
+  F(bool, comboMarkHit30, false)            \
+  F(uint32_t, knightKillCount, 0)           \
+  F(bool, sendNewHiScore, false)            \
+  F(bool, killedWithDropDownAttack, false)  \
+  F(uint32_t, sessionKills, 0)              \
+  F(uint32_t, sessionMaxCombo, 0)
 
 struct ScoreRunState {
-  uint32_t comboMultiplier = 1;
-  uint32_t multipleKill = 0;
-  bool comboMarkHit5 = false;
-  bool comboMarkHit10 = false;
-  bool comboMarkHit15 = false;
-  bool comboMarkHit20 = false;
-  bool comboMarkHit30 = false;
-  uint32_t knightKillCount = 0;
-  bool sendNewHiScore = false;
-  bool killedWithDropDownAttack = false;
-  uint32_t sessionKills = 0;
-  uint32_t sessionMaxCombo = 0;
-
-  template <class V>
-  void visitFields(V&& v) {
-    v("comboMultiplier", comboMultiplier);
-    v("multipleKill", multipleKill);
-    v("comboMarkHit5", comboMarkHit5);
-    v("comboMarkHit10", comboMarkHit10);
-    v("comboMarkHit15", comboMarkHit15);
-    v("comboMarkHit20", comboMarkHit20);
-    v("comboMarkHit30", comboMarkHit30);
-    v("knightKillCount", knightKillCount);
-    v("sendNewHiScore", sendNewHiScore);
-    v("killedWithDropDownAttack", killedWithDropDownAttack);
-    v("sessionKills", sessionKills);
-    v("sessionMaxCombo", sessionMaxCombo);
-  }
+  DUSK_FIELDS(DUSK_SCORE_RUN_FIELDS)
 };
+
+#define DUSK_PLATFORM_RUN_FIELDS(F)               \
+  F(uint32_t, platformsUntilMountain, 0)          \
+  F(uint32_t, bigPlatformsInARow, 0)              \
+  F(double, goingUpCounter, 0)                    \
+  F(double, goingDownCounter, 0)                  \
+  F(uint32_t, platformType, 0)                    \
+  F(uint32_t, lastActivePlatform, 2)              \
+  F(uint32_t, currentEnemiesPerPlatform, 0)       \
+  F(uint32_t, currentEnemiesPerPlatformReset, 3)
 
 struct PlatformRunState {
-  uint32_t platformsUntilMountain = 0;
-  uint32_t bigPlatformsInARow = 0;
-  double goingUpCounter = 0;
-  double goingDownCounter = 0;
-  uint32_t platformType = 0;
-  uint32_t lastActivePlatform = 2;
-  uint32_t currentEnemiesPerPlatform = 0;
-  uint32_t currentEnemiesPerPlatformReset = 3;
-
-  template <class V>
-  void visitFields(V&& v) {
-    v("platformsUntilMountain", platformsUntilMountain);
-    v("bigPlatformsInARow", bigPlatformsInARow);
-    v("goingUpCounter", goingUpCounter);
-    v("goingDownCounter", goingDownCounter);
-    v("platformType", platformType);
-    v("lastActivePlatform", lastActivePlatform);
-    v("currentEnemiesPerPlatform", currentEnemiesPerPlatform);
-    v("currentEnemiesPerPlatformReset", currentEnemiesPerPlatformReset);
-  }
+  DUSK_FIELDS(DUSK_PLATFORM_RUN_FIELDS)
 };
+
+#define DUSK_CAVE_RUN_FIELDS(F)                  \
+  F(bool, bigCavernActive, false)                \
+  F(uint32_t, currentCave, 0)                    \
+  F(uint32_t, caveSize, 0)                       \
+  F(uint32_t, platformsAfterCave, 0)             \
+  F(bool, caveXPlatformOffsetUsed, false)        \
+  F(std::string, caveIsComingStatus, "nothing")  \
+  F(bool, caveHasNoWall, false)                  \
+  F(bool, firstNoWallCave, false)                \
+  F(bool, lastNoWallCave, false)                 \
+  F(std::string, caveGroundType, {})             \
+  F(uint32_t, caveGroundLength, 0)
 
 struct CaveRunState {
-  bool bigCavernActive = false;
-  uint32_t currentCave = 0;
-  uint32_t caveSize = 0;
-  uint32_t platformsAfterCave = 0;
-  bool caveXPlatformOffsetUsed = false;
-  std::string caveIsComingStatus = "nothing";
-  bool caveHasNoWall = false;
-  bool firstNoWallCave = false;
-  bool lastNoWallCave = false;
-  std::string caveGroundType;
-  uint32_t caveGroundLength = 0;
-
-  template <class V>
-  void visitFields(V&& v) {
-    v("bigCavernActive", bigCavernActive);
-    v("currentCave", currentCave);
-    v("caveSize", caveSize);
-    v("platformsAfterCave", platformsAfterCave);
-    v("caveXPlatformOffsetUsed", caveXPlatformOffsetUsed);
-    v("caveIsComingStatus", caveIsComingStatus);
-    v("caveHasNoWall", caveHasNoWall);
-    v("firstNoWallCave", firstNoWallCave);
-    v("lastNoWallCave", lastNoWallCave);
-    v("caveGroundType", caveGroundType);
-    v("caveGroundLength", caveGroundLength);
-  }
+  DUSK_FIELDS(DUSK_CAVE_RUN_FIELDS)
 };
+
+#define DUSK_ENEMY_RUN_FIELDS(F)                    \
+  F(bool, killedFirstKnight, false)                 \
+  F(bool, knightIsHit, true)                        \
+  F(bool, flyingDuelWithKnight, false)              \
+  F(bool, flyingDuelNoPlatforms, false)             \
+  F(bool, flyingDuelPlatformsRestored, true)        \
+  F(uint32_t, caveRockConsecutiveAttacks, 0)        \
+  F(uint32_t, lightningCloudConsecutiveAttacks, 0)  \
+  F(bool, caveRocksAreReadyToRock, false)           \
+  F(bool, lightningCloudsAreReadyToRock, false)     \
+  F(bool, allowRockCaveSpawn, true)                 \
+  F(bool, allowLightningCloudSpawn, true)           \
+  F(uint32_t, currentBatsOnScreen, 0)               \
+  F(std::string, lastPesantDeath, "d1")
 
 struct EnemyRunState {
-  bool killedFirstKnight = false;
-  bool knightIsHit = true;
-  bool flyingDuelWithKnight = false;
-  bool flyingDuelNoPlatforms = false;
-  bool flyingDuelPlatformsRestored = true;
-  uint32_t caveRockConsecutiveAttacks = 0;
-  uint32_t lightningCloudConsecutiveAttacks = 0;
-  bool caveRocksAreReadyToRock = false;
-  bool lightningCloudsAreReadyToRock = false;
-  bool allowRockCaveSpawn = true;
-  bool allowLightningCloudSpawn = true;
-  uint32_t currentBatsOnScreen = 0;
-  std::string lastPesantDeath = "d1";
-
-  template <class V>
-  void visitFields(V&& v) {
-    v("killedFirstKnight", killedFirstKnight);
-    v("knightIsHit", knightIsHit);
-    v("flyingDuelWithKnight", flyingDuelWithKnight);
-    v("flyingDuelNoPlatforms", flyingDuelNoPlatforms);
-    v("flyingDuelPlatformsRestored", flyingDuelPlatformsRestored);
-    v("caveRockConsecutiveAttacks", caveRockConsecutiveAttacks);
-    v("lightningCloudConsecutiveAttacks", lightningCloudConsecutiveAttacks);
-    v("caveRocksAreReadyToRock", caveRocksAreReadyToRock);
-    v("lightningCloudsAreReadyToRock", lightningCloudsAreReadyToRock);
-    v("allowRockCaveSpawn", allowRockCaveSpawn);
-    v("allowLightningCloudSpawn", allowLightningCloudSpawn);
-    v("currentBatsOnScreen", currentBatsOnScreen);
-    v("lastPesantDeath", lastPesantDeath);
-  }
+  DUSK_FIELDS(DUSK_ENEMY_RUN_FIELDS)
 };
 
-struct SoundRunState {
-  bool batFlightSoundComplete1 = true;
-  bool batFlightSoundComplete2 = true;
-  bool mustRestartKnightFlyingSound = true;
-  bool mustRestartDeathFlyingSound = true;
+#define DUSK_SOUND_RUN_FIELDS(F)               \
+  F(bool, batFlightSoundComplete1, true)       \
+  F(bool, batFlightSoundComplete2, true)       \
+  F(bool, mustRestartKnightFlyingSound, true)  \
+  F(bool, mustRestartDeathFlyingSound, true)
 
-  template <class V>
-  void visitFields(V&& v) {
-    v("batFlightSoundComplete1", batFlightSoundComplete1);
-    v("batFlightSoundComplete2", batFlightSoundComplete2);
-    v("mustRestartKnightFlyingSound", mustRestartKnightFlyingSound);
-    v("mustRestartDeathFlyingSound", mustRestartDeathFlyingSound);
-  }
+struct SoundRunState {
+  DUSK_FIELDS(DUSK_SOUND_RUN_FIELDS)
 };
 
 struct RunFields : RiderRunState,

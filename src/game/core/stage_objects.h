@@ -2,267 +2,141 @@
 // The stage objects the game works with, found by name once at start-up. Every pointer is set
 // by then: a name the layout lacks is reported and answered by an off-stage stand-in.
 
+#include "game/core/field_list.h"
 #include "platform/display.h"
 
 namespace dusk {
 
-struct StageObjects {
-  Clip* tarnelBigLogo = nullptr;
-  Clip* tarnelLogo = nullptr;
-  Clip* cutScene = nullptr;
-  Clip* loadingCard = nullptr;
-  Clip* pauseGameButton = nullptr;
-  Clip* pauseText = nullptr;
-  Clip* pauseBackground = nullptr;
-  Clip* howToBeginGame = nullptr;
-  Clip* playButtonState = nullptr;
-  Clip* blockButton = nullptr;
-  Clip* blockButtonExtenderArea = nullptr;
-  Clip* jumpButton = nullptr;
-  Clip* trials = nullptr;
-  Clip* trialsGrouper = nullptr;
-  Clip* trialsHighlight = nullptr;
-  Clip* playTipsWindow = nullptr;
-  Clip* medalsGrouper = nullptr;
-  Clip* achievesHighlight = nullptr;
-  Clip* creditsWindow = nullptr;
-  Clip* trialsMessage = nullptr;
-  Clip* trialMouseUnblock = nullptr;
-  Clip* achieve1 = nullptr;
-  Clip* achieve2 = nullptr;
-  Clip* achieve3 = nullptr;
-  Clip* achieve4 = nullptr;
-  Clip* achieve5 = nullptr;
-  Clip* achieve6 = nullptr;
-  Clip* achieve7 = nullptr;
-  Clip* achieve8 = nullptr;
-  Clip* achieve9 = nullptr;
-  Clip* trialMarker1 = nullptr;
-  Clip* trialMarker2 = nullptr;
-  Clip* trialMarker3 = nullptr;
-  Clip* trialMarker4 = nullptr;
-  Clip* trialMarker5 = nullptr;
-  Clip* trialMarker6 = nullptr;
-  Clip* trialMarker7 = nullptr;
-  Clip* resetPanel = nullptr;
-  Clip* resetYes = nullptr;
-  Clip* resetNo = nullptr;
-  Clip* resetHiScore = nullptr;
-  Clip* deleteTopScoreExtraBoundingBox = nullptr;
-  Clip* resetAchievements = nullptr;
-  Clip* retryButton = nullptr;
-  Clip* openPowersMenu = nullptr;
-  Clip* openMapMenu = nullptr;
-  Clip* mapAndPowersMenu = nullptr;
-  Clip* mapAndPowersBG = nullptr;
-  Clip* powersMenu = nullptr;
-  Clip* powerUpTooltip = nullptr;
-  Clip* calibrateButton = nullptr;
-  Clip* purchasePowerButton = nullptr;
-  Clip* currencyViewer = nullptr;
-  Clip* mapMenu = nullptr;
-  Clip* mapTooltip = nullptr;
-  Clip* tutorialCheckBox = nullptr;
-  Clip* cancelButton = nullptr;
-  Clip* playMapLocationButton = nullptr;
-  Clip* trialsButton = nullptr;
-  Clip* playTips = nullptr;
-  Clip* credits = nullptr;
-  Clip* soundEffectsToggle = nullptr;
-  Clip* musicToggle = nullptr;
-  Clip* sendScore = nullptr;
-  Clip* viewScore = nullptr;
-  Clip* appStore = nullptr;
-  Clip* androidMarket = nullptr;
-  Clip* deathStartBeacon = nullptr;
-  Clip* fallBeacon = nullptr;
-  Clip* cameraTiltBeacon = nullptr;
-  Clip* stageRightLimitBeacon = nullptr;
-  Clip* calibrateScreen = nullptr;
-  Clip* saveCalibrationButton = nullptr;
-  Clip* calibratePause = nullptr;
-  Clip* deathLance = nullptr;
-  Clip* deathsGrip = nullptr;
-  Clip* death = nullptr;
-  Clip* deathHorse = nullptr;
-  Clip* deathHorseHitBox = nullptr;
-  Clip* despawnedDeath = nullptr;
-  Clip* tutorialPC = nullptr;
-  Clip* tutorialMobile = nullptr;
-  Clip* statusMessage = nullptr;
-  Clip* statusMessageBox = nullptr;
-  Clip* youScored = nullptr;
-  Clip* displayKillScore = nullptr;
-  Clip* newHiScore = nullptr;
-  Clip* score = nullptr;
-  Clip* currencyGained = nullptr;
-  Clip* mist = nullptr;
-  Clip* dusklopeTitle = nullptr;
-  Clip* lateralInterface = nullptr;
-  Clip* fader = nullptr;
-  Clip* PCVersion = nullptr;
-  Clip* rockSmoke = nullptr;
-  Clip* rockSmokeRight = nullptr;
-  Clip* trialCompleteAnimationWrapper = nullptr;
-  Clip* trialComplete = nullptr;
-  Clip* deathChatBox = nullptr;
-  Clip* shellBackGround = nullptr;
-  Clip* backGround = nullptr;
-  Clip* gradient = nullptr;
-  Clip* sunset = nullptr;
-  Clip* moon = nullptr;
-  Clip* clouds = nullptr;
-  Clip* horizon = nullptr;
-  Clip* paralax3a = nullptr;
-  Clip* paralax3b = nullptr;
-  Clip* paralax2a = nullptr;
-  Clip* paralax2b = nullptr;
-  Clip* paralaxCity = nullptr;
-  Clip* paralax1a = nullptr;
-  Clip* paralax1b = nullptr;
-  Clip* horseSmokeKnight = nullptr;
-  Clip* joustTent = nullptr;
-  Clip* joustFlags = nullptr;
-  Clip* horseSmokeDeath = nullptr;
-  Clip* paralaxtree1 = nullptr;
-  Clip* paralaxtree2 = nullptr;
-  Clip* darkness = nullptr;
-  Clip* caveParalax = nullptr;
-  Clip* portalMedalPopUp = nullptr;
-  TextField* scoreText = nullptr;
-  TextField* statusMessageText = nullptr;
-  TextField* currentStage = nullptr;
-  TextField* fpsCounter = nullptr;
+#define DUSK_STAGE_OBJECT_FIELDS(F)                  \
+  F(Clip*, tarnelBigLogo, nullptr)                   \
+  F(Clip*, tarnelLogo, nullptr)                      \
+  F(Clip*, cutScene, nullptr)                        \
+  F(Clip*, loadingCard, nullptr)                     \
+  F(Clip*, pauseGameButton, nullptr)                 \
+  F(Clip*, pauseText, nullptr)                       \
+  F(Clip*, pauseBackground, nullptr)                 \
+  F(Clip*, howToBeginGame, nullptr)                  \
+  F(Clip*, playButtonState, nullptr)                 \
+  F(Clip*, blockButton, nullptr)                     \
+  F(Clip*, blockButtonExtenderArea, nullptr)         \
+  F(Clip*, jumpButton, nullptr)                      \
+  F(Clip*, trials, nullptr)                          \
+  F(Clip*, trialsGrouper, nullptr)                   \
+  F(Clip*, trialsHighlight, nullptr)                 \
+  F(Clip*, playTipsWindow, nullptr)                  \
+  F(Clip*, medalsGrouper, nullptr)                   \
+  F(Clip*, achievesHighlight, nullptr)               \
+  F(Clip*, creditsWindow, nullptr)                   \
+  F(Clip*, trialsMessage, nullptr)                   \
+  F(Clip*, trialMouseUnblock, nullptr)               \
+  F(Clip*, achieve1, nullptr)                        \
+  F(Clip*, achieve2, nullptr)                        \
+  F(Clip*, achieve3, nullptr)                        \
+  F(Clip*, achieve4, nullptr)                        \
+  F(Clip*, achieve5, nullptr)                        \
+  F(Clip*, achieve6, nullptr)                        \
+  F(Clip*, achieve7, nullptr)                        \
+  F(Clip*, achieve8, nullptr)                        \
+  F(Clip*, achieve9, nullptr)                        \
+  F(Clip*, trialMarker1, nullptr)                    \
+  F(Clip*, trialMarker2, nullptr)                    \
+  F(Clip*, trialMarker3, nullptr)                    \
+  F(Clip*, trialMarker4, nullptr)                    \
+  F(Clip*, trialMarker5, nullptr)                    \
+  F(Clip*, trialMarker6, nullptr)                    \
+  F(Clip*, trialMarker7, nullptr)                    \
+  F(Clip*, resetPanel, nullptr)                      \
+  F(Clip*, resetYes, nullptr)                        \
+  F(Clip*, resetNo, nullptr)                         \
+  F(Clip*, resetHiScore, nullptr)                    \
+  F(Clip*, deleteTopScoreExtraBoundingBox, nullptr)  \
+  F(Clip*, resetAchievements, nullptr)               \
+  F(Clip*, retryButton, nullptr)                     \
+  F(Clip*, openPowersMenu, nullptr)                  \
+  F(Clip*, openMapMenu, nullptr)                     \
+  F(Clip*, mapAndPowersMenu, nullptr)                \
+  F(Clip*, mapAndPowersBG, nullptr)                  \
+  F(Clip*, powersMenu, nullptr)                      \
+  F(Clip*, powerUpTooltip, nullptr)                  \
+  F(Clip*, calibrateButton, nullptr)                 \
+  F(Clip*, purchasePowerButton, nullptr)             \
+  F(Clip*, currencyViewer, nullptr)                  \
+  F(Clip*, mapMenu, nullptr)                         \
+  F(Clip*, mapTooltip, nullptr)                      \
+  F(Clip*, tutorialCheckBox, nullptr)                \
+  F(Clip*, cancelButton, nullptr)                    \
+  F(Clip*, playMapLocationButton, nullptr)           \
+  F(Clip*, trialsButton, nullptr)                    \
+  F(Clip*, playTips, nullptr)                        \
+  F(Clip*, credits, nullptr)                         \
+  F(Clip*, soundEffectsToggle, nullptr)              \
+  F(Clip*, musicToggle, nullptr)                     \
+  F(Clip*, sendScore, nullptr)                       \
+  F(Clip*, viewScore, nullptr)                       \
+  F(Clip*, appStore, nullptr)                        \
+  F(Clip*, androidMarket, nullptr)                   \
+  F(Clip*, deathStartBeacon, nullptr)                \
+  F(Clip*, fallBeacon, nullptr)                      \
+  F(Clip*, cameraTiltBeacon, nullptr)                \
+  F(Clip*, stageRightLimitBeacon, nullptr)           \
+  F(Clip*, calibrateScreen, nullptr)                 \
+  F(Clip*, saveCalibrationButton, nullptr)           \
+  F(Clip*, calibratePause, nullptr)                  \
+  F(Clip*, deathLance, nullptr)                      \
+  F(Clip*, deathsGrip, nullptr)                      \
+  F(Clip*, death, nullptr)                           \
+  F(Clip*, deathHorse, nullptr)                      \
+  F(Clip*, deathHorseHitBox, nullptr)                \
+  F(Clip*, despawnedDeath, nullptr)                  \
+  F(Clip*, tutorialPC, nullptr)                      \
+  F(Clip*, tutorialMobile, nullptr)                  \
+  F(Clip*, statusMessage, nullptr)                   \
+  F(Clip*, statusMessageBox, nullptr)                \
+  F(Clip*, youScored, nullptr)                       \
+  F(Clip*, displayKillScore, nullptr)                \
+  F(Clip*, newHiScore, nullptr)                      \
+  F(Clip*, score, nullptr)                           \
+  F(Clip*, currencyGained, nullptr)                  \
+  F(Clip*, mist, nullptr)                            \
+  F(Clip*, dusklopeTitle, nullptr)                   \
+  F(Clip*, lateralInterface, nullptr)                \
+  F(Clip*, fader, nullptr)                           \
+  F(Clip*, PCVersion, nullptr)                       \
+  F(Clip*, rockSmoke, nullptr)                       \
+  F(Clip*, rockSmokeRight, nullptr)                  \
+  F(Clip*, trialCompleteAnimationWrapper, nullptr)   \
+  F(Clip*, trialComplete, nullptr)                   \
+  F(Clip*, deathChatBox, nullptr)                    \
+  F(Clip*, shellBackGround, nullptr)                 \
+  F(Clip*, backGround, nullptr)                      \
+  F(Clip*, gradient, nullptr)                        \
+  F(Clip*, sunset, nullptr)                          \
+  F(Clip*, moon, nullptr)                            \
+  F(Clip*, clouds, nullptr)                          \
+  F(Clip*, horizon, nullptr)                         \
+  F(Clip*, paralax3a, nullptr)                       \
+  F(Clip*, paralax3b, nullptr)                       \
+  F(Clip*, paralax2a, nullptr)                       \
+  F(Clip*, paralax2b, nullptr)                       \
+  F(Clip*, paralaxCity, nullptr)                     \
+  F(Clip*, paralax1a, nullptr)                       \
+  F(Clip*, paralax1b, nullptr)                       \
+  F(Clip*, horseSmokeKnight, nullptr)                \
+  F(Clip*, joustTent, nullptr)                       \
+  F(Clip*, joustFlags, nullptr)                      \
+  F(Clip*, horseSmokeDeath, nullptr)                 \
+  F(Clip*, paralaxtree1, nullptr)                    \
+  F(Clip*, paralaxtree2, nullptr)                    \
+  F(Clip*, darkness, nullptr)                        \
+  F(Clip*, caveParalax, nullptr)                     \
+  F(Clip*, portalMedalPopUp, nullptr)                \
+  F(TextField*, scoreText, nullptr)                  \
+  F(TextField*, statusMessageText, nullptr)          \
+  F(TextField*, currentStage, nullptr)               \
+  F(TextField*, fpsCounter, nullptr)
 
-  template <class V>
-  void visitFields(V&& v) {
-    v("tarnelBigLogo", tarnelBigLogo);
-    v("tarnelLogo", tarnelLogo);
-    v("cutScene", cutScene);
-    v("loadingCard", loadingCard);
-    v("pauseGameButton", pauseGameButton);
-    v("pauseText", pauseText);
-    v("pauseBackground", pauseBackground);
-    v("howToBeginGame", howToBeginGame);
-    v("playButtonState", playButtonState);
-    v("blockButton", blockButton);
-    v("blockButtonExtenderArea", blockButtonExtenderArea);
-    v("jumpButton", jumpButton);
-    v("trials", trials);
-    v("trialsGrouper", trialsGrouper);
-    v("trialsHighlight", trialsHighlight);
-    v("playTipsWindow", playTipsWindow);
-    v("medalsGrouper", medalsGrouper);
-    v("achievesHighlight", achievesHighlight);
-    v("creditsWindow", creditsWindow);
-    v("trialsMessage", trialsMessage);
-    v("trialMouseUnblock", trialMouseUnblock);
-    v("achieve1", achieve1);
-    v("achieve2", achieve2);
-    v("achieve3", achieve3);
-    v("achieve4", achieve4);
-    v("achieve5", achieve5);
-    v("achieve6", achieve6);
-    v("achieve7", achieve7);
-    v("achieve8", achieve8);
-    v("achieve9", achieve9);
-    v("trialMarker1", trialMarker1);
-    v("trialMarker2", trialMarker2);
-    v("trialMarker3", trialMarker3);
-    v("trialMarker4", trialMarker4);
-    v("trialMarker5", trialMarker5);
-    v("trialMarker6", trialMarker6);
-    v("trialMarker7", trialMarker7);
-    v("resetPanel", resetPanel);
-    v("resetYes", resetYes);
-    v("resetNo", resetNo);
-    v("resetHiScore", resetHiScore);
-    v("deleteTopScoreExtraBoundingBox", deleteTopScoreExtraBoundingBox);
-    v("resetAchievements", resetAchievements);
-    v("retryButton", retryButton);
-    v("openPowersMenu", openPowersMenu);
-    v("openMapMenu", openMapMenu);
-    v("mapAndPowersMenu", mapAndPowersMenu);
-    v("mapAndPowersBG", mapAndPowersBG);
-    v("powersMenu", powersMenu);
-    v("powerUpTooltip", powerUpTooltip);
-    v("calibrateButton", calibrateButton);
-    v("purchasePowerButton", purchasePowerButton);
-    v("currencyViewer", currencyViewer);
-    v("mapMenu", mapMenu);
-    v("mapTooltip", mapTooltip);
-    v("tutorialCheckBox", tutorialCheckBox);
-    v("cancelButton", cancelButton);
-    v("playMapLocationButton", playMapLocationButton);
-    v("trialsButton", trialsButton);
-    v("playTips", playTips);
-    v("credits", credits);
-    v("soundEffectsToggle", soundEffectsToggle);
-    v("musicToggle", musicToggle);
-    v("sendScore", sendScore);
-    v("viewScore", viewScore);
-    v("appStore", appStore);
-    v("androidMarket", androidMarket);
-    v("deathStartBeacon", deathStartBeacon);
-    v("fallBeacon", fallBeacon);
-    v("cameraTiltBeacon", cameraTiltBeacon);
-    v("stageRightLimitBeacon", stageRightLimitBeacon);
-    v("calibrateScreen", calibrateScreen);
-    v("saveCalibrationButton", saveCalibrationButton);
-    v("calibratePause", calibratePause);
-    v("deathLance", deathLance);
-    v("deathsGrip", deathsGrip);
-    v("death", death);
-    v("deathHorse", deathHorse);
-    v("deathHorseHitBox", deathHorseHitBox);
-    v("despawnedDeath", despawnedDeath);
-    v("tutorialPC", tutorialPC);
-    v("tutorialMobile", tutorialMobile);
-    v("statusMessage", statusMessage);
-    v("statusMessageBox", statusMessageBox);
-    v("youScored", youScored);
-    v("displayKillScore", displayKillScore);
-    v("newHiScore", newHiScore);
-    v("score", score);
-    v("currencyGained", currencyGained);
-    v("mist", mist);
-    v("dusklopeTitle", dusklopeTitle);
-    v("lateralInterface", lateralInterface);
-    v("fader", fader);
-    v("PCVersion", PCVersion);
-    v("rockSmoke", rockSmoke);
-    v("rockSmokeRight", rockSmokeRight);
-    v("trialCompleteAnimationWrapper", trialCompleteAnimationWrapper);
-    v("trialComplete", trialComplete);
-    v("deathChatBox", deathChatBox);
-    v("shellBackGround", shellBackGround);
-    v("backGround", backGround);
-    v("gradient", gradient);
-    v("sunset", sunset);
-    v("moon", moon);
-    v("clouds", clouds);
-    v("horizon", horizon);
-    v("paralax3a", paralax3a);
-    v("paralax3b", paralax3b);
-    v("paralax2a", paralax2a);
-    v("paralax2b", paralax2b);
-    v("paralaxCity", paralaxCity);
-    v("paralax1a", paralax1a);
-    v("paralax1b", paralax1b);
-    v("horseSmokeKnight", horseSmokeKnight);
-    v("joustTent", joustTent);
-    v("joustFlags", joustFlags);
-    v("horseSmokeDeath", horseSmokeDeath);
-    v("paralaxtree1", paralaxtree1);
-    v("paralaxtree2", paralaxtree2);
-    v("darkness", darkness);
-    v("caveParalax", caveParalax);
-    v("portalMedalPopUp", portalMedalPopUp);
-    v("scoreText", scoreText);
-    v("statusMessageText", statusMessageText);
-    v("currentStage", currentStage);
-    v("fpsCounter", fpsCounter);
-  }
+struct StageObjects {
+  DUSK_FIELDS(DUSK_STAGE_OBJECT_FIELDS)
 };
 
 }  // namespace dusk

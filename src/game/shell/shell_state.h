@@ -1,15 +1,15 @@
 #pragma once
 // Fields of the shell screens around the runs.
 
+#include "game/core/field_list.h"
+
 namespace dusk {
 
-struct ShellState {
-  double achieveAndTrialWindowSpeedIncrease = 0;  // the info window's slide, restarted at a run start
+// achieveAndTrialWindowSpeedIncrease: the info window's slide, restarted at a run start.
+#define DUSK_SHELL_FIELDS(F) F(double, achieveAndTrialWindowSpeedIncrease, 0)
 
-  template <class V>
-  void visitFields(V&& v) {
-    v("achieveAndTrialWindowSpeedIncrease", achieveAndTrialWindowSpeedIncrease);
-  }
+struct ShellState {
+  DUSK_FIELDS(DUSK_SHELL_FIELDS)
 };
 
 }  // namespace dusk

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/field_list.h"
 #include "platform/display.h"
 
 namespace dusk {
@@ -38,28 +39,21 @@ struct CaveSegment {
   std::unique_ptr<Clip> clip;
 };
 
+// The generator's per-recycling values first (jumpHighToLowModifier: drop of the last step,
+// added to the gap; easyPlatforms: gap divisor, 2 until the first knight falls), then the pools.
+// The accessories come after their owners so they are destroyed first, while the parents still
+// exist; piece or segment k owns accessories 5k..5k+4.
+#define DUSK_WORLD_POOL_FIELDS(F)                                      \
+  F(uint32_t, jumpHighToLowModifier, 0)                                \
+  F(uint32_t, easyPlatforms, 2)                                        \
+  F(std::vector<PlatformSegment>, landScapeArray, {})                  \
+  F(std::vector<BackgroundPiece>, landscapeBackgroundMountainArray, {}) \
+  F(std::vector<CaveSegment>, bigCaveArray, {})                        \
+  F(std::vector<MountainAccessory>, landScapeMountainAccessoryArray, {}) \
+  F(std::vector<MountainAccessory>, bigCaveAccessoriesArray, {})
+
 struct WorldPools {
-  std::vector<PlatformSegment> landScapeArray;
-  std::vector<BackgroundPiece> landscapeBackgroundMountainArray;
-  std::vector<CaveSegment> bigCaveArray;
-  // Declared after their owners so they are destroyed first, while the parents still exist.
-  std::vector<MountainAccessory> landScapeMountainAccessoryArray;  // piece k owns 5k..5k+4
-  std::vector<MountainAccessory> bigCaveAccessoriesArray;         // segment k owns 5k..5k+4
-
-  // The generator's per-recycling values.
-  uint32_t jumpHighToLowModifier = 0;  // drop of the last step, added to the gap
-  uint32_t easyPlatforms = 2;          // gap divisor: 2 until the first knight falls
-
-  template <class V>
-  void visitFields(V&& v) {
-    v("jumpHighToLowModifier", jumpHighToLowModifier);
-    v("easyPlatforms", easyPlatforms);
-    v("landScapeArray", landScapeArray);
-    v("landscapeBackgroundMountainArray", landscapeBackgroundMountainArray);
-    v("bigCaveArray", bigCaveArray);
-    v("landScapeMountainAccessoryArray", landScapeMountainAccessoryArray);
-    v("bigCaveAccessoriesArray", bigCaveAccessoriesArray);
-  }
+  DUSK_FIELDS(DUSK_WORLD_POOL_FIELDS)
 };
 
 }  // namespace dusk
