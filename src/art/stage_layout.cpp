@@ -7,6 +7,7 @@
 #include "art/foes/foe_art.h"
 #include "art/layout_kit.h"
 #include "art/palette.h"
+#include "art/shell/fader_art.h"
 
 namespace dusk::art {
 
@@ -263,7 +264,12 @@ void buildShell(Kit& k) {
   k.plain("tutorialMobile", 300, 60, {pal::bone}, pal::transparent, {text("", "tap: lance   button: jump", 10, 18, 280, 24)});
   k.group("deathTextWrapper", 1, {text("deathChatText", "", 0, 0, 220, 40, 14)});
   k.plain("deathChatBox", 240, 60, {pal::bone}, pal::transparent, {clip("deathTextWrapper", 10, 6)});
-  k.plain("fader", 800, 480, {pal::night});
+  // The fade back to the shell plays from "faderVanish" and stops on its last frame.
+  if (Symbol* s = k.define("fader", kFaderFrames)) {
+    k.picture(*s, k.box(0, 0, 800, 480, pal::night));
+    s->addLabel("faderVanish", 1);
+    s->addStop(kFaderFrames);
+  }
   k.plain("PCVersion", 200, 24, {pal::transparent}, pal::transparent, {text("", "desktop edition", 0, 0, 200, 24, 12)});
   k.plain("trialComplete", 240, 50, std::vector<Color>(16, pal::amber));
   k.group("trialCompleteAnimationWrapper", 1, {clip("trialComplete", 0, 0)});

@@ -57,7 +57,7 @@ std::string describe(const Structure& s) {
 }
 
 const char* const kShellSymbols[] = {
-    "loadingCard",    "tarnelBigLogo",  "cutScene",       "skipCinematicButton", "dusklopeTitle",      "howToBeginGame",
+    "loadingCard",    "fader",          "tarnelBigLogo",  "cutScene",       "skipCinematicButton", "dusklopeTitle",      "howToBeginGame",
     "playButtonState", "retryButton",    "openMapMenu",         "openPowersMenu",     "trialsButton",
     "playTips",       "credits",        "soundEffectsToggle",  "musicToggle",        "lateralInterface",
     "shellBackGround", "tarnelLogo",     "PCVersion",           "pauseGameButton",    "pauseText",
@@ -143,7 +143,8 @@ TEST_F(ShellArt, TheStagePlacesThePicturesNotTheStandIns) {
   ASSERT_NE(main, nullptr);
   for (const Placement& p : main->placements()) {
     if (p.name == "cutScene" || p.name == "tarnelBigLogo" || p.name == "howToBeginGame" || p.name == "trials" ||
-        p.name == "deathChatBox" || p.name == "statusMessage" || p.name == "loadingCard") {
+        p.name == "deathChatBox" || p.name == "statusMessage" || p.name == "loadingCard" ||
+        p.name == "fader") {
       EXPECT_EQ(p.symbol, game.find(p.name)) << p.name;
     }
   }

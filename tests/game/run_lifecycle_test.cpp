@@ -49,7 +49,6 @@ TEST_F(RunLifecycle, BeginControlStartsARunAndTheMenuComesBackWithTheScores) {
   EXPECT_TRUE(game->newHiScore->visible());
   EXPECT_TRUE(game->retryButton->visible());
   EXPECT_FALSE(game->howToBeginGame->visible());
-  EXPECT_FALSE(game->fader->visible());  // it can never cover the menu
   EXPECT_TRUE(game->timerShowCurrency->running());
 
   // The retry button starts the next run; an equal score is no new best.
@@ -185,6 +184,45 @@ TEST_F(RunLifecycle, ReturnToTheShellWaitsForTheEndOfTheBanish) {
   EXPECT_TRUE(game->shellBackGround->visible());
   EXPECT_EQ(game->deathHorse->x(), -5000);
   for (const PlatformSegment& seg : game->landScapeArray) EXPECT_EQ(seg.clip->x(), -5000);
+}
+
+// The fade lifts off the menu from "faderVanish" and hides itself on its frame 56; until then
+// the desktop's jump key does not start a run. It plays again on every return.
+TEST_F(RunLifecycle, TheFadeCoversTheReturningMenuAndHoldsTheJumpKeyUntilItHides) {
+  toRun();
+  for (int ret = 1; ret <= 2; ++ret) {
+    SCOPED_TRACE(ret);
+    game->doTheGameOver("_ban_default");
+    ASSERT_TRUE(stepUntil([&] { return !loopRegistered(); }, 400));
+    Clip& fader = *game->fader;
+    // Over the menu it lifts off, played from its label (the step that returned has already
+    // shown its second frame).
+    ASSERT_EQ(fader.parent(), &game->root());
+    EXPECT_GT(game->root().getChildIndex(fader), game->root().getChildIndex(*game->retryButton));
+    EXPECT_EQ(fader.currentLabel(), "faderVanish");
+    ASSERT_EQ(fader.currentFrame(), 2);
+    for (int frame = 2; frame < Game::kFaderHideFrame; ++frame) {
+      ASSERT_EQ(fader.currentFrame(), frame);
+      ASSERT_TRUE(fader.visible());
+      runtime->deliver(InputEvent{InputEvent::Kind::KeyDown, keys::Space});
+      runtime->deliver(InputEvent{InputEvent::Kind::KeyUp, keys::Space});
+      ASSERT_TRUE(game->gameOver);
+      ASSERT_FALSE(loopRegistered());
+      steps(1);
+    }
+    EXPECT_EQ(fader.currentFrame(), Game::kFaderHideFrame);
+    EXPECT_FALSE(fader.visible());
+    EXPECT_FALSE(fader.isPlaying());
+    steps(3);
+    EXPECT_EQ(fader.currentFrame(), Game::kFaderHideFrame);
+    EXPECT_FALSE(fader.visible());
+    // Now the key starts the next run.
+    runtime->deliver(InputEvent{InputEvent::Kind::KeyDown, keys::Space});
+    runtime->deliver(InputEvent{InputEvent::Kind::KeyUp, keys::Space});
+    EXPECT_FALSE(game->gameOver);
+    EXPECT_TRUE(loopRegistered());
+    steps(2);
+  }
 }
 
 TEST_F(RunLifecycle, SpeedStaysAtTheStartUntilTheLanceFirstTouches) {

@@ -7,6 +7,7 @@
 #include "art/noise.h"
 #include "art/palette.h"
 #include "art/picture.h"
+#include "art/pose.h"
 #include "art/rig_symbol.h"
 #include "art/shell/shell_kit.h"
 
@@ -88,6 +89,40 @@ const Mesh* veil(Library& lib) {
   return pic.addTo(lib);
 }
 
+// The haze the veil leaves behind it, which clears after it as it rises; it reaches below the
+// stage so that it covers the bottom edge all the way up.
+constexpr float kHazeRise = 70;
+const Mesh* haze(Library& lib) {
+  Picture pic;
+  pic.fill(Path().rect(-10, -10, kW + 20, kH + kHazeRise + 20),
+           Paint::linear({0, 0}, {0, kH}, {{0, withAlpha(pal::night, 0.8f)},
+                                           {0.6f, withAlpha(pal::violet, 0.55f)},
+                                           {1, withAlpha(mix(pal::violet, pal::crimson, 0.5f), 0.45f)}}));
+  return pic.addTo(lib);
+}
+
+void defineFader(Library& lib, const Mesh* veilMesh) {
+  constexpr int kN = kFaderFrames;
+  // A breath under the full veil, then it is drawn up off the stage, the haze clearing behind.
+  constexpr int kLiftStart = 4, kLiftEnd = kN - 6;
+  const float lifted = -(kHemTop + kSag + kHemGlow + 12);
+  const std::vector<PlacementPose> lift =
+      sampleTrack({{1, poseAt(0, 0), Ease::Hold},
+                   {kLiftStart, poseAt(0, 0), Ease::InOutSine},
+                   {kLiftEnd, poseAt(0, lifted), Ease::Linear}},
+                  kN, false);
+  const std::vector<PlacementPose> clearing =
+      sampleTrack({{1, poseAt(0, 0), Ease::Hold},
+                   {kLiftStart + 8, poseAt(0, 0), Ease::InOutSine},
+                   {kN - 1, poseAt(0, -kHazeRise, 0), Ease::Linear}},
+                  kN, false);
+  Symbol& s = lib.define("fader", kN);
+  s.addLabel("faderVanish", 1);
+  placeShape(s, haze(lib), 1, kN, clearing);
+  placeShape(s, veilMesh, 1, kN, lift);
+  s.addStop(kN);
+}
+
 void defineLoadingCard(Library& lib, const Mesh* veilMesh) {
   Symbol& s = lib.define("loadingCard", 1);
   placeShape(s, veilMesh, 1, 1);
@@ -106,6 +141,7 @@ void defineLoadingCard(Library& lib, const Mesh* veilMesh) {
 
 void buildFaderArt(Library& library) {
   const Mesh* veilMesh = veil(library);
+  defineFader(library, veilMesh);
   defineLoadingCard(library, veilMesh);
 }
 

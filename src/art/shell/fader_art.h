@@ -6,6 +6,10 @@
 
 namespace dusk::art {
 
+// The fade's timeline: "faderVanish" on frame 1 covers the whole stage; the veil has lifted
+// clear by the frame before kFaderFrames, where the fade stops (the game hides it there).
+inline constexpr int kFaderFrames = 56;
+
 void buildFaderArt(Library& library);
 
 }  // namespace dusk::art
