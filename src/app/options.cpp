@@ -32,7 +32,8 @@ std::string usageText() {
          "                [--screenshot FILE [--after-frames N]]\n"
          "                [--headless [--frames N]] [--input FILE|-] [--watch LIST] "
          "[--watch-every K]\n"
-         "                [--record FILE] [--replay FILE] [--bot SEED]";
+         "                [--record FILE] [--replay FILE] [--bot SEED]\n"
+         "                [--frame-stats N]";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -116,11 +117,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       uint64_t s = 0;
       if (!number(s)) return fail("--bot needs a seed, a whole number");
       o.botSeed = s;
+    } else if (a == "--frame-stats") {
+      if (!number(o.frameStats) || o.frameStats == 0 || o.frameStats > 10000000)
+        return fail("--frame-stats needs a number of frames, at least 1");
     } else {
       return fail("unknown option '" + a + "'; valid options: --variant, --developer, --seed, "
                   "--save-dir, --window, --fullscreen, --mute, --screenshot, --after-frames, "
                   "--headless, --frames, --input, --watch, --watch-every, --record, --replay, "
-                  "--bot, --help");
+                  "--bot, --frame-stats, --help");
     }
   }
   if (!o.replayFile.empty() && (!o.inputFile.empty() || o.botSeed))
@@ -129,6 +133,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     return fail("--input and --bot both drive the game; choose one");
   if (!o.screenshot.empty() && o.headless)
     return fail("--screenshot renders without a window already; leave out --headless");
+  if (o.frameStats && (o.headless || !o.screenshot.empty()))
+    return fail("--frame-stats measures a window; leave out --headless and --screenshot");
   return r;
 }
 

@@ -105,16 +105,58 @@ class ScriptPlayer {
 
 }  // namespace
 
-int runSession(const Options& cli, const char* argv0) {
-  Options o = cli;
+struct Session::State {
+  Options o;
+  std::string fontDir;
+  ParsedScript script;
+  std::unique_ptr<TempFolder> replaySave;
+  std::ofstream record;
+  std::unique_ptr<Runtime> rt;
+  std::unique_ptr<sound::SoundBank> sounds;
+  std::unique_ptr<GameHost> host;
+  std::unique_ptr<Watcher> watcher;
+  std::unique_ptr<ScriptPlayer> player;
+  std::unique_ptr<Bot> bot;
+  uint64_t runsStarted = 0;
+  bool wasOver = true;
+
+  void beforeStep() {
+    player->deliverDue(*rt);
+    if (bot) botStep(*bot, *rt, *host);
+  }
+  void afterStep() {
+    const bool over = !host->runInProgress();
+    if (wasOver && !over) ++runsStarted;
+    wasOver = over;
+  }
+  int driveHeadless();
+  int driveWindow();
+  void printSummary();
+};
+
+Session::Session() : s_(std::make_unique<State>()) {}
+Session::~Session() = default;
+Runtime& Session::runtime() { return *s_->rt; }
+
+std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, int& status) {
+  std::unique_ptr<Session> session(new Session());
+  State& s = *session->s_;
+  s.o = cli;
+  Options& o = s.o;
+  s.fontDir = fontFolder(argv0).string();
+  status = 0;
+  const auto fail = [&](int code) {
+    status = code;
+    return nullptr;
+  };
 
   // Everything that can be wrong with the input is checked before anything runs or is written.
-  ParsedScript script;
+  ParsedScript& script = s.script;
   std::string error;
   if (!o.replayFile.empty()) {
     if (!readScript(o.replayFile.string(), true, script, error)) {
       std::cerr << "dusklope: " << error << "\n";
-      return 2;
+      return fail(2);
     }
     const ReplayHeader& h = *script.header;
     o.variant = h.variant == "android" ? VariantChoice::Android
@@ -125,30 +167,28 @@ int runSession(const Options& cli, const char* argv0) {
   } else if (!o.inputFile.empty()) {
     if (!readScript(o.inputFile, false, script, error)) {
       std::cerr << "dusklope: " << error << "\n";
-      return 2;
+      return fail(2);
     }
   }
 
-  std::unique_ptr<TempFolder> replaySave;
   if (!o.replayFile.empty() && o.saveDir.empty()) {
     // Replaying never touches the player's own save.
-    replaySave = std::make_unique<TempFolder>("replay");
-    if (!replaySave->ok()) {
+    s.replaySave = std::make_unique<TempFolder>("replay");
+    if (!s.replaySave->ok()) {
       std::cerr << "dusklope: cannot make a temporary save folder for the replay\n";
-      return 1;
+      return fail(1);
     }
-    o.saveDir = replaySave->path();
+    o.saveDir = s.replaySave->path();
     if (!script.header->saveJson.empty()) {
       std::ofstream(o.saveDir / (std::string(kSaveName) + ".json")) << script.header->saveJson;
     }
   }
 
-  std::ofstream record;
   if (!o.recordFile.empty()) {
-    record.open(o.recordFile, std::ios::trunc);
-    if (!record) {
+    s.record.open(o.recordFile, std::ios::trunc);
+    if (!s.record) {
       std::cerr << "dusklope: cannot write the recording '" << o.recordFile.string() << "'\n";
-      return 2;
+      return fail(2);
     }
   }
 
@@ -156,32 +196,33 @@ int runSession(const Options& cli, const char* argv0) {
   ro.saveFolder = o.saveDir;
   ro.seed = o.seed;
   ro.phoneAdverts = o.variant != VariantChoice::Desktop;
-  Runtime rt(ro);
+  s.rt = std::make_unique<Runtime>(ro);
+  Runtime& rt = *s.rt;
   // Synthesized once, and also for silent runs: when a sound ends is part of the game's state,
   // so a run replays exactly only with the same sounds. Made beside the pictures.
   std::future<std::unique_ptr<sound::SoundBank>> soundsMade = std::async(
       std::launch::async, [] { return std::make_unique<sound::SoundBank>(); });
   art::buildSymbolLibrary(rt.library());
-  const std::unique_ptr<sound::SoundBank> sounds = soundsMade.get();
-  std::unique_ptr<GameHost> host;
+  s.sounds = soundsMade.get();
   try {
-    host = makeGameHost(rt, o, sounds.get());
+    s.host = makeGameHost(rt, o, s.sounds.get());
   } catch (const std::exception& e) {
     std::cerr << "dusklope: " << e.what() << "\n";
-    return 1;
+    return fail(1);
   }
+  GameHost& host = *s.host;
 
   // Game fields can be checked before the program starts; stage objects once it is laid out.
   for (const std::string& item : o.watch) {
     if (item.find('.') == std::string::npos && item.rfind("save:", 0) != 0 &&
-        !host->isField(item)) {
+        !host.isField(item)) {
       std::cerr << "dusklope: unknown watch item '" << item
                 << "': no game field has that name\n";
-      return 2;
+      return fail(2);
     }
   }
 
-  if (record) {
+  if (s.record) {
     ReplayHeader h;
     h.variant = variantName(o.variant);
     h.developer = o.developer;
@@ -189,89 +230,116 @@ int runSession(const Options& cli, const char* argv0) {
     h.frameRate = rt.frameRate();
     const fs::path saveFolder = o.saveDir.empty() ? defaultSaveFolder() : o.saveDir;
     h.saveJson = readWholeFile(saveFolder / (std::string(kSaveName) + ".json"));
-    writeReplayHeader(record, h);
-    rt.setInputRecorder([&record](uint64_t step, const InputEvent& e) {
+    writeReplayHeader(s.record, h);
+    rt.setInputRecorder([&record = s.record](uint64_t step, const InputEvent& e) {
       record << formatScriptLine(step, e) << "\n";
     });
   }
 
-  host->boot();
+  host.boot();
 
-  Watcher watcher(
-      host->root(), [&host](std::string_view n) { return host->field(n); },
-      [&host]() { return host->save(); },
-      [&host](std::string_view path) { return host->objectAppearsLater(path); });
-  if (std::string bad = watcher.setItems(o.watch); !bad.empty()) {
+  s.watcher = std::make_unique<Watcher>(
+      host.root(), [&host](std::string_view n) { return host.field(n); },
+      [&host]() { return host.save(); },
+      [&host](std::string_view path) { return host.objectAppearsLater(path); });
+  if (std::string bad = s.watcher->setItems(o.watch); !bad.empty()) {
     std::cerr << "dusklope: " << bad << "\n";
-    return 2;
+    return fail(2);
   }
 
-  ScriptPlayer player(script.events, *host);
-  std::unique_ptr<Bot> bot;
-  if (o.botSeed) bot = std::make_unique<Bot>(*o.botSeed, o.variant != VariantChoice::Desktop);
+  s.player = std::make_unique<ScriptPlayer>(script.events, host);
+  if (o.botSeed) s.bot = std::make_unique<Bot>(*o.botSeed, o.variant != VariantChoice::Desktop);
+  return session;
+}
 
-  uint64_t runsStarted = 0;
-  bool wasOver = true;
-  auto beforeStep = [&]() {
-    player.deliverDue(rt);
-    if (bot) botStep(*bot, rt, *host);
-  };
-  auto afterStep = [&]() {
-    const bool over = !host->runInProgress();
-    if (wasOver && !over) ++runsStarted;
-    wasOver = over;
-  };
+void Session::beforeStep() { s_->beforeStep(); }
+void Session::afterStep() { s_->afterStep(); }
 
-  int status = 0;
-  if (o.headless) {
-    uint64_t frames = o.frames;
-    if (!o.framesGiven)
-      frames = script.endFrame ? *script.endFrame
-                               : std::max<uint64_t>(28 * 60, player.lastFrame() + 28);
-    HeadlessBackend backend(rt);
-    for (uint64_t f = 0; f < frames && !rt.services().quitRequested(); ++f) {
-      beforeStep();
-      backend.step();
-      afterStep();
-      if (!o.watch.empty() && (f + 1) % o.watchEvery == 0) std::cout << watcher.line(f) << "\n";
-    }
-  } else {
-    SdlOptions so;
-    so.windowWidth = o.windowWidth;
-    so.windowHeight = o.windowHeight;
-    so.fullscreen = o.fullscreen;
-    so.mouseAsTouch = o.variant != VariantChoice::Desktop;
-    so.fontDir = fontFolder(argv0);
-    so.audio = !o.mute;
-    so.screenshotPath = o.screenshot;
-    so.screenshotAfterFrames = o.afterFrames;
-    status = runSdl(rt, so, [&]() {
-      if (rt.stepCount() > 0) afterStep();  // the window has no hook after a step
-      beforeStep();
-      if (!o.watch.empty() && rt.stepCount() % o.watchEvery == 0 && rt.stepCount() > 0)
-        std::cout << watcher.line(rt.stepCount() - 1) << "\n";
-    });
-  }
-
-  if (record) record << "at " << rt.stepCount() << " end\n";
-  if (o.headless || !o.watch.empty() || !o.replayFile.empty() || record) {
-    auto f = [&](const char* name) {
-      auto v = host->field(name);
-      return v ? *v : std::string("null");
-    };
-    auto statusText = watcher.read("statusMessage.statusMessageText.text");
-    char hash[20];
-    std::snprintf(hash, sizeof hash, "%016llx",
-                  (unsigned long long)stateHash(host->root(), host->save(), rt.random(),
-                                                host->fieldsHash()));
-    std::cout << "{\"summary\":true,\"frames\":" << rt.stepCount()
-              << ",\"runsStarted\":" << runsStarted << ",\"lastScore\":" << f("scoreCount")
-              << ",\"kills\":" << f("sessionKills") << ",\"bestCombo\":" << f("sessionMaxCombo")
-              << ",\"status\":" << (statusText ? *statusText : "null") << ",\"hash\":\""
-              << hash << "\"}\n";
-  }
-  if (record) record.flush();
+int Session::drive() {
+  State& s = *s_;
+  const int status = s.o.headless ? s.driveHeadless() : s.driveWindow();
+  if (s.record) s.record << "at " << s.rt->stepCount() << " end\n";
+  if (s.o.headless || !s.o.watch.empty() || !s.o.replayFile.empty() || s.record) s.printSummary();
+  if (s.record) s.record.flush();
   return status;
+}
+
+int Session::State::driveHeadless() {
+  Runtime& r = *rt;
+  uint64_t frames = o.frames;
+  if (!o.framesGiven)
+    frames = script.endFrame ? *script.endFrame
+                             : std::max<uint64_t>(28 * 60, player->lastFrame() + 28);
+  HeadlessBackend backend(r);
+  for (uint64_t f = 0; f < frames && !r.services().quitRequested(); ++f) {
+    beforeStep();
+    backend.step();
+    afterStep();
+    if (!o.watch.empty() && (f + 1) % o.watchEvery == 0) std::cout << watcher->line(f) << "\n";
+  }
+  return 0;
+}
+
+int Session::State::driveWindow() {
+  Runtime& r = *rt;
+  SdlOptions so;
+  so.windowWidth = o.windowWidth;
+  so.windowHeight = o.windowHeight;
+  so.fullscreen = o.fullscreen;
+  so.mouseAsTouch = o.variant != VariantChoice::Desktop;
+  so.fontDir = fontDir;
+  so.audio = !o.mute;
+  so.screenshotPath = o.screenshot;
+  so.screenshotAfterFrames = o.afterFrames;
+  SdlFrontEnd* front = nullptr;
+  bool measuring = false;
+  // Play is measured from the first frame of a run when something drives the game, from the
+  // first frame otherwise.
+  const bool driven = bot || !o.inputFile.empty() || !o.replayFile.empty();
+  const auto hook = [&]() {
+    if (r.stepCount() > 0) afterStep();  // the window has no hook after a step
+    if (front && o.frameStats > 0 && !measuring && (!driven || host->runInProgress())) {
+      measuring = true;
+      front->measureFrames(int(o.frameStats), [&r](const FrameReport& report) {
+        std::cout << formatFrameReport(report) << std::endl;
+        r.services().quit();
+      });
+    }
+    beforeStep();
+    if (!o.watch.empty() && r.stepCount() % o.watchEvery == 0 && r.stepCount() > 0)
+      std::cout << watcher->line(r.stepCount() - 1) << "\n";
+  };
+  if (!so.screenshotPath.empty()) return runSdl(r, so, hook);
+  SdlFrontEnd frontEnd(r, so, hook);
+  if (!frontEnd.ok()) return 1;
+  front = &frontEnd;
+  do {
+    frontEnd.waitUntilDue();
+  } while (frontEnd.frame());
+  return 0;
+}
+
+void Session::State::printSummary() {
+  auto f = [&](const char* name) {
+    auto v = host->field(name);
+    return v ? *v : std::string("null");
+  };
+  auto statusText = watcher->read("statusMessage.statusMessageText.text");
+  char hash[20];
+  std::snprintf(hash, sizeof hash, "%016llx",
+                (unsigned long long)stateHash(host->root(), host->save(), rt->random(),
+                                              host->fieldsHash()));
+  std::cout << "{\"summary\":true,\"frames\":" << rt->stepCount()
+            << ",\"runsStarted\":" << runsStarted << ",\"lastScore\":" << f("scoreCount")
+            << ",\"kills\":" << f("sessionKills") << ",\"bestCombo\":" << f("sessionMaxCombo")
+            << ",\"status\":" << (statusText ? *statusText : "null") << ",\"hash\":\""
+            << hash << "\"}\n";
+}
+
+int runSession(const Options& options, const char* argv0) {
+  int status = 0;
+  std::unique_ptr<Session> session = Session::make(options, argv0, status);
+  return session ? session->drive() : status;
 }
 
 }  // namespace dusk

@@ -27,6 +27,7 @@ TEST(Options, GoodCommandLines) {
   EXPECT_EQ(r.options.watch, (std::vector<std::string>{"deathHorse.y", "gameOver"}));
   EXPECT_EQ(r.options.watchEvery, 7u);
   EXPECT_EQ(parse({}).options.variant, VariantChoice::Desktop);
+  EXPECT_EQ(parse({"--bot", "7", "--frame-stats", "300"}).options.frameStats, 300u);
 }
 
 TEST(Options, BadCommandLinesNameTheProblem) {
@@ -46,6 +47,9 @@ TEST(Options, BadCommandLinesNameTheProblem) {
       {{"--watch-every", "0"}, "--watch-every"},
       {{"--replay", "r.txt", "--bot", "3"}, "--replay"},
       {{"--input", "a.txt", "--bot", "3"}, "--bot"},
+      {{"--frame-stats", "0"}, "--frame-stats"},
+      {{"--frame-stats", "60", "--headless"}, "measures a window"},
+      {{"--screenshot", "a.png", "--frame-stats", "60"}, "measures a window"},
   };
   for (const Case& c : cases) {
     auto r = parseOptions(std::vector<std::string>(c.args.begin(), c.args.end()));

@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
 
 #include "backends/sdl/audio_device.h"
 #include "backends/sdl/font_set.h"
 #include "backends/sdl/frame_pacer.h"
+#include "backends/sdl/frame_stats.h"
 #include "backends/sdl/input_mapping.h"
 #include "backends/sdl/sdl_handles.h"
 #include "backends/sdl/software_render.h"
@@ -92,6 +95,20 @@ class WindowView {
 
   const std::string& error() const { return error_; }
   SDL_Renderer* renderer() const { return renderer_.get(); }
+  void drawableSize(int& w, int& h) const { SDL_GetRendererOutputSize(renderer_.get(), &w, &h); }
+  // SDL's name for its renderer, with OpenGL's own name for what draws ("llvmpipe ...").
+  std::string rendererName() const {
+    std::string name = info_.name ? info_.name : "unknown";
+    if (name.rfind("opengl", 0) == 0) {
+      using GetString = const unsigned char* (*)(unsigned);
+      constexpr unsigned kGlRenderer = 0x1F01;
+      if (auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))) {
+        if (const unsigned char* gl = get(kGlRenderer))
+          name += std::string(" (") + reinterpret_cast<const char*>(gl) + ")";
+      }
+    }
+    return name;
+  }
 
   void toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -178,80 +195,165 @@ class WindowView {
 
 }  // namespace
 
-int runSdl(Runtime& runtime, const SdlOptions& options, const std::function<void()>& beforeStep) {
-  if (!options.screenshotPath.empty()) return runCapture(runtime, options, beforeStep);
-
-  const Subsystem video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  if (!video.ok()) {
-    runtime.messages().tell(std::string("Cannot open a window: ") + SDL_GetError());
-    return 1;
+std::string formatFrameReport(const FrameReport& r) {
+  std::ostringstream s;
+  s << std::fixed << std::setprecision(2);
+  std::string name;
+  for (char c : r.renderer) {
+    if (c == '"' || c == '\\') name += '\\';
+    if (c >= ' ') name += c;
   }
-  const TtfLibrary ttf;
-  const FontSet fonts(options.fontDir, runtime.messages());
-  WindowView window(runtime, options);
-  if (!window.error().empty()) {
-    runtime.messages().tell(window.error());
-    return 1;
-  }
-  // Textures of the stage renderer belong to the window's renderer: declared after the window.
-  StageRenderer stage(window.renderer(), fonts);
+  s << "{\"frameStats\":true,\"renderer\":\"" << name << "\",\"drawable\":[" << r.drawableWidth
+    << "," << r.drawableHeight << "],\"frames\":" << r.frames << ",\"frameMs\":{\"mean\":"
+    << r.meanFrameMs << ",\"p95\":" << r.p95FrameMs << "},\"intervalMs\":{\"mean\":"
+    << r.meanIntervalMs << ",\"p95\":" << r.p95IntervalMs << "},\"cpuMsPerFrame\":"
+    << r.cpuMsPerFrame << ",\"peakRssMb\":" << std::setprecision(1) << r.peakRssMb << "}";
+  return s.str();
+}
 
+struct SdlFrontEnd::Impl {
+  Impl(Runtime& rt, const SdlOptions& o, std::function<void()> before)
+      : runtime(rt), options(o), beforeStep(std::move(before)) {}
+
+  // Declared in the order they are made; destroyed in reverse, the window's textures before the
+  // window, the window before the video subsystem.
+  Runtime& runtime;
+  SdlOptions options;
+  std::function<void()> beforeStep;
+  std::optional<Subsystem> video;
+  std::optional<TtfLibrary> ttf;
+  std::optional<FontSet> fonts;
+  std::optional<WindowView> window;
+  std::optional<StageRenderer> stage;
   std::optional<AudioDevice> audio;
-  if (options.audio) audio.emplace(runtime.mixer(), runtime.messages(), options.audioDriver);
+  CursorPtr arrow, hand;
+  bool handShown = false;
+  std::optional<FramePacer> pacer;
+  double msPerTick = 0;
+  bool ok = false, closed = false;
+  FrameStats stats;
+  std::function<void(const FrameReport&)> reportDone;
 
+  double nowMs() const { return double(SDL_GetPerformanceCounter()) * msPerTick; }
+  void report();
+};
+
+SdlFrontEnd::SdlFrontEnd(Runtime& runtime, const SdlOptions& options,
+                         std::function<void()> beforeStep)
+    : impl_(std::make_unique<Impl>(runtime, options, std::move(beforeStep))) {
+  Impl& s = *impl_;
+  s.video.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (!s.video->ok()) {
+    runtime.messages().tell(std::string("Cannot open a window: ") + SDL_GetError());
+    return;
+  }
+  s.ttf.emplace();
+  s.fonts.emplace(options.fontDir, runtime.messages());
+  s.window.emplace(runtime, options);
+  if (!s.window->error().empty()) {
+    runtime.messages().tell(s.window->error());
+    return;
+  }
+  s.stage.emplace(s.window->renderer(), *s.fonts);
+  if (options.audio) s.audio.emplace(runtime.mixer(), runtime.messages(), options.audioDriver);
   runtime.services().setUrlOpener(
       [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+  s.arrow.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
+  s.hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+  s.pacer.emplace(SDL_GetPerformanceFrequency());
+  s.msPerTick = 1000.0 / double(SDL_GetPerformanceFrequency());
+  s.pacer->start(SDL_GetPerformanceCounter());
+  s.ok = true;
+}
 
-  const CursorPtr arrow(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
-  const CursorPtr hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
-  bool handShown = false;
+SdlFrontEnd::~SdlFrontEnd() = default;
 
-  FramePacer pacer(SDL_GetPerformanceFrequency());
-  const double msPerTick = 1000.0 / double(SDL_GetPerformanceFrequency());
-  pacer.start(SDL_GetPerformanceCounter());
-  bool quit = false;
-  while (!quit) {
-    // Sleep until the step is due; waking up to a millisecond early costs nothing, since each
-    // deadline is one period after the last one, not after the wake-up.
-    for (uint64_t left; (left = pacer.ticksUntilDue(SDL_GetPerformanceCounter())) > 0;) {
-      const double ms = double(left) * msPerTick;
-      if (ms < 1) break;
-      SDL_Delay(Uint32(ms));
-    }
+bool SdlFrontEnd::ok() const { return impl_->ok; }
 
-    // The input gathered since the last step arrives just before this one.
-    const StageView pointer = window.pointerView();
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT ||
-          (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
-        quit = true;
-      }
-      if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) {
-        window.toggleFullscreen();
-      }
-      if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F12) {
-        const std::filesystem::path name = nextCaptureName();
-        if (capture(runtime, fonts, name)) runtime.messages().tell("Saved " + name.string());
-      }
-      const TranslatedInput in = translateInput(e, pointer, options.mouseAsTouch);
-      for (int i = 0; i < in.count; ++i) runtime.deliver(in.events[i]);
-    }
-    if (quit || runtime.services().quitRequested()) break;
-
-    if (beforeStep) beforeStep();
-    const double fps = runtime.frameRate();
-    runtime.step();
-    pacer.stepped(fps, SDL_GetPerformanceCounter());
-    if (runtime.services().quitRequested()) break;
-
-    if (runtime.stage().handCursor() != handShown) {
-      handShown = !handShown;
-      SDL_Cursor* c = handShown ? hand.get() : arrow.get();
-      if (c) SDL_SetCursor(c);
-    }
-    window.render(stage);
+void SdlFrontEnd::waitUntilDue() {
+  if (!impl_->ok) return;
+  // Waking up to a millisecond early costs nothing: each deadline is one period after the last
+  // one, not after the wake-up.
+  for (uint64_t left; (left = impl_->pacer->ticksUntilDue(SDL_GetPerformanceCounter())) > 0;) {
+    const double ms = double(left) * impl_->msPerTick;
+    if (ms < 1) break;
+    SDL_Delay(Uint32(ms));
   }
+}
+
+void SdlFrontEnd::measureFrames(int frames, std::function<void(const FrameReport&)> done) {
+  impl_->stats.start(frames);
+  impl_->reportDone = std::move(done);
+}
+
+bool SdlFrontEnd::frame() {
+  Impl& s = *impl_;
+  if (!s.ok || s.closed) return false;
+  Runtime& runtime = s.runtime;
+  if (s.pacer->ticksUntilDue(SDL_GetPerformanceCounter()) * s.msPerTick >= 1) return true;
+  const double began = s.nowMs();
+
+  // The input gathered since the last step arrives just before this one.
+  const StageView pointer = s.window->pointerView();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT ||
+        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+      s.closed = true;
+    }
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) {
+      s.window->toggleFullscreen();
+    }
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F12) {
+      const std::filesystem::path name = nextCaptureName();
+      if (capture(runtime, *s.fonts, name)) runtime.messages().tell("Saved " + name.string());
+    }
+    const TranslatedInput in = translateInput(e, pointer, s.options.mouseAsTouch);
+    for (int i = 0; i < in.count; ++i) runtime.deliver(in.events[i]);
+  }
+  if (s.closed || runtime.services().quitRequested()) return false;
+
+  if (s.beforeStep) s.beforeStep();
+  const double fps = runtime.frameRate();
+  runtime.step();
+  s.pacer->stepped(fps, SDL_GetPerformanceCounter());
+  if (runtime.services().quitRequested()) return false;
+
+  if (runtime.stage().handCursor() != s.handShown) {
+    s.handShown = !s.handShown;
+    SDL_Cursor* c = s.handShown ? s.hand.get() : s.arrow.get();
+    if (c) SDL_SetCursor(c);
+  }
+  s.window->render(*s.stage);
+  if (s.stats.active() && !s.stats.complete()) {
+    s.stats.frame(began, s.nowMs());
+    if (s.stats.complete()) s.report();
+  }
+  return true;
+}
+
+void SdlFrontEnd::Impl::report() {
+  FrameReport r;
+  r.renderer = window->rendererName();
+  window->drawableSize(r.drawableWidth, r.drawableHeight);
+  r.frames = stats.frames();
+  const Percentiles work = stats.workMs(), interval = stats.intervalMs();
+  r.meanFrameMs = work.mean;
+  r.p95FrameMs = work.p95;
+  r.meanIntervalMs = interval.mean;
+  r.p95IntervalMs = interval.p95;
+  r.cpuMsPerFrame = stats.cpuMsPerFrame();
+  r.peakRssMb = peakRssMb();
+  if (reportDone) reportDone(r);
+}
+
+int runSdl(Runtime& runtime, const SdlOptions& options, const std::function<void()>& beforeStep) {
+  if (!options.screenshotPath.empty()) return runCapture(runtime, options, beforeStep);
+  SdlFrontEnd front(runtime, options, beforeStep);
+  if (!front.ok()) return 1;
+  do {
+    front.waitUntilDue();
+  } while (front.frame());
   return 0;
 }
 

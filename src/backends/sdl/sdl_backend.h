@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/runtime.h"
@@ -26,9 +27,48 @@ struct SdlOptions {
   std::string title = "Dusklope";
 };
 
-// Runs until the window closes or the game asks to quit. `beforeStep` runs before each step
-// (after the frame's input has been delivered); used by replays and tools. Returns an exit code:
-// 0, or 1 when no window (or no capture) could be made, with a message saying why.
+// What a window has measured over the displayed frames since `SdlFrontEnd::measureFrames`.
+struct FrameReport {
+  std::string renderer;  // SDL's renderer, and the OpenGL renderer's own name where there is one
+  int drawableWidth = 0, drawableHeight = 0;
+  int frames = 0;
+  double meanFrameMs = 0, p95FrameMs = 0;        // from the start of a frame to its present
+  double meanIntervalMs = 0, p95IntervalMs = 0;  // between two presents
+  double cpuMsPerFrame = 0;                      // main thread, everything it did
+  double peakRssMb = 0;
+};
+// One JSON line.
+std::string formatFrameReport(const FrameReport& r);
+
+// The window as an object with one call per frame: the desktop loops on `frame` after
+// `waitUntilDue`; a browser would call `frame` from its frame callback.
+class SdlFrontEnd {
+ public:
+  // `beforeStep` runs before each step (after the frame's input has been delivered); used by
+  // replays and tools. A window that cannot be made is told to the runtime's messages and
+  // leaves `ok()` false.
+  SdlFrontEnd(Runtime& runtime, const SdlOptions& options, std::function<void()> beforeStep = {});
+  ~SdlFrontEnd();
+  SdlFrontEnd(const SdlFrontEnd&) = delete;
+  SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
+
+  bool ok() const;
+  // Sleeps until the next step is due (a browser's frame callback does this waiting instead).
+  void waitUntilDue();
+  // When a step is due: delivers the input gathered since the last one, steps and draws.
+  // Returns false once the window has closed or the game asked to quit.
+  bool frame();
+  // Starts measuring the next `frames` displayed frames; `done` gets the report after the last.
+  void measureFrames(int frames, std::function<void(const FrameReport&)> done);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Runs until the window closes or the game asks to quit (or, with a screenshot path, steps and
+// captures). Returns an exit code: 0, or 1 when no window (or no capture) could be made, with a
+// message saying why.
 int runSdl(Runtime& runtime, const SdlOptions& options,
            const std::function<void()>& beforeStep = {});
 
