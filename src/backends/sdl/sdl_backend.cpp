@@ -26,11 +26,6 @@ namespace {
 
 using namespace dusk::sdl;
 
-// Window frames are drawn at this many samples per pixel along each axis, then filtered down.
-constexpr int kWindowSupersample = 2;
-// Without a GPU the frame is drawn into at most this many pixels (twice the stage each way), so a
-// large or full-screen window keeps its frame rate at the cost of softer edges.
-constexpr double kSoftwarePixelBudget = 1600.0 * 960.0;
 constexpr int kMinWindowWidth = 400;
 constexpr int kMinWindowHeight = 240;
 
@@ -64,7 +59,7 @@ int runCapture(Runtime& runtime, const SdlOptions& options,
   return 0;
 }
 
-// The window, its renderer and what the frame is drawn into before it is filtered down.
+// The window and its renderer.
 class WindowView {
  public:
   WindowView(Runtime& runtime, const SdlOptions& options) : runtime_(runtime) {
@@ -129,23 +124,9 @@ class WindowView {
     if (w <= 0 || h <= 0) return;  // minimised
     const StageView view = computeStageView(runtime_.services().scaleMode, w, h);
     const SimulatedAdverts* ad = showingAdvert(runtime_);
-    SDL_Texture* target = supersampleTarget(w, h);
-    if (target) {
-      int tw = 0, th = 0;
-      SDL_QueryTexture(target, nullptr, nullptr, &tw, &th);
-      SDL_SetRenderTarget(r, target);
-      clear();
-      const Affine m = Affine::scale(float(tw) / float(w), float(th) / float(h)) * view.matrix();
-      stage.draw(runtime_.buildDrawList(), m, tw, th);
-      if (ad) stage.drawAdvertBanner(ad->position(), m);
-      SDL_SetRenderTarget(r, nullptr);
-      clear();
-      SDL_RenderCopy(r, target, nullptr, nullptr);
-    } else {
-      clear();
-      stage.draw(runtime_.buildDrawList(), view.matrix(), w, h);
-      if (ad) stage.drawAdvertBanner(ad->position(), view.matrix());
-    }
+    clear();
+    stage.draw(runtime_.buildDrawList(), view.matrix(), w, h);
+    if (ad) stage.drawAdvertBanner(ad->position(), view.matrix());
     SDL_RenderPresent(r);
   }
 
@@ -155,41 +136,10 @@ class WindowView {
     SDL_RenderClear(renderer_.get());
   }
 
-  // The frame is drawn at twice the output size (within the renderer's texture limit) and
-  // copied down with linear filtering: an exact halving averages each 2 x 2 block, which
-  // antialiases every edge on every renderer, the software one included.
-  SDL_Texture* supersampleTarget(int w, int h) {
-    if (targetFailed_) return nullptr;
-    double factor = kWindowSupersample;
-    if (info_.flags & SDL_RENDERER_SOFTWARE)
-      factor = std::min(factor, std::sqrt(kSoftwarePixelBudget / (double(w) * double(h))));
-    const int maxW = info_.max_texture_width > 0 ? info_.max_texture_width : 1 << 14;
-    const int maxH = info_.max_texture_height > 0 ? info_.max_texture_height : 1 << 14;
-    const int tw = std::clamp(int(std::lround(w * factor)), 1, maxW);
-    const int th = std::clamp(int(std::lround(h * factor)), 1, maxH);
-    if (target_ && tw == targetWidth_ && th == targetHeight_) return target_.get();
-    target_.reset();
-    target_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                    SDL_TEXTUREACCESS_TARGET, tw, th));
-    if (!target_) {
-      targetFailed_ = true;
-      runtime_.messages().tell(std::string("Drawing without antialiasing: ") + SDL_GetError());
-      return nullptr;
-    }
-    SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(target_.get(), SDL_BLENDMODE_NONE);
-    targetWidth_ = tw;
-    targetHeight_ = th;
-    return target_.get();
-  }
-
   Runtime& runtime_;
   WindowPtr window_;
   RendererPtr renderer_;  // declared after the window: destroyed before it
-  TexturePtr target_;
   SDL_RendererInfo info_{};
-  int targetWidth_ = 0, targetHeight_ = 0;
-  bool targetFailed_ = false;
   std::string error_;
 };
 
@@ -254,7 +204,7 @@ SdlFrontEnd::SdlFrontEnd(Runtime& runtime, const SdlOptions& options,
     runtime.messages().tell(s.window->error());
     return;
   }
-  s.stage.emplace(s.window->renderer(), *s.fonts);
+  s.stage.emplace(s.window->renderer(), *s.fonts, PictureMode::CachedTextures);
   if (options.audio) s.audio.emplace(runtime.mixer(), runtime.messages(), options.audioDriver);
   runtime.services().setUrlOpener(
       [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 #include "platform/mesh.h"
 #include "platform/stage.h"
@@ -14,6 +15,10 @@ namespace {
 constexpr int kMinPixelSize = 2;
 constexpr int kMaxPixelSize = 256;  // larger text is scaled up from this size
 constexpr size_t kMaxAtlases = 16;  // sizes not shown lately are dropped beyond this
+// The picture pages may hold about this many screens of pixels (within the bounds below): the
+// layers of a scene overlap, and the scenery that scrolls in soon comes round again.
+constexpr size_t kScreensOfPictures = 8;
+constexpr size_t kMinPictureBytes = size_t(32) << 20, kMaxPictureBytes = size_t(160) << 20;
 
 // Decodes one UTF-8 sequence at `i` and moves past it; malformed bytes give U+FFFD.
 char32_t nextCodePoint(const std::string& s, size_t& i) {
@@ -53,8 +58,14 @@ SDL_FPoint point(const Affine& m, float x, float y) {
 
 }  // namespace
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, const FontSet& fonts)
+StageRenderer::StageRenderer(SDL_Renderer* renderer, const FontSet& fonts, PictureMode mode,
+                             int pictureWorkers)
     : renderer_(renderer), fonts_(fonts) {
+  if (mode == PictureMode::CachedTextures) {
+    const int cores = int(std::thread::hardware_concurrency());
+    const int workers = pictureWorkers >= 0 ? pictureWorkers : std::clamp(cores / 4, 1, 3);
+    pictures_ = std::make_unique<PictureCache>(renderer, workers);
+  }
   bannerText_.style.align = TextAlign::Center;
   bannerText_.style.size = 20;
   bannerText_.style.color = Color::hex(0xb8b0a0);
@@ -64,26 +75,49 @@ void StageRenderer::draw(const DrawList& list, const Affine& view, int targetWid
                          int targetHeight) {
   ++frame_;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (pictures_) {
+    const size_t screen = size_t(std::max(targetWidth, 1)) * size_t(std::max(targetHeight, 1)) * 4;
+    pictures_->beginFrame(view, targetWidth, targetHeight,
+                          std::clamp(screen * kScreensOfPictures, kMinPictureBytes,
+                                     kMaxPictureBytes));
+  }
   for (const DrawItem& item : list.items) {
     if (item.alpha <= 0) continue;
     const Affine m = view * item.matrix;
     if (item.mesh) {
-      addMesh(*item.mesh, m, item.alpha, targetWidth, targetHeight);
+      if (!culled(*item.mesh, m, targetWidth, targetHeight) &&
+          !(pictures_ && pictures_->draw(*item.mesh, m, item.alpha, *this)))
+        addMesh(*item.mesh, m, item.alpha);
     } else if (item.text) {
-      flushMeshes();
+      flush();
       drawText(*item.text, m, item.alpha);
     }
   }
-  flushMeshes();
+  flush();
 }
 
-void StageRenderer::addMesh(const Mesh& mesh, const Affine& m, float alpha, int targetWidth,
-                            int targetHeight) {
-  if (mesh.vertices.empty() || mesh.indices.empty()) return;
+bool StageRenderer::culled(const Mesh& mesh, const Affine& m, int targetWidth, int targetHeight) {
+  if (mesh.vertices.empty() || mesh.indices.empty()) return true;
   const Rect box = m.apply(mesh.bounds);
-  if (!mesh.bounds.empty && (box.right() < 0 || box.bottom() < 0 || box.x > float(targetWidth) ||
-                             box.y > float(targetHeight)))
-    return;
+  return !mesh.bounds.empty && (box.right() < 0 || box.bottom() < 0 ||
+                                box.x > float(targetWidth) || box.y > float(targetHeight));
+}
+
+void StageRenderer::useTexture(SDL_Texture* texture) {
+  if (texture == batchTexture_) return;
+  flush();
+  batchTexture_ = texture;
+}
+
+void StageRenderer::quad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) {
+  useTexture(texture);
+  const int base = int(vertices_.size());
+  vertices_.insert(vertices_.end(), corners, corners + 4);
+  for (int idx : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + idx);
+}
+
+void StageRenderer::addMesh(const Mesh& mesh, const Affine& m, float alpha) {
+  useTexture(nullptr);
   const int base = int(vertices_.size());
   for (const MeshVertex& v : mesh.vertices) {
     vertices_.push_back(
@@ -96,10 +130,10 @@ void StageRenderer::addMesh(const Mesh& mesh, const Affine& m, float alpha, int 
   }
 }
 
-void StageRenderer::flushMeshes() {
+void StageRenderer::flush() {
   if (!indices_.empty()) {
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(),
-                       int(indices_.size()));
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()),
+                       indices_.data(), int(indices_.size()));
   }
   vertices_.clear();
   indices_.clear();
@@ -276,9 +310,10 @@ void StageRenderer::drawAdvertBanner(AdvertPosition where, const Affine& view) {
     for (int idx : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + idx);
   };
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  useTexture(nullptr);
   rect(0, 0, kW, kH, border);
   rect(1.5f, 1.5f, kW - 1.5f, kH - 1.5f, panel);
-  flushMeshes();
+  flush();
   drawText(bannerText_, m * Affine::translate(0, (kH - bannerText_.style.size * 1.2f) / 2), 1);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Draws a frame's draw list with SDL_RenderGeometry on whatever target the renderer has:
-// meshes transformed on the CPU and batched into one call per run of consecutive meshes, text
-// as quads from glyph atlases. Every buffer is kept and reused from frame to frame.
+// Draws a frame's draw list with SDL_RenderGeometry on whatever target the renderer has: in a
+// window, pictures as textured quads from the picture cache; in captures (or while a picture's
+// raster is being made) meshes transformed on the CPU; text as quads from glyph atlases. Runs of
+// consecutive items on one texture go in one call. Every buffer is kept and reused.
 
 #include <SDL2/SDL.h>
 
@@ -11,16 +12,25 @@
 
 #include "backends/sdl/font_set.h"
 #include "backends/sdl/glyph_atlas.h"
+#include "backends/sdl/picture_cache.h"
 #include "platform/display.h"
 #include "platform/draw_list.h"
 #include "platform/services.h"
 
 namespace dusk::sdl {
 
-class StageRenderer {
+enum class PictureMode {
+  Meshes,           // every mesh drawn as triangles: captures, at any size, at any sampling
+  CachedTextures,   // from rasters made at the target's scale: windows
+};
+
+class StageRenderer : private PictureCache::QuadSink {
  public:
   // The renderer must outlive this object (the atlases' textures belong to it).
-  StageRenderer(SDL_Renderer* renderer, const FontSet& fonts);
+  // `pictureWorkers`: threads that rasterize pictures (0: at once, on this thread; -1: a few,
+  // by the machine's cores).
+  StageRenderer(SDL_Renderer* renderer, const FontSet& fonts,
+                PictureMode mode = PictureMode::Meshes, int pictureWorkers = -1);
 
   // `view` maps stage pixels to target pixels; items wholly outside the target are skipped.
   void draw(const DrawList& list, const Affine& view, int targetWidth, int targetHeight);
@@ -35,6 +45,7 @@ class StageRenderer {
   const std::vector<Line>& layoutText(const TextField& field, const Affine& matrix);
 
   int atlasCount() const { return int(atlases_.size()); }
+  const PictureCache* pictures() const { return pictures_.get(); }
   // Space left around text inside its box, in the field's own units.
   static constexpr float kTextGutter = 2;
 
@@ -45,8 +56,11 @@ class StageRenderer {
   };
   GlyphAtlas* atlasFor(FontFace face, int pixelSize);
   int pixelSizeFor(const TextField& field, const Affine& matrix) const;
-  void addMesh(const Mesh& mesh, const Affine& m, float alpha, int targetWidth, int targetHeight);
-  void flushMeshes();
+  static bool culled(const Mesh& mesh, const Affine& m, int targetWidth, int targetHeight);
+  void addMesh(const Mesh& mesh, const Affine& m, float alpha);
+  void quad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) override;
+  void useTexture(SDL_Texture* texture);
+  void flush();
   void drawText(const TextField& field, const Affine& m, float alpha);
   void breakLines(const std::string& text, GlyphAtlas& atlas, float wrapWidth);
 
@@ -58,6 +72,8 @@ class StageRenderer {
   };
   std::vector<AtlasEntry> atlases_;
   uint64_t frame_ = 0;
+  std::unique_ptr<PictureCache> pictures_;
+  SDL_Texture* batchTexture_ = nullptr;  // of what vertices_ holds
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Line> lines_;

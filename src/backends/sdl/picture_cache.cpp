@@ -1,0 +1,344 @@
+#include "backends/sdl/picture_cache.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "platform/mesh.h"
+
+namespace dusk::sdl {
+
+namespace {
+
+constexpr int kSamples = 4;  // per axis: 16 samples a pixel
+// Two sizes of cell, each with a one-pixel gutter of the neighbouring tiles' pixels so that
+// filtering at a tile's edge reads what lies beyond it: small pictures whole, larger ones in tiles.
+constexpr int kTileSize[2] = {32, 128};
+constexpr int kCellsPerSide[2] = {32, 16};
+constexpr int kLevelsPerOctave = 4;
+constexpr int kMinLevel = -24, kMaxLevel = 12;
+constexpr size_t kMaxRasters = 4096;
+
+int levelOf(float ratio) {
+  if (!(ratio > 0)) return kMinLevel;
+  const int l = int(std::lround(std::log2(ratio) * kLevelsPerOctave));
+  return std::clamp(l, kMinLevel, kMaxLevel);
+}
+
+float scaleOfLevel(int level) { return std::exp2(float(level) / kLevelsPerOctave); }
+
+}  // namespace
+
+size_t PictureCache::KeyHash::operator()(const Key& k) const {
+  size_t h = std::hash<const void*>()(k.mesh);
+  for (uint32_t v : {uint32_t(k.levelX), uint32_t(k.levelY), k.viewX, k.viewY})
+    h = (h ^ v) * 0x100000001b3ull;
+  return h;
+}
+
+PictureCache::PictureCache(SDL_Renderer* renderer, int workers) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0)
+    maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
+  for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+}
+
+PictureCache::~PictureCache() {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  for (std::thread& t : workers_) t.join();
+}
+
+void PictureCache::beginFrame(const Affine& view, int width, int height, size_t budgetBytes) {
+  ++frame_;
+  viewX_ = std::hypot(view.a, view.b);
+  viewY_ = std::hypot(view.c, view.d);
+  width_ = width;
+  height_ = height;
+  budget_ = budgetBytes;
+  if (workers_.empty()) return;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    std::swap(done_, taken_);
+  }
+  for (Result& r : taken_) finish(r);
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    for (Result& r : taken_) spare_.push_back(std::move(r));
+  }
+  taken_.clear();
+  if (rasters_.size() > kMaxRasters) pruneRasters();
+}
+
+void PictureCache::finish(Result& r) {
+  Cell& cell = cells_[size_t(r.cell)];
+  if (!cell.pending || cell.generation != r.generation) return;  // given back meanwhile
+  cell.pending = false;
+  ++tilesMade_;
+  if (!r.covered) {
+    cell.owner->tiles[size_t(cell.tile)] = kEmpty;
+    cell.owner = nullptr;
+    freeCells_[pages_[size_t(cell.page)].sizeClass].push_back(r.cell);
+    return;
+  }
+  const SDL_Rect rect{cell.x, cell.y, r.width, r.height};
+  SDL_UpdateTexture(pages_[size_t(cell.page)].texture.get(), &rect, r.pixels.data(),
+                    r.width * 4);
+}
+
+void PictureCache::work() {
+  std::vector<uint32_t> scratch;
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return stopping_ || nextJob_ < jobs_.size(); });
+    if (stopping_) return;
+    const Job job = jobs_[nextJob_++];
+    if (nextJob_ == jobs_.size()) {
+      jobs_.clear();
+      nextJob_ = 0;
+    }
+    Result result;
+    if (!spare_.empty()) {
+      result = std::move(spare_.back());
+      spare_.pop_back();
+    }
+    lock.unlock();
+    result.cell = job.cell;
+    result.generation = job.generation;
+    result.width = job.window.width;
+    result.height = job.window.height;
+    result.covered = rasterizeMesh(*job.mesh, job.window, kSamples, result.pixels, scratch);
+    lock.lock();
+    done_.push_back(std::move(result));
+  }
+}
+
+bool PictureCache::addPage(int sizeClass) {
+  const int side = (kTileSize[sizeClass] + 2) * kCellsPerSide[sizeClass];
+  TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                 side, side));
+  if (!t) return false;
+  SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+  const int page = int(pages_.size());
+  pages_.push_back(Page{std::move(t), side, sizeClass});
+  pageBytes_ += size_t(side) * size_t(side) * 4;
+  const int cellSide = kTileSize[sizeClass] + 2;
+  for (int y = kCellsPerSide[sizeClass] - 1; y >= 0; --y) {
+    for (int x = kCellsPerSide[sizeClass] - 1; x >= 0; --x) {
+      freeCells_[sizeClass].push_back(int(cells_.size()));
+      cells_.push_back(Cell{page, x * cellSide, y * cellSide});
+    }
+  }
+  return true;
+}
+
+int PictureCache::allocateCell(int sizeClass) {
+  std::vector<int>& free = freeCells_[sizeClass];
+  const size_t side = size_t(kTileSize[sizeClass] + 2) * size_t(kCellsPerSide[sizeClass]);
+  const size_t pageSize = side * side * 4;
+  if (free.empty() && (pages_.empty() || pageBytes_ + pageSize <= budget_)) addPage(sizeClass);
+  if (free.empty()) {
+    // Give back the cell of this size used longest ago, if it was not used in this frame.
+    int oldest = -1;
+    for (size_t i = 0; i < cells_.size(); ++i) {
+      const Cell& c = cells_[i];
+      if (c.pending || !c.owner || pages_[size_t(c.page)].sizeClass != sizeClass) continue;
+      if (c.lastUsed < frame_ && (oldest < 0 || c.lastUsed < cells_[size_t(oldest)].lastUsed))
+        oldest = int(i);
+    }
+    if (oldest >= 0) {
+      Cell& c = cells_[size_t(oldest)];
+      c.owner->tiles[size_t(c.tile)] = kUnknown;
+      c.owner = nullptr;
+      free.push_back(oldest);
+    } else if (!addPage(sizeClass)) {  // everything is in this frame: over budget, not stalled
+      return -1;
+    }
+  }
+  const int cell = free.back();
+  free.pop_back();
+  return cell;
+}
+
+PictureCache::Raster* PictureCache::makeRaster(const Key& key, const Mesh& mesh, float scaleX,
+                                               float scaleY) {
+  auto r = std::make_unique<Raster>();
+  r->mesh = &mesh;
+  r->vertexCount = mesh.vertices.size();
+  r->scaleX = scaleX;
+  r->scaleY = scaleY;
+  const Rect& b = mesh.bounds;
+  // A pixel of margin all round for the antialiased edge.
+  r->originX = int(std::floor(b.x * scaleX)) - 1;
+  r->originY = int(std::floor(b.y * scaleY)) - 1;
+  r->width = int(std::ceil(b.right() * scaleX)) + 1 - r->originX;
+  r->height = int(std::ceil(b.bottom() * scaleY)) + 1 - r->originY;
+  r->sizeClass = r->width <= kTileSize[0] && r->height <= kTileSize[0] ? 0 : 1;
+  r->tileSize = kTileSize[r->sizeClass];
+  r->tilesX = (r->width + r->tileSize - 1) / r->tileSize;
+  r->tilesY = (r->height + r->tileSize - 1) / r->tileSize;
+  r->tiles.assign(size_t(r->tilesX) * size_t(r->tilesY), kUnknown);
+  Raster* raw = r.get();
+  rasters_.emplace(key, std::move(r));
+  return raw;
+}
+
+PictureCache::Raster* PictureCache::rasterFor(const Mesh& mesh, const Affine& m) {
+  const float ex = std::hypot(m.a, m.b), ey = std::hypot(m.c, m.d);
+  const int lx = levelOf(ex / viewX_), ly = levelOf(ey / viewY_);
+  Key key{&mesh, lx, ly, std::bit_cast<uint32_t>(viewX_), std::bit_cast<uint32_t>(viewY_)};
+  const auto usable = [&](const Raster& r) { return r.vertexCount == mesh.vertices.size(); };
+  if (auto it = rasters_.find(key); it != rasters_.end() && usable(*it->second))
+    return it->second.get();
+  // A raster a level away serves as well: a scale that wavers does not make it again.
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const Key near{&mesh, lx + dx, ly + dy, key.viewX, key.viewY};
+      if (auto it = rasters_.find(near); it != rasters_.end() && usable(*it->second))
+        return it->second.get();
+    }
+  }
+  if (auto it = rasters_.find(key); it != rasters_.end()) {  // of a mesh since replaced
+    release(*it->second);
+    rasters_.erase(it);
+  }
+  float sx = viewX_ * scaleOfLevel(lx), sy = viewY_ * scaleOfLevel(ly);
+  // Never more pixels than the largest texture across, scaled up beyond that.
+  const Rect& b = mesh.bounds;
+  const float limit = float(maxTexture_) * 4;
+  if (b.w * sx > limit) sx = limit / b.w;
+  if (b.h * sy > limit) sy = limit / b.h;
+  return makeRaster(key, mesh, sx, sy);
+}
+
+bool PictureCache::request(Raster& r, int tx, int ty) {
+  int& state = r.tiles[size_t(ty) * size_t(r.tilesX) + size_t(tx)];
+  if (state == kEmpty) return true;
+  if (state >= 0) {
+    Cell& c = cells_[size_t(state)];
+    c.lastUsed = frame_;
+    return !c.pending;
+  }
+  const int cell = allocateCell(r.sizeClass);
+  if (cell < 0) return false;
+  Cell& c = cells_[size_t(cell)];
+  c.owner = &r;
+  c.tile = ty * r.tilesX + tx;
+  c.lastUsed = frame_;
+  c.pending = true;
+  ++c.generation;
+  state = cell;
+  Job job;
+  job.mesh = r.mesh;
+  job.cell = cell;
+  job.generation = c.generation;
+  const int x0 = tx * r.tileSize, y0 = ty * r.tileSize;
+  job.window.scaleX = r.scaleX;
+  job.window.scaleY = r.scaleY;
+  job.window.originX = float(r.originX + x0 - 1);
+  job.window.originY = float(r.originY + y0 - 1);
+  job.window.width = std::min(r.tileSize, r.width - x0) + 2;
+  job.window.height = std::min(r.tileSize, r.height - y0) + 2;
+  if (workers_.empty()) {
+    Result result{cell, c.generation, false, job.window.width, job.window.height, {}};
+    result.covered = rasterizeMesh(*r.mesh, job.window, kSamples, result.pixels, scratch_);
+    finish(result);
+    return true;
+  }
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    jobs_.push_back(job);
+  }
+  wake_.notify_one();
+  return false;
+}
+
+bool PictureCache::draw(const Mesh& mesh, const Affine& m, float alpha, QuadSink& sink) {
+  if (mesh.vertices.empty() || mesh.bounds.empty) return true;
+  Raster* r = rasterFor(mesh, m);
+  r->lastUsed = frame_;
+  // Mesh units to the raster's pixels, then on to the target.
+  const Affine toTarget = m * Affine::scale(1 / r->scaleX, 1 / r->scaleY) *
+                          Affine::translate(float(r->originX), float(r->originY));
+  // The tiles that can be in view: the target's corners in raster pixels, a pixel wider.
+  const Affine toRaster = toTarget.inverse();
+  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  for (Vec2 corner : {Vec2{0, 0}, Vec2{float(width_), 0}, Vec2{0, float(height_)},
+                      Vec2{float(width_), float(height_)}}) {
+    const Vec2 p = toRaster.apply(corner);
+    minX = std::min(minX, p.x);
+    minY = std::min(minY, p.y);
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
+  }
+  const float t = float(r->tileSize);
+  const int tx0 = std::max(0, int(std::floor((minX - 1) / t)));
+  const int ty0 = std::max(0, int(std::floor((minY - 1) / t)));
+  const int tx1 = std::min(r->tilesX - 1, int(std::floor((maxX + 1) / t)));
+  const int ty1 = std::min(r->tilesY - 1, int(std::floor((maxY + 1) / t)));
+  bool ready = true;
+  for (int ty = ty0; ty <= ty1; ++ty)
+    for (int tx = tx0; tx <= tx1; ++tx) ready = request(*r, tx, ty) && ready;
+  if (!ready) return false;
+
+  // Shown at the raster's own scale, unturned: whole pixels, so the picture stays sharp.
+  Affine place = toTarget;
+  const bool exact = toTarget.b == 0 && toTarget.c == 0 && std::abs(toTarget.a - 1) < 1e-3f &&
+                     std::abs(toTarget.d - 1) < 1e-3f;
+  if (exact) place = Affine::translate(std::round(toTarget.tx), std::round(toTarget.ty));
+  const Uint8 a = Uint8(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
+  const SDL_Color color{255, 255, 255, a};
+  for (int ty = ty0; ty <= ty1; ++ty) {
+    for (int tx = tx0; tx <= tx1; ++tx) {
+      const int state = r->tiles[size_t(ty) * size_t(r->tilesX) + size_t(tx)];
+      if (state < 0) continue;
+      const Cell& c = cells_[size_t(state)];
+      const Page& page = pages_[size_t(c.page)];
+      const float x0 = float(tx) * t, y0 = float(ty) * t;
+      const float x1 = std::min(x0 + t, float(r->width)), y1 = std::min(y0 + t, float(r->height));
+      const float inv = 1.0f / float(page.size);
+      const float u0 = float(c.x + 1) * inv, v0 = float(c.y + 1) * inv;
+      const float u1 = u0 + (x1 - x0) * inv, v1 = v0 + (y1 - y0) * inv;
+      const auto at = [&](float x, float y) {
+        const Vec2 p = place.apply(Vec2{x, y});
+        return SDL_FPoint{p.x, p.y};
+      };
+      const SDL_Vertex quad[4] = {{at(x0, y0), color, {u0, v0}},
+                                  {at(x1, y0), color, {u1, v0}},
+                                  {at(x1, y1), color, {u1, v1}},
+                                  {at(x0, y1), color, {u0, v1}}};
+      sink.quad(page.texture.get(), quad);
+    }
+  }
+  return true;
+}
+
+void PictureCache::release(Raster& r) {
+  for (int& state : r.tiles) {
+    if (state < 0) continue;
+    Cell& c = cells_[size_t(state)];
+    c.owner = nullptr;
+    c.pending = false;
+    ++c.generation;  // a tile still being made is dropped when it comes in
+    freeCells_[pages_[size_t(c.page)].sizeClass].push_back(state);
+    state = kUnknown;
+  }
+}
+
+void PictureCache::pruneRasters() {
+  for (auto it = rasters_.begin(); it != rasters_.end();) {
+    const Raster& r = *it->second;
+    const bool holdsCells = std::any_of(r.tiles.begin(), r.tiles.end(), [](int s) { return s >= 0; });
+    if (!holdsCells && r.lastUsed + 28 * 10 < frame_) {
+      it = rasters_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace dusk::sdl

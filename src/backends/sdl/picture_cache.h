@@ -1,0 +1,137 @@
+#pragma once
+// Pictures drawn from textures: each mesh is rasterized (antialiased) at the scale it is shown,
+// in tiles, into cells of a few atlas pages, and drawn as textured quads carrying the object's
+// whole transform and alpha. Only the tiles that come into view are made; a raster is made again
+// only when the scale it is shown at moves a quarter octave or more from it (a resize, full
+// screen, an object grown or shrunk well beyond it). The pages are bounded: the cells used
+// longest ago are given back first. Rasterizing runs on worker threads; until a picture's tiles
+// are in, the caller draws its mesh.
+
+#include <SDL2/SDL.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "backends/sdl/mesh_raster.h"
+#include "backends/sdl/sdl_handles.h"
+#include "platform/geometry.h"
+
+namespace dusk::sdl {
+
+class PictureCache {
+ public:
+  // Where the quads go: a textured quad in paint order.
+  class QuadSink {
+   public:
+    virtual void quad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) = 0;
+
+   protected:
+    ~QuadSink() = default;
+  };
+
+  // `workers` 0 rasterizes on the calling thread, at once (tests, captures).
+  PictureCache(SDL_Renderer* renderer, int workers);
+  ~PictureCache();
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+
+  // Once a frame before drawing: takes in the finished tiles. `view` maps stage pixels to the
+  // target of `width` x `height`; the pages may take about `budgetBytes`.
+  void beginFrame(const Affine& view, int width, int height, size_t budgetBytes);
+  // Sends the quads of `mesh` under `m` (mesh to target) to `sink`, or returns false when some
+  // tile in view is still being made.
+  bool draw(const Mesh& mesh, const Affine& m, float alpha, QuadSink& sink);
+
+  size_t textureBytes() const { return pageBytes_; }
+  size_t pageCount() const { return pages_.size(); }
+  // Tiles rasterized so far, for tests and benchmarks.
+  uint64_t tilesMade() const { return tilesMade_; }
+
+ private:
+  static constexpr int kUnknown = -1, kEmpty = -2;
+  struct Raster {
+    const Mesh* mesh = nullptr;
+    size_t vertexCount = 0;
+    float scaleX = 1, scaleY = 1;
+    int originX = 0, originY = 0, width = 0, height = 0;
+    int tileSize = 0, tilesX = 0, tilesY = 0;
+    int sizeClass = 0;
+    std::vector<int> tiles;  // a cell, kUnknown or kEmpty
+    uint64_t lastUsed = 0;
+  };
+  struct Key {
+    const Mesh* mesh;
+    int levelX, levelY;
+    uint32_t viewX, viewY;  // the view's scale, bit for bit
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const;
+  };
+  struct Cell {
+    int page = 0, x = 0, y = 0;  // top-left of the cell's gutter in the page
+    Raster* owner = nullptr;
+    int tile = 0;
+    uint64_t lastUsed = 0;
+    uint32_t generation = 0;
+    bool pending = false;
+  };
+  struct Page {
+    TexturePtr texture;
+    int size = 0;
+    int sizeClass = 0;
+  };
+  struct Job {
+    const Mesh* mesh = nullptr;
+    RasterWindow window;
+    int cell = 0;
+    uint32_t generation = 0;
+  };
+  struct Result {
+    int cell = 0;
+    uint32_t generation = 0;
+    bool covered = false;
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+  };
+
+  Raster* rasterFor(const Mesh& mesh, const Affine& m);
+  Raster* makeRaster(const Key& key, const Mesh& mesh, float scaleX, float scaleY);
+  bool request(Raster& r, int tx, int ty);
+  int allocateCell(int sizeClass);
+  bool addPage(int sizeClass);
+  void finish(Result& result);
+  void work();
+  void release(Raster& r);
+  void pruneRasters();
+
+  SDL_Renderer* renderer_;
+  int maxTexture_ = 4096;
+  uint64_t frame_ = 0;
+  float viewX_ = 1, viewY_ = 1;
+  int width_ = 0, height_ = 0;
+  size_t budget_ = 0;
+  size_t pageBytes_ = 0;
+  uint64_t tilesMade_ = 0;
+  std::unordered_map<Key, std::unique_ptr<Raster>, KeyHash> rasters_;
+  std::vector<Page> pages_;
+  std::vector<Cell> cells_;
+  std::vector<int> freeCells_[2];
+
+  // Shared with the workers.
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::vector<Job> jobs_;
+  size_t nextJob_ = 0;
+  std::vector<Result> done_, taken_, spare_;
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
+  std::vector<uint32_t> scratch_;  // the calling thread's, with no workers
+};
+
+}  // namespace dusk::sdl
