@@ -70,15 +70,15 @@ Game::Game(Runtime& runtime, BuildConfig config, GameSettings settings,
     runtime_.messages().tell("The game's layout is missing; the screen will stay empty.");
     mainSymbol = &missingMain_;
   }
-  mainSymbol->setFrameScript(1, [this](Clip& c) {
+  frameScripts_.set(*mainSymbol, 1, [this](Clip& c) {
     mainClip_ = &c;
     firstFrame();
   });
-  mainSymbol->setFrameScript(2, [this](Clip& c) {
+  frameScripts_.set(*mainSymbol, 2, [this](Clip& c) {
     mainClip_ = &c;
     secondFrame();
   });
-  mainSymbol->setFrameScript(3, [this](Clip& c) {
+  frameScripts_.set(*mainSymbol, 3, [this](Clip& c) {
     mainClip_ = &c;
     thirdFrame();
   });
@@ -89,10 +89,7 @@ Game::Game(Runtime& runtime, BuildConfig config, GameSettings settings,
 
 Game::~Game() {
   // Scripts and listeners outside the objects the game owns point back at it: take them away.
-  for (int f = 1; f <= 3; ++f) mainSymbol_->setFrameScript(f, {});
-  if (logoSymbol_) logoSymbol_->setFrameScript(kLogoHideFrame, {});
-  if (const Symbol* enemy = runtime_.library().find(symbols::mortality))
-    for (int f = 1; f <= enemy->totalFrames(); ++f) enemy->setFrameScript(f, {});
+  frameScripts_.clear();
   Stage& stage = runtime_.stage();
   stage.removeListener(PointerEventType::TouchBegin, "attackClick");
   stage.removeListener(PointerEventType::Press, "attackClickPC");

@@ -14,6 +14,7 @@
 
 #include "game/audio/audio_state.h"
 #include "game/core/core_state.h"
+#include "game/core/owned_frame_scripts.h"
 #include "game/core/run_state.h"
 #include "game/core/stage_objects.h"
 #include "game/enemies/enemy_state.h"
@@ -346,8 +347,9 @@ class Game : public BuildFlags,
   const Symbol* mainSymbol_ = nullptr;
   Clip* mainClip_ = nullptr;  // the top-level timeline instance
   std::unique_ptr<Clip> mainTimeline_;
-  const Symbol* logoSymbol_ = nullptr;
   static constexpr int kLogoHideFrame = 160;
+  // Every script this game puts on a shared symbol; they go with the game.
+  OwnedFrameScripts frameScripts_;
 };
 
 // The four flags for a build configuration.

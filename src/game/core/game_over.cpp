@@ -208,7 +208,7 @@ void Game::showFader() {
     fader->setVisible(false);
     return;
   }
-  art.setFrameScript(kFaderHideFrame, [](Clip& c) {
+  frameScripts_.set(art, kFaderHideFrame, [](Clip& c) {
     c.setVisible(false);
     c.stop();
   });

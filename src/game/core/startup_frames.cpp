@@ -58,14 +58,10 @@ void Game::secondFrame() {
   playCinematic->start();
 
   // The logo hides itself at the end of its animation; the poll above waits for that.
-  logoSymbol_ = &tarnelBigLogo->symbol();
-  if (logoSymbol_->totalFrames() >= kLogoHideFrame)
-    logoSymbol_->setFrameScript(kLogoHideFrame, [](Clip& logo) {
-      logo.setVisible(false);
-      logo.stop();
-    });
-  else
-    logoSymbol_ = nullptr;
+  frameScripts_.set(tarnelBigLogo->symbol(), kLogoHideFrame, [](Clip& logo) {
+    logo.setVisible(false);
+    logo.stop();
+  });
   tarnelBigLogo->gotoAndPlay(2);
 
   listen(*cutScene, PointerEventType::Press, "nextCinematic", &Game::nextCinematic);

@@ -78,11 +78,11 @@ void Game::attachBounceCycle() {
   };
   constexpr Leg legs[] = {{7, 30, -1, -4},  {31, 33, -1, -3}, {34, 36, -1, -2}, {37, 39, -1, -1},
                           {47, 49, -1, 1},  {50, 52, -1, 2},  {53, 55, -1, 3},  {56, 78, -1, 4}};
-  enemy->setFrameScript(6, [](Clip& c) { c.stop(); });
+  frameScripts_.set(*enemy, 6, [](Clip& c) { c.stop(); });
   for (const Leg& leg : legs)
-    for (int f = leg.from; f <= leg.to; ++f) enemy->setFrameScript(f, step(leg.dx, leg.dy));
-  enemy->setFrameScript(79, [](Clip& c) { c.gotoAndPlay("bouncyRock"); });
-  enemy->setFrameScript(80, [](Clip& c) { c.stop(); });
+    for (int f = leg.from; f <= leg.to; ++f) frameScripts_.set(*enemy, f, step(leg.dx, leg.dy));
+  frameScripts_.set(*enemy, 79, [](Clip& c) { c.gotoAndPlay("bouncyRock"); });
+  frameScripts_.set(*enemy, 80, [](Clip& c) { c.stop(); });
 }
 
 }  // namespace dusk

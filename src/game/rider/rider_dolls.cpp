@@ -52,25 +52,25 @@ void Game::attachRiderTimelines() {
   // keeps its own stops.
   const Symbol* horse = lib.find(kHorseSymbol);
   if (horse && horse->totalFrames() >= kHorseFrames) {
-    horse->setFrameScript(1, [](Clip& c) {
+    frameScripts_.set(*horse, 1, [](Clip& c) {
       c.stop();
       c.setVisible(false);
     });
     auto playFrom = [](std::string label) {
       return [label](Clip& c) { c.gotoAndPlay(label); };
     };
-    for (int f : {19, 299}) horse->setFrameScript(f, playFrom("_run"));
-    for (int f : {30, 37}) horse->setFrameScript(f, playFrom("_high"));
-    for (int f : {170, 176, 199}) horse->setFrameScript(f, playFrom("_flight"));
-    for (int f : {48, 114, 286}) horse->setFrameScript(f, [](Clip& c) { c.stop(); });
+    for (int f : {19, 299}) frameScripts_.set(*horse, f, playFrom("_run"));
+    for (int f : {30, 37}) frameScripts_.set(*horse, f, playFrom("_high"));
+    for (int f : {170, 176, 199}) frameScripts_.set(*horse, f, playFrom("_flight"));
+    for (int f : {48, 114, 286}) frameScripts_.set(*horse, f, [](Clip& c) { c.stop(); });
     // The ends of the five banish animations.
     for (int f : {88, 138, 223, 246, 271})
-      horse->setFrameScript(f, [](Clip& c) { c.gotoAndStop("deathIsDespawned"); });
+      frameScripts_.set(*horse, f, [](Clip& c) { c.gotoAndStop("deathIsDespawned"); });
   }
   const Symbol* shield = lib.find(kShieldSymbol);
   if (shield && shield->totalFrames() >= kShieldFrames) {
-    for (int f : {18, 33}) shield->setFrameScript(f, [](Clip& c) { c.gotoAndPlay("_idle"); });
-    shield->setFrameScript(45, [](Clip& c) {
+    for (int f : {18, 33}) frameScripts_.set(*shield, f, [](Clip& c) { c.gotoAndPlay("_idle"); });
+    frameScripts_.set(*shield, 45, [](Clip& c) {
       c.stop();
       c.setVisible(false);
     });

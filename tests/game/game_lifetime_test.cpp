@@ -1,0 +1,83 @@
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include "art/symbol_library.h"
+#include "game/core/owned_frame_scripts.h"
+#include "game_fixture.h"
+
+namespace dusk::testing {
+namespace {
+
+// Every frame script in the library, by symbol, frame and the script object itself.
+using Scripts = std::set<std::tuple<const Symbol*, int, const FrameScript*>>;
+Scripts scriptsIn(const Library& library) {
+  Scripts out;
+  for (const Symbol* s : library.all())
+    for (int f = 1; f <= s->totalFrames(); ++f)
+      if (const FrameScript* script = s->frameScript(f)) out.emplace(s, f, script);
+  return out;
+}
+
+TEST(OwnedFrameScripts, TakesOffWhatItSetAndLeavesWhatOthersSetSince) {
+  const Symbol a("a", 4), b("b", 2);
+  const FrameScript nothing = [](Clip&) {};
+  const FrameScript* theirs = nullptr;
+  {
+    OwnedFrameScripts owner;
+    owner.set(a, 1, nothing);
+    owner.set(a, 1, nothing);  // set again: the later one is the one owned
+    owner.set(a, 3, nothing);
+    owner.set(a, 9, nothing);  // past the symbol's end: ignored
+    owner.set(b, 2, nothing);
+    EXPECT_NE(a.frameScript(1), nullptr);
+    b.setFrameScript(2, nothing);  // someone else's now
+    theirs = b.frameScript(2);
+  }
+  EXPECT_EQ(a.frameScript(1), nullptr);
+  EXPECT_EQ(a.frameScript(3), nullptr);
+  EXPECT_EQ(b.frameScript(2), theirs);
+}
+
+// Two games, one after the other, on one library: each attaches its scripts to the shared
+// symbols (the top-level timeline, the logo, the horse, the shield, the enemy, the fade) and
+// takes every one of them away when it goes, leaving the library's own scripts as they were.
+using GameLifetime = GameFixture;
+
+TEST_F(GameLifetime, AGameTakesEveryScriptItAttachedWithIt) {
+  RuntimeOptions options;
+  options.saveFolder = folder_;
+  runtime = std::make_unique<Runtime>(options);
+  art::buildSymbolLibrary(runtime->library());
+  const Scripts own = scriptsIn(runtime->library());
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    game = std::make_unique<Game>(*runtime, desktopDev());
+    backend = std::make_unique<HeadlessBackend>(*runtime);
+    game->boot();
+    ASSERT_TRUE(stepUntil([&] { return game->startupFrameDone[2]; }));
+    // A run and the return from it, which attaches the fade's script too.
+    runtime->deliver(InputEvent{InputEvent::Kind::KeyDown, keys::Space});
+    runtime->deliver(InputEvent{InputEvent::Kind::KeyUp, keys::Space});
+    ASSERT_FALSE(game->gameOver);
+    steps(5);
+    game->doTheGameOver("_ban_default");
+    ASSERT_TRUE(stepUntil([&] { return game->fader->visible(); }, 600));
+    ASSERT_TRUE(stepUntil([&] { return !game->fader->visible(); }, 100));
+    const Scripts attached = scriptsIn(runtime->library());
+    for (const char* name : {"DusklopeMain", "tarnelBigLogo", "deathHorse", "deathShield",
+                             "mortalityLIB", "fader"}) {
+      const Symbol* s = runtime->library().find(name);
+      ASSERT_NE(s, nullptr) << name;
+      EXPECT_TRUE(std::any_of(attached.begin(), attached.end(),
+                              [&](const auto& entry) { return std::get<0>(entry) == s; }))
+          << name;
+    }
+    backend.reset();
+    game.reset();
+    EXPECT_EQ(scriptsIn(runtime->library()), own);
+  }
+}
+
+}  // namespace
+}  // namespace dusk::testing
