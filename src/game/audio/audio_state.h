@@ -35,4 +35,22 @@ struct AudioState {
 // A soft, steady wind made here until the sound bank provides the real one.
 Sound makePlaceholderWind();
 
+// The theme starts with the first run of a program start.
+#define DUSK_MUSIC_START_FIELDS(F) F(bool, firstRunNoMusic, true)
+
+struct MusicStartState {
+  DUSK_FIELDS(DUSK_MUSIC_START_FIELDS)
+};
+
+// Which looping sounds a run must start again, fresh at every run start.
+#define DUSK_SOUND_RUN_FIELDS(F)               \
+  F(bool, batFlightSoundComplete1, true)       \
+  F(bool, batFlightSoundComplete2, true)       \
+  F(bool, mustRestartKnightFlyingSound, true)  \
+  F(bool, mustRestartDeathFlyingSound, true)
+
+struct SoundRunState {
+  DUSK_FIELDS(DUSK_SOUND_RUN_FIELDS)
+};
+
 }  // namespace dusk

@@ -155,44 +155,42 @@ struct TuningValues {
   DUSK_FIELDS(DUSK_TUNING_FIELDS)
 };
 
-// Start-up sequence state and the fields that live for a whole program start.
-#define DUSK_STARTUP_FIELDS(F)                                                \
-  F(KeyValueStore*, DuskSaveState, nullptr) /* opened in the second frame */  \
-  F(bool, keyPressDetection, false)                                           \
-  F(std::string, url, {})                                                     \
-  F(std::string, domain, {})                                                  \
-  /* Program-wide defaults (third frame, step 7). */                          \
-  F(bool, gameOver, true)                                                     \
-  F(bool, tutorialComplete1, false)                                           \
-  F(bool, tutorialComplete2, false)                                           \
-  F(bool, tutorialComplete3, false)                                           \
-  F(bool, tutorialComplete4, false)                                           \
-  F(bool, trial1000get, false)                                                \
-  F(bool, trial5000get, false)                                                \
-  F(bool, trial10000get, false)                                               \
-  F(bool, trialWatchLeeperSuicide, false)                                     \
-  F(bool, trialKillObstaclesInARow, false)                                    \
-  F(bool, trialKillBirdFromAbove, false)                                      \
-  F(bool, trialAerialKnightKill, false)                                       \
-  F(uint32_t, topScore, 0)                                                    \
-  F(uint32_t, topKnightKillCount, 0)                                          \
-  F(bool, firstRunNoMusic, true)                                              \
-  F(bool, slowMotion, false)                                                  \
-  F(bool, gameIsPaused, false)                                                \
-  F(uint32_t, trialsSlideMode, 0)                                             \
-  F(std::string, selectedPower, "none")                                       \
-  F(std::string, selectedStage, "none")                                       \
-  F(uint32_t, randomDayTime, 1)                                               \
-  F(uint32_t, jumpWithHorseSoundInARoW, 0)                                    \
-  F(bool, deathTouchesGroundAfterFlightCancel, false)                         \
-  F(double, flyingTiltModifierStrength, 0)                                    \
-  F(double, accelerometerOffSet, 0)                                           \
-  F(double, lastFrame, 0)                                                     \
-  F(uint32_t, FallInHoleCount, 0)                                             \
-  F(uint32_t, currencyGainedLittleTimer, 0)
+// Set by the first two start-up frames: the open save record, the key focus, and where the
+// program was loaded from.
+#define DUSK_STARTUP_FIELDS(F)                                               \
+  F(KeyValueStore*, DuskSaveState, nullptr) /* opened in the second frame */ \
+  F(bool, keyPressDetection, false)                                          \
+  F(std::string, url, {})                                                    \
+  F(std::string, domain, {})
 
 struct StartupState {
   DUSK_FIELDS(DUSK_STARTUP_FIELDS)
+};
+
+// In the shell (gameOver) or in a run, and how far the tutorial has come.
+#define DUSK_LIFECYCLE_FIELDS(F)    \
+  F(bool, gameOver, true)           \
+  F(bool, tutorialComplete1, false) \
+  F(bool, tutorialComplete2, false) \
+  F(bool, tutorialComplete3, false) \
+  F(bool, tutorialComplete4, false)
+
+struct LifecycleState {
+  DUSK_FIELDS(DUSK_LIFECYCLE_FIELDS)
+};
+
+// What holds the frame loop: the knight duel's slow motion and the pause.
+#define DUSK_LOOP_HOLD_FIELDS(F) F(bool, slowMotion, false) F(bool, gameIsPaused, false)
+
+struct LoopHoldState {
+  DUSK_FIELDS(DUSK_LOOP_HOLD_FIELDS)
+};
+
+// The developer frame counter's last reading and the steps of a sinking into a hole.
+#define DUSK_CORE_COUNTER_FIELDS(F) F(double, lastFrame, 0) F(uint32_t, FallInHoleCount, 0)
+
+struct CoreCounters {
+  DUSK_FIELDS(DUSK_CORE_COUNTER_FIELDS)
 };
 
 // Every timer of the game, created once in the third frame (the cinematic poll in the second).

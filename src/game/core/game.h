@@ -15,6 +15,7 @@
 #include "game/audio/audio_state.h"
 #include "game/core/core_state.h"
 #include "game/core/owned_frame_scripts.h"
+#include "game/core/program_state.h"
 #include "game/core/run_state.h"
 #include "game/core/stage_objects.h"
 #include "game/enemies/enemy_state.h"
@@ -67,6 +68,7 @@ constexpr PoolName all[] = {landScape, backgroundMountain, bigCave, enemy};
 class Game : public BuildFlags,
              public TuningValues,
              public StartupState,
+             public ProgramFields,
              public CoreTimers,
              public AudioState,
              public WorldPools,
@@ -99,6 +101,7 @@ class Game : public BuildFlags,
     BuildFlags::visitFields(v);
     TuningValues::visitFields(v);
     StartupState::visitFields(v);
+    ProgramFields::visitFields(v);
     CoreTimers::visitFields(v);
     AudioState::visitFields(v);
     WorldPools::visitFields(v);

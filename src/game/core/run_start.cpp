@@ -174,81 +174,25 @@ void Game::beginFreshRun() {
 }
 
 void Game::resetRunState() {
-  // Rider.
-  leapOfDeath = false;
-  deathLeapHeight = 0;
-  deathLeapStrength = 0;
-  deathIsGrounded = false;
-  deathIsFlying = false;
-  preventHoldingButtonForInfiniteJump = false;
-  deathHorseBumpingPlatform = false;
-  hasToCompleteMinimumJump = false;
-  tempDeathJumpAcceleration = 0;
-  gravityPull = 20;
-  deathTiltsForwardModifier = deathTiltsForwardNormal;
-  TempJumpLeapForwardDeaccel = 0;
-  flightDirection = 0;
-  fellInHole = false;
-  // Run.
   gameOver = false;
   slowMotion = false;
-  activeLandscape = 0;
-  deathHorseCurrentSpeed = deathHorseStarterSpeed;
-  deathHorseCurrentTopSpeed = deathHorseTopSpeed;
   deathHoreAcceleration = deathHoreAccelerationReset;
-  scoreCount = 0;
-  deathToPlatformModifier = normalGroundModifier;
-  // Score.
-  comboMultiplier = 1;
-  multipleKill = 0;
+  static_cast<RiderRunState&>(*this) = {.deathTiltsForwardModifier = deathTiltsForwardNormal};
+  static_cast<RunState&>(*this) = {.deathHorseCurrentSpeed = deathHorseStarterSpeed,
+                                   .deathHorseCurrentTopSpeed = deathHorseTopSpeed,
+                                   .currentScore = currentScore,
+                                   .deathToPlatformModifier = normalGroundModifier,
+                                   .ticks = ticks,
+                                   .framesPerSecond = framesPerSecond};
+  static_cast<ScoreRunState&>(*this) = {};
   moves::setText(displayKillScore, "textWrapper.displayKillScoreText", "");
   moves::setText(displayKillScore, "textWrapper.displayKillScoreModifierText", "");
-  comboMarkHit5 = comboMarkHit10 = comboMarkHit15 = comboMarkHit20 = comboMarkHit30 = false;
-  knightKillCount = 0;
-  sendNewHiScore = false;
-  killedWithDropDownAttack = false;
-  sessionKills = 0;
-  sessionMaxCombo = 0;
-  // Platforms.
-  platformsUntilMountain = 0;
-  bigPlatformsInARow = 0;
-  goingUpCounter = 0;
-  goingDownCounter = 0;
-  platformType = 0;
-  lastActivePlatform = 2;
-  currentEnemiesPerPlatform = currentEnemiesPerPlatformReset;
-  // Caves.
-  bigCavernActive = false;
-  currentCave = 0;
-  caveSize = 0;
-  platformsAfterCave = 0;
-  caveXPlatformOffsetUsed = false;
-  caveIsComingStatus = "nothing";
-  caveHasNoWall = false;
-  firstNoWallCave = false;
-  lastNoWallCave = false;
-  caveGroundType.clear();
-  caveGroundLength = 0;
-  // Enemies.
-  killedFirstKnight = false;
-  knightIsHit = true;
-  flyingDuelWithKnight = false;
-  flyingDuelNoPlatforms = false;
-  flyingDuelPlatformsRestored = true;
-  caveRockConsecutiveAttacks = 0;
-  lightningCloudConsecutiveAttacks = 0;
-  caveRocksAreReadyToRock = false;
-  lightningCloudsAreReadyToRock = false;
-  allowRockCaveSpawn = true;
-  allowLightningCloudSpawn = true;
-  currentBatsOnScreen = 0;
-  lastPesantDeath = "d1";
+  static_cast<PlatformRunState&>(*this) = {.currentEnemiesPerPlatform =
+                                               currentEnemiesPerPlatformReset};
+  static_cast<CaveRunState&>(*this) = {};
+  static_cast<EnemyRunState&>(*this) = {};
   clearPreventSpawn();
-  // Sound.
-  batFlightSoundComplete1 = true;
-  batFlightSoundComplete2 = true;
-  mustRestartKnightFlyingSound = true;
-  mustRestartDeathFlyingSound = true;
+  static_cast<SoundRunState&>(*this) = {};
 }
 
 }  // namespace dusk

@@ -164,8 +164,6 @@ void Game::thirdFrame() {
   // 13.
   setFlightFields();
   lastFrame = runtime_.clock().now();
-  FallInHoleCount = 0;
-  currencyGainedLittleTimer = 0;
   // 14. Keyboard and mouse outside the phone builds.
   if (!mobileVersion) {
     Stage& stage = runtime_.stage();

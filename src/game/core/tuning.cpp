@@ -108,31 +108,7 @@ void Game::setTuningValues() {
 void Game::adjustBatScorePowerUp() { batScore = toU32(500); }
 
 void Game::setProgramDefaults() {
-  gameOver = true;
-  tutorialComplete1 = false;
-  tutorialComplete2 = false;
-  tutorialComplete3 = false;
-  tutorialComplete4 = false;
-  trial1000get = false;
-  trial5000get = false;
-  trial10000get = false;
-  trialWatchLeeperSuicide = false;
-  trialKillObstaclesInARow = false;
-  trialKillBirdFromAbove = false;
-  trialAerialKnightKill = false;
-  topScore = 0;
-  topKnightKillCount = 0;
-  firstRunNoMusic = true;
-  slowMotion = false;
-  gameIsPaused = false;
-  trialsSlideMode = 0;
-  selectedPower = "none";
-  selectedStage = "none";
-  randomDayTime = 1;
-  jumpWithHorseSoundInARoW = 0;
-  deathTouchesGroundAfterFlightCancel = false;
-  flyingTiltModifierStrength = 0;
-  accelerometerOffSet = 0;
+  static_cast<ProgramFields&>(*this) = ProgramFields{};
   converter = std::numbers::pi / 180;
   deathDiesByTreeText =
       "in a world where all evolve, nature is bound to conquer death, eventually.";

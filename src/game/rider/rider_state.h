@@ -1,6 +1,8 @@
 #pragma once
-// The rider's sounds: the jump pair and the gallop loop for each ground kind. The rider's run
-// fields live with the other run fields (core/run_state.h), set again by every run start.
+// The rider's fields: its sounds (the jump pair and the gallop loop for each ground kind), what
+// it keeps for a whole program start, and its part of a run.
+
+#include <cstdint>
 
 #include "game/core/field_list.h"
 #include "platform/sound.h"
@@ -23,6 +25,40 @@ namespace dusk {
 
 struct RiderState {
   DUSK_FIELDS(DUSK_RIDER_SOUND_FIELDS)
+};
+
+// Kept for the whole program start: the jumps since the last snort, the landing after a
+// cancelled flight, and the tilt steering's strength and calibration.
+#define DUSK_RIDER_PROGRAM_FIELDS(F)                  \
+  F(uint32_t, jumpWithHorseSoundInARoW, 0)            \
+  F(bool, deathTouchesGroundAfterFlightCancel, false) \
+  F(double, flyingTiltModifierStrength, 0)            \
+  F(double, accelerometerOffSet, 0)
+
+struct RiderProgramState {
+  DUSK_FIELDS(DUSK_RIDER_PROGRAM_FIELDS)
+};
+
+// The rider's part of a run, fresh at every run start.
+#define DUSK_RIDER_RUN_FIELDS(F)                                            \
+  F(bool, leapOfDeath, false)                                               \
+  F(double, deathLeapHeight, 0)                                             \
+  F(double, deathLeapStrength, 0)                                           \
+  F(bool, deathIsGrounded, false)                                           \
+  F(bool, deathIsFlying, false)                                             \
+  F(bool, preventHoldingButtonForInfiniteJump, false)                       \
+  F(bool, deathHorseBumpingPlatform, false)                                 \
+  F(bool, hasToCompleteMinimumJump, false)                                  \
+  F(double, tempDeathJumpAcceleration, 0)                                   \
+  F(double, gravityPull, 20) /* the rider drops onto the first platform */  \
+  F(double, deathTiltsForwardModifier, 0)                                   \
+  F(double, TempJumpLeapForwardDeaccel, 0)                                  \
+  F(double, flightDirection, 0)                                             \
+  F(bool, fellInHole, false)                                                \
+  F(uint32_t, deathShieldCurrentDuration, 0)
+
+struct RiderRunState {
+  DUSK_FIELDS(DUSK_RIDER_RUN_FIELDS)
 };
 
 }  // namespace dusk

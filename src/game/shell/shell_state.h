@@ -1,6 +1,9 @@
 #pragma once
 // Fields of the shell screens around the runs.
 
+#include <cstdint>
+#include <string>
+
 #include "game/core/field_list.h"
 
 namespace dusk {
@@ -10,6 +13,16 @@ namespace dusk {
 
 struct ShellState {
   DUSK_FIELDS(DUSK_SHELL_FIELDS)
+};
+
+// The info window's slide mode and what the powers and map windows have selected.
+#define DUSK_SHELL_CHOICE_FIELDS(F)        \
+  F(uint32_t, trialsSlideMode, 0)          \
+  F(std::string, selectedPower, "none")    \
+  F(std::string, selectedStage, "none")
+
+struct ShellChoices {
+  DUSK_FIELDS(DUSK_SHELL_CHOICE_FIELDS)
 };
 
 }  // namespace dusk

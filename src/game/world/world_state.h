@@ -1,6 +1,7 @@
 #pragma once
 // The recycled world pieces: ground segments, background pieces with their standing points and
-// cave segments. Built once at start-up; nothing is added or removed afterwards.
+// cave segments, built once at start-up, nothing added or removed afterwards; and the
+// generator's and the caves' run state.
 
 #include <cstdint>
 #include <memory>
@@ -54,6 +55,45 @@ struct CaveSegment {
 
 struct WorldPools {
   DUSK_FIELDS(DUSK_WORLD_POOL_FIELDS)
+};
+
+// The sky's start frame, drawn at each run start and kept until the next.
+#define DUSK_SKY_FIELDS(F) F(uint32_t, randomDayTime, 1)
+
+struct SkyState {
+  DUSK_FIELDS(DUSK_SKY_FIELDS)
+};
+
+// The platform generator's and the caves' part of a run, fresh at every run start.
+#define DUSK_PLATFORM_RUN_FIELDS(F)               \
+  F(uint32_t, platformsUntilMountain, 0)          \
+  F(uint32_t, bigPlatformsInARow, 0)              \
+  F(double, goingUpCounter, 0)                    \
+  F(double, goingDownCounter, 0)                  \
+  F(uint32_t, platformType, 0)                    \
+  F(uint32_t, lastActivePlatform, 2)              \
+  F(uint32_t, currentEnemiesPerPlatform, 0)       \
+  F(uint32_t, currentEnemiesPerPlatformReset, 3)
+
+struct PlatformRunState {
+  DUSK_FIELDS(DUSK_PLATFORM_RUN_FIELDS)
+};
+
+#define DUSK_CAVE_RUN_FIELDS(F)                  \
+  F(bool, bigCavernActive, false)                \
+  F(uint32_t, currentCave, 0)                    \
+  F(uint32_t, caveSize, 0)                       \
+  F(uint32_t, platformsAfterCave, 0)             \
+  F(bool, caveXPlatformOffsetUsed, false)        \
+  F(std::string, caveIsComingStatus, "nothing")  \
+  F(bool, caveHasNoWall, false)                  \
+  F(bool, firstNoWallCave, false)                \
+  F(bool, lastNoWallCave, false)                 \
+  F(std::string, caveGroundType, {})             \
+  F(uint32_t, caveGroundLength, 0)
+
+struct CaveRunState {
+  DUSK_FIELDS(DUSK_CAVE_RUN_FIELDS)
 };
 
 }  // namespace dusk
