@@ -5,9 +5,8 @@
 namespace dusk {
 
 void Game::playGameTheme() {
-  const double volume = gameOver ? menuMusicVolume : vol_themeVolume;
-  chan_theme = runtime_.mixer().play(snd_theme, 0, 0, static_cast<float>(volume));
-  chan_theme.onComplete([this] { loopMusic(); });
+  playSound(&Game::snd_theme, 0, gameOver ? menuMusicVolume : vol_themeVolume)
+      .onComplete([this] { loopMusic(); });
 }
 
 void Game::loopMusic() {
@@ -16,13 +15,9 @@ void Game::loopMusic() {
   playGameTheme();
 }
 
-void Game::playSpawnSound() {
-  chan_spawn = runtime_.mixer().play(snd_spawn, 0, 0, static_cast<float>(vol_spawnVolume));
-}
+void Game::playSpawnSound() { playSound(&Game::snd_spawn); }
 
-void Game::playBanishSound() {
-  chan_banish = runtime_.mixer().play(snd_banish, 0, 0, static_cast<float>(vol_banishVolume));
-}
+void Game::playBanishSound() { playSound(&Game::snd_banish); }
 
 void Game::stopGallopLoop() {
   if (chan_gallop_death.valid()) chan_gallop_death.stop();

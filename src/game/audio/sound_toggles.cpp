@@ -2,44 +2,21 @@
 
 #include <cmath>
 
+#include "game/audio/sound_table.h"
 #include "game/core/game.h"
 
 namespace dusk {
 
-namespace {
-
-// Every effect volume with the value the toggle gives back when effects come on again (some
-// differ from their start-up values: the gallops come back at 1.5, spawn and banish at 1).
-struct EffectVolume {
-  double Game::*field;
-  double restored;
-};
-
-constexpr EffectVolume kEffectVolumes[] = {
-    {&Game::vol_spawnVolume, 1},        {&Game::vol_banishVolume, 1},
-    {&Game::vol_gallop_rockVolume, 1.5}, {&Game::vol_gallop_grassVolume, 1.5},
-    {&Game::vol_gallop_snowVolume, 1.5}, {&Game::vol_horsejump_1Volume, 1},
-    {&Game::vol_horsejump_2Volume, 0.4},
-};
-
-}  // namespace
-
+// Effects and the wind go to 0 and come back at their rows' restored volumes; sounds already
+// playing keep theirs, except the wind.
 void Game::toggleSounds() {
-  if (lastSoundSet == 1) {
-    lastSoundSet = 2;
-    soundEffectsToggle->gotoAndStop(2);
-    for (const EffectVolume& e : kEffectVolumes) this->*e.field = 0;
-    vol_wind = 0;
-    if (chan_wind.valid()) chan_wind.setVolume(static_cast<float>(vol_wind));
-    if (DuskSaveState) DuskSaveState->set("muteSound", true);
-  } else {
-    lastSoundSet = 1;
-    soundEffectsToggle->gotoAndStop(1);
-    for (const EffectVolume& e : kEffectVolumes) this->*e.field = e.restored;
-    vol_wind = 1;
-    if (chan_wind.valid()) chan_wind.setVolume(static_cast<float>(vol_wind));
-    if (DuskSaveState) DuskSaveState->set("muteSound", false);
-  }
+  const bool mute = lastSoundSet == 1;
+  lastSoundSet = mute ? 2 : 1;
+  soundEffectsToggle->gotoAndStop(mute ? 2 : 1);
+  for (const SoundRow& row : soundTable())
+    if (row.kind != SoundKind::Music) this->*row.volume = mute ? 0 : row.restoredVolume;
+  if (chan_wind.valid()) chan_wind.setVolume(static_cast<float>(vol_wind));
+  if (DuskSaveState) DuskSaveState->set("muteSound", mute);
   flushSave();
 }
 

@@ -135,9 +135,15 @@ class Game : public BuildFlags,
   void setProgramDefaults();
   void createTimers();
   void setPowerCosts();
-  // Fills the sound fields from the bank (asset names as the bank knows them).
+  // Fills the sound fields of the sound table from the bank: the ambience (second frame) or the
+  // rest (createSoundBank, third frame).
+  void fillSounds(bool ambience);
   void createSoundBank();
   const Sound& soundAsset(std::string_view asset) const;
+  // Plays a sound of the sound table on its group's channel, which keeps it, at the group's
+  // volume or the one given.
+  ChannelRef playSound(Sound Game::*sound, int loops = 0);
+  ChannelRef playSound(Sound Game::*sound, int loops, double volume);
   void setFlightFields();
   void wireControls();
   void wireDesktopControls();

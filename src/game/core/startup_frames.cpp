@@ -39,8 +39,7 @@ void Game::secondFrame() {
   if (startupFrameDone[1]) return;
   startupFrameDone[1] = true;
   root().stop();
-  snd_wind = sounds_ ? soundAsset("wind") : makePlaceholderWind();
-  vol_wind = 2;
+  fillSounds(true);
   pauseGameButton = &clipNamed("pauseGameButton");
   pauseText = &clipNamed("pauseText");
   pauseBackground = &clipNamed("pauseBackground");
@@ -81,7 +80,7 @@ void Game::secondFrame() {
 void Game::startCinematic() {
   if (tarnelBigLogo->visible()) return;
   if (saveIsTrue("muteSound")) vol_wind = 0;
-  chan_wind = runtime_.mixer().play(snd_wind, 0, kWindLoops, static_cast<float>(vol_wind));
+  playSound(&Game::snd_wind, kWindLoops);
   windIsPlaying = true;
   cutScene->gotoAndPlay(1);
   playCinematic->stop();

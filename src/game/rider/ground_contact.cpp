@@ -77,14 +77,10 @@ void Game::groundContactAndGravity() {
       if (!gameOver) horse->setY(static_cast<float>(standY));
       if (!chan_gallop_death.valid() && !slowMotion && !gameIsPaused) {
         const int frame = ground->currentFrame();
-        const Sound& gallop = frame < 21   ? snd_gallop_rock
-                              : frame < 41 ? snd_gallop_grass
-                                           : snd_gallop_snow;
-        const double volume = frame < 21   ? vol_gallop_rockVolume
-                              : frame < 41 ? vol_gallop_grassVolume
-                                           : vol_gallop_snowVolume;
-        chan_gallop_death =
-            runtime_.mixer().play(gallop, 0, kGallopLoops, static_cast<float>(volume));
+        playSound(frame < 21   ? &Game::snd_gallop_rock
+                  : frame < 41 ? &Game::snd_gallop_grass
+                               : &Game::snd_gallop_snow,
+                  kGallopLoops);
       }
     }
   } else if (!leapOfDeath && horse->y() > getFlightBoundries()) {

@@ -16,12 +16,11 @@ constexpr uint32_t kSlowestRate = 5;
 
 // Both jump sounds go out on one channel field, which keeps the later one.
 void Game::playJumpSounds() {
-  Mixer& mixer = runtime_.mixer();
   if (runtime_.random().next() > kHorseSnortChance && jumpWithHorseSoundInARoW > kJumpsBetweenSnorts) {
-    chan_horsejump = mixer.play(snd_horsejump_1, 0, 0, static_cast<float>(vol_horsejump_1Volume));
+    playSound(&Game::snd_horsejump_1);
     jumpWithHorseSoundInARoW = 0;
   }
-  chan_horsejump = mixer.play(snd_horsejump_2, 0, 0, static_cast<float>(vol_horsejump_2Volume));
+  playSound(&Game::snd_horsejump_2);
   ++jumpWithHorseSoundInARoW;
 }
 
