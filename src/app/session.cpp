@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <future>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -12,8 +11,8 @@
 #include "app/input_script.h"
 #include "app/temp_folder.h"
 #include "app/pointer_input.h"
+#include "app/start_assets.h"
 #include "app/watch.h"
-#include "art/symbol_library.h"
 #include "backends/headless/headless_backend.h"
 #include "backends/sdl/sdl_backend.h"
 #include "sound/sound_bank.h"
@@ -34,12 +33,7 @@ const char* variantName(VariantChoice v) {
   }
 }
 
-fs::path fontFolder(const char* argv0) {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) exe = fs::absolute(argv0, ec);
-  return exe.parent_path() / "fonts";
-}
+fs::path fontFolder(const char* argv0) { return programFolder(argv0) / "fonts"; }
 
 bool readScript(const std::string& file, bool replay, ParsedScript& out, std::string& error) {
   if (file == "-") {
@@ -198,12 +192,9 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
   ro.phoneAdverts = o.variant != VariantChoice::Desktop;
   s.rt = std::make_unique<Runtime>(ro);
   Runtime& rt = *s.rt;
-  // Synthesized once, and also for silent runs: when a sound ends is part of the game's state,
-  // so a run replays exactly only with the same sounds. Made beside the pictures.
-  std::future<std::unique_ptr<sound::SoundBank>> soundsMade = std::async(
-      std::launch::async, [] { return std::make_unique<sound::SoundBank>(); });
-  art::buildSymbolLibrary(rt.library());
-  s.sounds = soundsMade.get();
+  // Sounds also for silent runs: when a sound ends is part of the game's state, so a run
+  // replays exactly only with the same sounds.
+  s.sounds = loadStartAssets(rt.library(), programFolder(argv0) / kAssetPackName);
   try {
     s.host = makeGameHost(rt, o, s.sounds.get());
   } catch (const std::exception& e) {

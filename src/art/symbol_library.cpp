@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "art/art_recipe.h"
 #include "art/shell/fader_art.h"
 #include "art/shell/info_window_art.h"
 #include "art/shell/intro_art.h"
@@ -16,8 +17,7 @@
 #include "art/rider/rider_art.h"
 #include "art/stage_layout.h"
 #include "art/world/world_art.h"
-
-#include "art/test_card.h"
+#include "platform/library_pack.h"
 
 namespace dusk::art {
 
@@ -25,38 +25,93 @@ namespace {
 
 // One builder per family of pictures, in the order their symbols should be defined: where two
 // families draw the same name, the earlier one's picture is used.
-using Builder = void (*)(Library&);
-constexpr Builder kFamilies[] = {
-    buildTestCard,      buildIntroArt, buildMenuArt,  buildInfoWindowArt,  buildResultsArt,
-    buildRunOverlayArt, buildRiderArt, buildWorldArt, buildRunInterfaceArt, buildFaderArt,
+struct Family {
+  const char* name;
+  void (*build)(Library&);
+  void (*attachScripts)(Library&) = nullptr;  // the family's own frame scripts, if any
 };
+constexpr Family kFamilies[] = {
+    {"intro", buildIntroArt},
+    {"menu", buildMenuArt},
+    {"infoWindow", buildInfoWindowArt},
+    {"results", buildResultsArt},
+    {"runOverlay", buildRunOverlayArt},
+    {"rider", buildRiderArt},
+    {"world", buildWorldArt, attachWorldScripts},
+    {"runInterface", buildRunInterfaceArt},
+    {"fader", buildFaderArt},
+};
+constexpr size_t kCount = std::size(kFamilies);
 
-}  // namespace
-
-void buildSymbolLibrary(Library& library) {
-  // The families draw only their own symbols, so each is tessellated into a library of its own
-  // on its own thread, then taken over in order; the stage layout, which names symbols of every
-  // family, comes last.
-  constexpr size_t kCount = std::size(kFamilies);
-  std::array<Library, kCount> parts;
+// Runs job(i) for every family whose slot is marked, on threads of their own or in turn.
+template <typename Job>
+void forFamilies(const std::array<bool, kCount>& wanted, bool threads, Job job) {
   std::array<std::exception_ptr, kCount> faults;
-  {
+  const auto run = [&](size_t i) {
+    try {
+      job(i);
+    } catch (...) {
+      faults[i] = std::current_exception();
+    }
+  };
+  if (threads) {
     std::vector<std::jthread> workers;
     workers.reserve(kCount);
-    for (size_t i = 0; i < kCount; ++i) {
-      workers.emplace_back([&parts, &faults, i] {
-        try {
-          kFamilies[i](parts[i]);
-        } catch (...) {
-          faults[i] = std::current_exception();
-        }
-      });
-    }
+    for (size_t i = 0; i < kCount; ++i)
+      if (wanted[i]) workers.emplace_back(run, i);
+  } else {
+    for (size_t i = 0; i < kCount; ++i)
+      if (wanted[i]) run(i);
   }
   for (const std::exception_ptr& fault : faults)
     if (fault) std::rethrow_exception(fault);
+}
+
+}  // namespace
+
+size_t familyCount() { return kCount; }
+
+uint64_t familyKey(size_t family) {
+  return KeyHasher()
+      .add("art family")
+      .add(uint64_t(kLibraryEncoding))
+      .add(artRecipe())
+      .add(kFamilies[family].name)
+      .key();
+}
+
+AssetUse buildSymbolLibrary(Library& library, const AssetSource& source) {
+  // The families draw only their own symbols, so each goes into a library of its own, taken
+  // from the pack or made (side by side when threads may be used), then taken over in order;
+  // the stage layout, which names symbols of every family, comes last.
+  std::array<Library, kCount> parts;
+  std::array<bool, kCount> missing{};
+  AssetUse use;
+  for (size_t i = 0; i < kCount; ++i) {
+    const std::span<const std::byte> item =
+        source.pack ? source.pack->find(familyKey(i)) : std::span<const std::byte>{};
+    missing[i] = item.empty() || !decodeLibrary(item, parts[i]);
+    if (missing[i]) {
+      ++use.made;
+    } else {
+      ++use.fromPack;
+    }
+  }
+  if (use.fromPack > 0) library.keepAlive(source.pack);
+  forFamilies(missing, source.threads, [&parts](size_t i) { kFamilies[i].build(parts[i]); });
   for (Library& part : parts) library.adopt(std::move(part));
+  for (const Family& f : kFamilies)
+    if (f.attachScripts) f.attachScripts(library);
   buildStageLayout(library);
+  return use;
+}
+
+void bakeSymbolLibrary(AssetPackWriter& pack, bool threads) {
+  std::array<Library, kCount> parts;
+  std::array<bool, kCount> all;
+  all.fill(true);
+  forFamilies(all, threads, [&parts](size_t i) { kFamilies[i].build(parts[i]); });
+  for (size_t i = 0; i < kCount; ++i) pack.add(familyKey(i), encodeLibrary(parts[i]));
 }
 
 }  // namespace dusk::art

@@ -22,6 +22,44 @@ float softClip(float x) {
 
 }  // namespace
 
+int16_t Samples::quantize(float x) {
+  if (!(x == x)) return 0;  // NaN
+  return int16_t(std::lrint(std::clamp(x, -1.0f, 1.0f) * kScale));
+}
+
+Samples Samples::fromFloats(const std::vector<float>& x) {
+  Samples s;
+  s.own_.resize(x.size());
+  for (size_t i = 0; i < x.size(); ++i) s.own_[i] = quantize(x[i]);
+  return s;
+}
+
+Samples Samples::view(const int16_t* data, size_t count) {
+  Samples s;
+  if (count > 0) {
+    s.view_ = data;
+    s.viewCount_ = count;
+  }
+  return s;
+}
+
+std::vector<float> Samples::toFloats() const {
+  return std::vector<float>(begin(), end());
+}
+
+std::vector<int16_t>& Samples::own() {
+  if (view_) {
+    own_.assign(view_, view_ + viewCount_);
+    view_ = nullptr;
+    viewCount_ = 0;
+  }
+  return own_;
+}
+
+bool Samples::operator==(const Samples& o) const {
+  return size() == o.size() && std::equal(data(), data() + size(), o.data());
+}
+
 // ChannelRef -------------------------------------------------------------------------------
 
 bool ChannelRef::valid() const {
@@ -194,8 +232,8 @@ void Mixer::deliverCompletions() {
 }
 
 void Mixer::render(Voice& v, float* out, int frames) {
-  const std::vector<float>& samples = v.sound->samples;
-  const size_t end = samples.size();
+  const int16_t* samples = v.sound->samples.data();
+  const size_t end = v.sound->samples.size();
   for (int f = 0; f < frames && v.on; ++f) {
     if (v.pos >= end) {
       if (--v.loopsLeft > 0 && v.loopStart < end) {
@@ -210,7 +248,7 @@ void Mixer::render(Voice& v, float* out, int frames) {
     } else if (v.gain > v.target) {
       v.gain = std::max(v.gain - v.step, v.target);
     }
-    const float x = samples[v.pos] * v.gain;
+    const float x = float(samples[v.pos]) / Samples::kScale * v.gain;
     out[2 * f] += x;
     out[2 * f + 1] += x;
     ++v.pos;

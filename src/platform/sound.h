@@ -1,7 +1,7 @@
 #pragma once
-// Sounds, channels and the float mixer. A sound is mono PCM at kSampleRate. The mixer keeps a
-// fixed pool of channels; playing gives a ChannelRef, a small handle that goes stale (and does
-// nothing) once its channel ends.
+// Sounds, channels and the float mixer. A sound is mono 16-bit PCM at kSampleRate, mixed in
+// floats (so gains above 1 amplify). The mixer keeps a fixed pool of channels; playing gives a
+// ChannelRef, a small handle that goes stale (and does nothing) once its channel ends.
 //
 // Two clocks meet here. When a sound ends is decided by the program clock (advanceTo, on the
 // game thread), so a replay ends every sound at the same moment whatever the audio device does;
@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -22,9 +23,81 @@ constexpr int kSampleRate = 44100;
 
 class Clock;
 
+// Mono PCM in 16 bits, read as floats in -1..1. Owned, or a view of samples kept elsewhere (the
+// asset pack's mapping), which must outlive it and its copies; any change copies a view first.
+class Samples {
+ public:
+  static constexpr float kScale = 32767.0f;
+  static int16_t quantize(float x);
+
+  // Assigning a float through [] stores it quantized.
+  class Ref {
+   public:
+    Ref& operator=(float x) {
+      *at_ = quantize(x);
+      return *this;
+    }
+    operator float() const { return float(*at_) / kScale; }
+
+   private:
+    friend class Samples;
+    explicit Ref(int16_t* at) : at_(at) {}
+    int16_t* at_;
+  };
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = float;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = float;
+    Iterator() = default;
+    explicit Iterator(const int16_t* at) : at_(at) {}
+    float operator*() const { return float(*at_) / kScale; }
+    Iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator t = *this;
+      ++at_;
+      return t;
+    }
+    bool operator==(const Iterator&) const = default;
+
+   private:
+    const int16_t* at_ = nullptr;
+  };
+
+  Samples() = default;
+  explicit Samples(size_t n) : own_(n, 0) {}
+  // Quantizes (also implicitly, so float PCM can stand where samples are wanted).
+  Samples(const std::vector<float>& x) : Samples(fromFloats(x)) {}  // NOLINT: implicit on purpose
+  static Samples fromFloats(const std::vector<float>& x);
+  static Samples view(const int16_t* data, size_t count);
+
+  size_t size() const { return view_ ? viewCount_ : own_.size(); }
+  bool empty() const { return size() == 0; }
+  const int16_t* data() const { return view_ ? view_ : own_.data(); }
+  float operator[](size_t i) const { return float(data()[i]) / kScale; }
+  Ref operator[](size_t i) { return Ref(&own()[i]); }
+  Iterator begin() const { return Iterator(data()); }
+  Iterator end() const { return Iterator(data() + size()); }
+  void resize(size_t n) { own().resize(n, 0); }
+  std::vector<float> toFloats() const;
+  bool isView() const { return view_ != nullptr; }
+  bool operator==(const Samples& o) const;
+
+ private:
+  std::vector<int16_t>& own();
+  std::vector<int16_t> own_;
+  const int16_t* view_ = nullptr;
+  size_t viewCount_ = 0;
+};
+
 struct Sound {
   std::string name;
-  std::vector<float> samples;  // mono, -1..1
+  Samples samples;
   double lengthMs() const { return samples.size() * 1000.0 / kSampleRate; }
 };
 

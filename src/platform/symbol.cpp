@@ -102,6 +102,7 @@ Symbol* Library::findMutable(std::string_view name) {
 
 const Mesh* Library::addMesh(Mesh mesh) {
   if (mesh.bounds.empty) mesh.computeBounds();
+  mesh.pack();
   meshes_.push_back(std::make_unique<Mesh>(std::move(mesh)));
   return meshes_.back().get();
 }
@@ -117,6 +118,8 @@ void Library::adopt(Library&& other) {
     symbols_.push_back(std::move(sym));
   }
   for (auto& sym : other.shadowed_) shadowed_.push_back(std::move(sym));
+  for (auto& o : other.owners_) owners_.push_back(std::move(o));
+  other.owners_.clear();
   other.meshes_.clear();
   other.symbols_.clear();
   other.shadowed_.clear();
@@ -127,6 +130,13 @@ std::vector<const Symbol*> Library::all() const {
   std::vector<const Symbol*> out;
   out.reserve(symbols_.size());
   for (const auto& s : symbols_) out.push_back(s.get());
+  return out;
+}
+
+std::vector<const Mesh*> Library::meshes() const {
+  std::vector<const Mesh*> out;
+  out.reserve(meshes_.size());
+  for (const auto& m : meshes_) out.push_back(m.get());
   return out;
 }
 

@@ -106,6 +106,10 @@ class Library {
   Symbol* findMutable(std::string_view name);
   const Mesh* addMesh(Mesh mesh);  // computes the bounds when they are empty
   std::vector<const Symbol*> all() const;  // in definition order
+  std::vector<const Mesh*> meshes() const;  // in the order they were added
+  bool hasShadowed() const { return !shadowed_.empty(); }
+  // Keeps `owner` alive as long as the library: what its meshes view (the asset pack).
+  void keepAlive(std::shared_ptr<const void> owner) { owners_.push_back(std::move(owner)); }
 
   // Takes over every symbol and mesh of `other` (built apart, e.g. on another thread), after
   // this library's own. A name this library already has keeps its first definition; the other's
@@ -113,6 +117,7 @@ class Library {
   void adopt(Library&& other);
 
  private:
+  std::vector<std::shared_ptr<const void>> owners_;  // first, so it goes last
   std::vector<std::unique_ptr<Symbol>> symbols_;
   std::vector<std::unique_ptr<Symbol>> shadowed_;  // adopted under a name already taken
   std::map<std::string, Symbol*, std::less<>> byName_;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "sound/recipes.h"
+#include "sound/sound_recipe.h"
 
 namespace dusk::sound {
 
@@ -129,23 +130,63 @@ Buffer synthesize(const Entry& e) {
   return b;
 }
 
-}  // namespace
-
-SoundBank::SoundBank() {
-  // Every sound depends only on its own name, so a few workers share the list; the theme, by far
-  // the longest, is first.
-  std::vector<Buffer> made(kEntries.size());
+// Runs make(i) for every marked entry, on a few workers when threads may be used; the theme,
+// by far the longest, is first.
+template <typename Make>
+void forEntries(const std::vector<char>& wanted, bool threads, Make make) {
   std::atomic<size_t> nextEntry{0};
   const auto work = [&] {
     for (size_t i = nextEntry++; i < kEntries.size(); i = nextEntry++)
-      made[i] = synthesize(kEntries[i]);
+      if (wanted[i]) make(i);
   };
-  const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
-  {
-    std::vector<std::jthread> pool;
-    for (unsigned w = 1; w < workers; ++w) pool.emplace_back(work);
-    work();
+  const unsigned workers = threads ? std::clamp(std::thread::hardware_concurrency(), 1u, 6u) : 1;
+  std::vector<std::jthread> pool;
+  for (unsigned w = 1; w < workers; ++w) pool.emplace_back(work);
+  work();
+}
+
+// Bumped whenever the way samples are stored changes.
+constexpr uint64_t kSampleEncoding = 1;
+
+}  // namespace
+
+uint64_t SoundBank::keyOf(std::string_view asset) {
+  KeyHasher k;
+  k.add("sound").add(kSampleEncoding).add(soundRecipe()).add(asset);
+  for (const Entry& e : kEntries) {
+    if (e.name == asset) k.add(double(e.level)).add(uint64_t(e.loop));
   }
+  return k.key();
+}
+
+void SoundBank::bake(AssetPackWriter& pack, bool threads) {
+  std::vector<Samples> made(kEntries.size());
+  forEntries(std::vector<char>(kEntries.size(), 1), threads,
+             [&made](size_t i) { made[i] = Samples::fromFloats(synthesize(kEntries[i])); });
+  for (size_t i = 0; i < kEntries.size(); ++i) {
+    const auto* b = reinterpret_cast<const std::byte*>(made[i].data());
+    pack.add(keyOf(kEntries[i].name),
+             std::vector<std::byte>(b, b + made[i].size() * sizeof(int16_t)));
+  }
+}
+
+SoundBank::SoundBank(const AssetSource& source) {
+  // Every sound depends only on its own name, so whatever the pack lacks is made apart.
+  std::vector<Samples> made(kEntries.size());
+  std::vector<char> missing(kEntries.size(), 1);
+  for (size_t i = 0; i < kEntries.size(); ++i) {
+    const std::span<const std::byte> item =
+        source.pack ? source.pack->find(keyOf(kEntries[i].name)) : std::span<const std::byte>{};
+    if (item.empty() || item.size() % sizeof(int16_t) != 0) continue;
+    made[i] = Samples::view(reinterpret_cast<const int16_t*>(item.data()),
+                            item.size() / sizeof(int16_t));
+    missing[i] = 0;
+    ++use_.fromPack;
+  }
+  if (use_.fromPack > 0) pack_ = source.pack;
+  use_.made = kEntries.size() - use_.fromPack;
+  forEntries(missing, source.threads,
+             [&made](size_t i) { made[i] = Samples::fromFloats(synthesize(kEntries[i])); });
   for (size_t i = 0; i < kEntries.size(); ++i) {
     const Entry& e = kEntries[i];
     if (e.loop) loops_.emplace(e.name);
@@ -155,7 +196,6 @@ SoundBank::SoundBank() {
     sounds_.emplace(s.name, std::move(s));
   }
 }
-
 const Sound& SoundBank::get(std::string_view asset) const {
   const auto it = sounds_.find(asset);
   return it == sounds_.end() ? silent_ : it->second;

@@ -10,7 +10,6 @@
 // died away. The last sample flows into the first exactly.
 
 #include <algorithm>
-#include <future>
 
 #include "sound/recipes.h"
 
@@ -73,32 +72,30 @@ class ThemeRender {
         total_(loop_ + samplesFor(kHoldSeconds + kFadeSeconds) + samplesFor(0.5)),
         rng_(rng.bits()) {}
 
-  // The parts are independent, each with its own generator, so they render side by side and the
-  // result is the same whichever finishes first.
+  // The parts are independent, each with its own generator. They are rendered one after
+  // another, each added into the dry mix and the hall's send and then dropped, so no more than
+  // one part is held beside the two sums.
   Buffer render() {
-    auto harp = std::async(std::launch::async, [this, r = rng_.fork(1)] { return renderHarp(r); });
-    auto lute = std::async(std::launch::async, [this, r = rng_.fork(2)] { return renderLute(r); });
-    auto choir =
-        std::async(std::launch::async, [this, r = rng_.fork(3)] { return renderChoir(r); });
-    Buffer drum = renderDrum(rng_.fork(4));
-    Buffer drone = renderDrone();
-    return mixDown(drone, harp.get(), lute.get(), choir.get(), drum);
-  }
-
-  Buffer mixDown(const Buffer& drone, const Buffer& harp, const Buffer& lute, const Buffer& choir,
-                 const Buffer& drum) const {
-    Buffer mix(total_, 0.0f);
+    Rng harpRng = rng_.fork(1), luteRng = rng_.fork(2), choirRng = rng_.fork(3);
+    Rng drumRng = rng_.fork(4);
+    Buffer dry(total_, 0.0f), send(total_, 0.0f);
+    // The lute leads; the drone and the choir sit under it. Added in this order, part by part.
+    const auto add = [&](const Buffer& part, float toDry, float toSend) {
+      for (size_t i = 0; i < total_; ++i) {
+        dry[i] += toDry * part[i];
+        send[i] += toSend * part[i];
+      }
+    };
+    add(renderDrone(), 0.11f, 0.04f);
+    add(renderHarp(harpRng), 0.4f, 0.35f);
+    add(renderLute(luteRng), 1.1f, 0.8f);
+    add(renderChoir(choirRng), 0.17f, 0.2f);
+    add(renderDrum(drumRng), 0.45f, 0.2f);
     Reverb hall(1.3f, 0.86f, 0.4f);
-    for (size_t i = 0; i < total_; ++i) {
-      // The lute leads; the drone and the choir sit under it.
-      const float dry =
-          0.11f * drone[i] + 0.4f * harp[i] + 1.1f * lute[i] + 0.17f * choir[i] + 0.45f * drum[i];
-      const float send =
-          0.04f * drone[i] + 0.35f * harp[i] + 0.8f * lute[i] + 0.2f * choir[i] + 0.2f * drum[i];
-      mix[i] = dry + 0.9f * hall.process(send);
-    }
-    foldLoop(mix, loop_, samplesFor(kHoldSeconds), samplesFor(kFadeSeconds), false);
-    return mix;
+    for (size_t i = 0; i < total_; ++i) dry[i] += 0.9f * hall.process(send[i]);
+    send = {};
+    foldLoop(dry, loop_, samplesFor(kHoldSeconds), samplesFor(kFadeSeconds), false);
+    return dry;
   }
 
   // Calls fn(start) for a note at `seconds` and again a loop later if that is still rendered.
@@ -355,16 +352,15 @@ class ThemeRender {
         half = end;
       }
     }
-    return shapeChoir(src);
+    return shapeChoir(std::move(src));
   }
 
   // "ooh" in the A phrases, "aah" in B, gliding over a beat at each change.
-  Buffer shapeChoir(const Buffer& src) const {
+  Buffer shapeChoir(Buffer src) const {
     const Formants ooh = formantsOf(Vowel::U, VoiceKind::Bass);
     const Formants oh = formantsOf(Vowel::O, VoiceKind::Bass);
     const Formants aah = formantsOf(Vowel::A, VoiceKind::Bass);
     FormantFilter filter(ooh);
-    Buffer out(src.size(), 0.0f);
     const double bSection0 = 8 * kBar, bSection1 = 12 * kBar;
     for (size_t i = 0; i < src.size(); ++i) {
       if (i % 64 == 0) {
@@ -373,9 +369,9 @@ class ThemeRender {
             std::clamp(std::min(t - (bSection0 - kBeat), bSection1 - t) / (2 * kBeat), 0.0, 1.0));
         filter.set(u > 0.5f ? mixFormants(oh, aah, u * 2 - 1) : mixFormants(ooh, oh, u * 2));
       }
-      out[i] = filter.process(src[i]) * 3.0f;
+      src[i] = filter.process(src[i]) * 3.0f;  // in place: each sample is read once, first
     }
-    return out;
+    return src;
   }
 
   size_t loop_ = 0;

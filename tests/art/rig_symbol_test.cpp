@@ -58,7 +58,7 @@ TEST(RigSymbol, MotionsFollowOneAnotherUnderTheirLabels) {
 
 TEST(TestCard, DefinesALoopingCardOfValidPictures) {
   Library lib;
-  buildSymbolLibrary(lib);
+  buildTestCard(lib);
   const Symbol* card = lib.find("testCard");
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->totalFrames(), kTestCardFrames);

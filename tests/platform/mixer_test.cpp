@@ -13,6 +13,9 @@
 namespace dusk {
 namespace {
 
+// Samples are stored in 16 bits: a level comes back within half a step of it.
+constexpr float kHalfStep = 0.5f / Samples::kScale;
+
 Sound constant(float value, size_t frames) { return Sound{"constant", std::vector<float>(frames, value)}; }
 
 Sound sine(double hz, double ms) {
@@ -74,7 +77,7 @@ TEST(Mixer, QuietSumsPassUnchangedAndVolumesAboveOneAmplify) {
   EXPECT_GT(out[2], 0.0f);
   EXPECT_LT(out[2], 0.05f);  // the start is ramped
   for (int f = Mixer::kRampFrames * 3; f < 3000; ++f) {
-    ASSERT_NEAR(out[2 * f], 0.5f, 1e-5f) << f;
+    ASSERT_NEAR(out[2 * f], 0.5f, 2.5f * kHalfStep) << f;
     ASSERT_EQ(out[2 * f], out[2 * f + 1]);
   }
 }
@@ -213,7 +216,7 @@ TEST(Mixer, RenderingFollowsItsOwnCursorThroughLoopsAndStopsAtTheEnd) {
   const Sound s = constant(0.5f, 1000);
   ChannelRef ch = m.play(s, 0, 2);
   const std::vector<float> out = mixFrames(m, 2500);
-  for (int f = Mixer::kRampFrames + 1; f < 2000; ++f) ASSERT_NEAR(out[2 * f], 0.5f, 1e-6f) << f;
+  for (int f = Mixer::kRampFrames + 1; f < 2000; ++f) ASSERT_NEAR(out[2 * f], 0.5f, kHalfStep) << f;
   for (int f = 2000; f < 2500; ++f) ASSERT_EQ(out[2 * f], 0.0f) << f;
   EXPECT_TRUE(ch.valid());  // the logical end is the clock's to decide
 }

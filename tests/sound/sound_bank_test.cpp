@@ -121,9 +121,9 @@ TEST(SoundBank, EverySoundIsAudibleAndWithinFullScale) {
 
 TEST(SoundBank, SoundsPlayedLoudAreQuieterAtTheSource) {
   // The leper's cry starts at volume 3, the snow thump at 2.5, the wind at 2.
-  EXPECT_LE(peakOf(bank().get("leper_dies").samples) * 3, 0.75f);
-  EXPECT_LE(peakOf(bank().get("stuck_snow").samples) * 2.5f, 0.75f);
-  EXPECT_LE(peakOf(bank().get("wind").samples) * 2, 0.75f);
+  EXPECT_LE(peakOf(bank().get("leper_dies").samples.toFloats()) * 3, 0.75f);
+  EXPECT_LE(peakOf(bank().get("stuck_snow").samples.toFloats()) * 2.5f, 0.75f);
+  EXPECT_LE(peakOf(bank().get("wind").samples.toFloats()) * 2, 0.75f);
 }
 
 TEST(SoundBank, OneShotsStartAndEndInSilence) {
@@ -132,7 +132,7 @@ TEST(SoundBank, OneShotsStartAndEndInSilence) {
   for (const std::string& name : allNames()) {
     if (kLoops.count(name)) continue;
     SCOPED_TRACE(name);
-    const Buffer& s = bank().get(name).samples;
+    const Buffer s = bank().get(name).samples.toFloats();
     ASSERT_GT(s.size(), head + tail);
     EXPECT_LT(std::fabs(s.front()), 1e-3f);
     EXPECT_LT(std::fabs(s.back()), 1e-3f);
@@ -149,7 +149,7 @@ TEST(SoundBank, LoopsJoinSeamlessly) {
   for (const std::string& name : kLoops) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(bank().isLoop(name));
-    const SeamReport r = checkSeam(bank().get(name).samples);
+    const SeamReport r = checkSeam(bank().get(name).samples.toFloats());
     EXPECT_LE(r.jump, r.typicalJump) << "the last sample does not lead into the first";
     EXPECT_LE(r.bend, r.typicalBend) << "the slope breaks at the loop point";
   }
@@ -174,7 +174,7 @@ TEST(SoundBank, FlightLoopsFollowEachOtherQuietly) {
        {"snd_exp1_flying_skeleton_dragon_loop_0", "snd_exp1_winged_knight_flight"}) {
     for (const std::string& name : bank().names()) {
       if (name.rfind(prefix, 0) != 0) continue;
-      const Buffer& s = bank().get(name).samples;
+      const Buffer s = bank().get(name).samples.toFloats();
       EXPECT_GT(s.size(), samplesFor(1.0)) << name;
       EXPECT_LT(std::fabs(s.front()) + std::fabs(s.back()), 2e-3f) << name;
     }

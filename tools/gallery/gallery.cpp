@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "art/symbol_library.h"
+#include "art/test_card.h"
 #include "backends/sdl/font_set.h"
 #include "backends/sdl/sdl_handles.h"
 #include "backends/sdl/software_render.h"
@@ -234,6 +235,7 @@ class Sheet {
 
 int run(const Options& o) {
   Runtime runtime;
+  art::buildTestCard(runtime.library());  // not the game's, but a sampler of the toolkit
   art::buildSymbolLibrary(runtime.library());
 
   std::vector<Cell> cells;

@@ -445,14 +445,19 @@ void defineDustPuff(Library& lib) {
     }
     placeShape(*s, pic.addTo(lib), f, f);
   }
+}
+
+}  // namespace
+
+void attachWorldScripts(Library& lib) {
+  const Symbol* s = lib.find("rockSmoke");
+  if (!s) return;
   s->setFrameScript(1, [](Clip& c) { c.setVisible(true); });
   s->setFrameScript(9, [](Clip& c) {
     c.setVisible(false);
     c.stop();
   });
 }
-
-}  // namespace
 
 void buildSkyArt(Library& lib) {
   defineBackdrop(lib);

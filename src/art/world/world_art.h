@@ -8,6 +8,10 @@
 namespace dusk::art {
 
 void buildWorldArt(Library& library);
+// The dust puff's own frame scripts (it shows itself on frame 1, hides and stops on frame 9).
+// Scripts are code, not pictures: they are attached after the family is built or read from the
+// asset pack.
+void attachWorldScripts(Library& library);
 
 // Parts, one per file.
 void buildGroundArt(Library& library);

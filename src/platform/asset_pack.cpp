@@ -1,0 +1,335 @@
+#include "platform/asset_pack.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <fstream>
+
+namespace dusk {
+
+namespace {
+
+constexpr std::array<char, 8> kMagic = {'D', 'U', 'S', 'K', 'P', 'A', 'C', 'K'};
+
+struct Header {
+  std::array<char, 8> magic;
+  uint32_t format;
+  uint32_t count;
+  uint64_t fileSize;
+  uint64_t tableChecksum;
+};
+static_assert(sizeof(Header) == 32);
+static_assert(std::endian::native == std::endian::little, "the pack is little-endian");
+
+constexpr uint64_t kMul = 0x9e3779b97f4a7c15ull;
+
+uint64_t mix(uint64_t h) {
+  h ^= h >> 31;
+  h *= 0xbf58476d1ce4e5b9ull;
+  h ^= h >> 29;
+  return h;
+}
+
+// Streaming form of hashBytes, so a file can be checked through a small buffer. Fed in whole
+// 32-byte blocks except for the last call.
+class Hasher {
+ public:
+  explicit Hasher(uint64_t seed) : lanes_{seed, seed ^ kMul, seed + kMul, ~seed} {}
+  void blocks(const std::byte* p, size_t n) {  // n a multiple of 32
+    for (size_t i = 0; i < n; i += 32) {
+      for (int l = 0; l < 4; ++l) {
+        uint64_t w;
+        std::memcpy(&w, p + i + size_t(8 * l), 8);
+        lanes_[size_t(l)] = (lanes_[size_t(l)] ^ w) * kMul;
+        lanes_[size_t(l)] ^= lanes_[size_t(l)] >> 32;
+      }
+    }
+    total_ += n;
+  }
+  uint64_t finish(const std::byte* tail, size_t n) {
+    total_ += n;
+    uint64_t h = mix(lanes_[0]) ^ std::rotl(mix(lanes_[1]), 17) ^ std::rotl(mix(lanes_[2]), 31) ^
+                 std::rotl(mix(lanes_[3]), 47);
+    for (size_t i = 0; i < n; ++i) h = (h ^ uint64_t(tail[i])) * 0x100000001b3ull;
+    return mix(h ^ total_);
+  }
+
+ private:
+  std::array<uint64_t, 4> lanes_;
+  uint64_t total_ = 0;
+};
+
+size_t padTo(size_t n, size_t a) { return (n + a - 1) / a * a; }
+
+}  // namespace
+
+uint64_t hashBytes(const void* data, size_t size, uint64_t seed) {
+  const auto* p = static_cast<const std::byte*>(data);
+  Hasher h(seed);
+  const size_t whole = size / 32 * 32;
+  h.blocks(p, whole);
+  return h.finish(p + whole, size - whole);
+}
+
+KeyHasher& KeyHasher::add(std::string_view text) {
+  add(uint64_t(text.size()));
+  h_ = hashBytes(text.data(), text.size(), h_);
+  return *this;
+}
+
+KeyHasher& KeyHasher::add(uint64_t value) {
+  h_ = mix((h_ ^ value) * kMul);
+  return *this;
+}
+
+KeyHasher& KeyHasher::add(double value) { return add(std::bit_cast<uint64_t>(value)); }
+
+std::shared_ptr<const AssetPack> AssetPack::open(const std::filesystem::path& file) {
+  auto pack = std::make_shared<AssetPack>();
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    pack->fail("cannot open " + file.string() + ": " + std::strerror(errno));
+    return pack;
+  }
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || st.st_size <= 0) {
+    pack->fail(file.string() + " is empty");
+    ::close(fd);
+    return pack;
+  }
+  const size_t size = size_t(st.st_size);
+  void* at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  if (at == MAP_FAILED) {
+    pack->fail("cannot map " + file.string() + ": " + std::strerror(errno));
+    ::close(fd);
+    return pack;
+  }
+  pack->base_ = static_cast<const std::byte*>(at);
+  pack->mapped_ = size;
+  if (!pack->index({pack->base_, size}, fd)) pack->problem_ = file.string() + ": " + pack->problem_;
+  ::close(fd);
+  return pack;
+}
+
+std::shared_ptr<const AssetPack> AssetPack::fromMemory(std::span<const std::byte> bytes) {
+  auto pack = std::make_shared<AssetPack>();
+  if (reinterpret_cast<uintptr_t>(bytes.data()) % kAlign != 0) {
+    pack->fail("the pack's memory is not aligned");
+    return pack;
+  }
+  pack->base_ = bytes.data();
+  pack->index(bytes, -1);
+  return pack;
+}
+
+AssetPack::~AssetPack() {
+  if (mapped_) ::munmap(const_cast<std::byte*>(base_), mapped_);
+}
+
+void AssetPack::fail(std::string why) {
+  items_.clear();
+  problem_ = std::move(why);
+}
+
+bool AssetPack::index(std::span<const std::byte> bytes, int fd) {
+  Header h{};
+  if (bytes.size() < sizeof h) {
+    fail("too short to be a pack (truncated?)");
+    return false;
+  }
+  std::memcpy(&h, bytes.data(), sizeof h);
+  if (h.magic != kMagic) {
+    fail("not an asset pack");
+    return false;
+  }
+  if (h.format != kFormat) {
+    fail("pack format " + std::to_string(h.format) + ", this program reads " +
+         std::to_string(kFormat));
+    return false;
+  }
+  if (h.fileSize != bytes.size()) {
+    fail("the file is " + std::to_string(bytes.size()) + " bytes, the pack says " +
+         std::to_string(h.fileSize) + " (truncated?)");
+    return false;
+  }
+  const size_t tableBytes = size_t(h.count) * sizeof(Item);
+  if (h.count > (bytes.size() - sizeof h) / sizeof(Item)) {
+    fail("the item table runs past the end");
+    return false;
+  }
+  std::vector<Item> items(h.count);
+  std::memcpy(items.data(), bytes.data() + sizeof h, tableBytes);
+  if (hashBytes(items.data(), tableBytes) != h.tableChecksum) {
+    fail("the item table is damaged");
+    return false;
+  }
+  const size_t dataStart = sizeof h + tableBytes;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const Item& it = items[i];
+    if (i > 0 && items[i - 1].key >= it.key) {
+      fail("the item table is out of order");
+      return false;
+    }
+    if (it.offset < dataStart || it.offset % kAlign != 0 || it.offset > bytes.size() ||
+        it.size > bytes.size() - it.offset) {
+      fail("an item lies outside the file");
+      return false;
+    }
+  }
+  // Every item's checksum, read through a buffer when there is a file, so the check does not
+  // page the whole mapping in.
+  std::vector<std::byte> buffer(fd >= 0 ? 1u << 16 : 0);
+  for (const Item& it : items) {
+    uint64_t sum = 0;
+    if (fd < 0) {
+      sum = hashBytes(bytes.data() + it.offset, it.size);
+    } else {
+      Hasher hs(0);
+      size_t done = 0;
+      while (done < it.size) {
+        const size_t want = std::min(buffer.size(), size_t(it.size) - done);
+        const ssize_t got = ::pread(fd, buffer.data(), want, off_t(it.offset + done));
+        if (got != ssize_t(want)) {
+          fail("cannot read an item back");
+          return false;
+        }
+        done += want;
+        if (done < it.size) {
+          hs.blocks(buffer.data(), want);  // want is the whole buffer here, a multiple of 32
+        } else {
+          const size_t whole = want / 32 * 32;
+          hs.blocks(buffer.data(), whole);
+          sum = hs.finish(buffer.data() + whole, want - whole);
+        }
+      }
+      if (it.size == 0) sum = hs.finish(nullptr, 0);
+    }
+    if (sum != it.checksum) {
+      fail("an item is damaged");
+      return false;
+    }
+  }
+  items_ = std::move(items);
+  return true;
+}
+
+std::span<const std::byte> AssetPack::find(uint64_t key) const {
+  const auto it = std::lower_bound(items_.begin(), items_.end(), key,
+                                   [](const Item& i, uint64_t k) { return i.key < k; });
+  if (it == items_.end() || it->key != key) return {};
+  return {base_ + it->offset, size_t(it->size)};
+}
+
+void AssetPackWriter::add(uint64_t key, std::vector<std::byte> bytes) {
+  std::erase_if(items_, [key](const auto& i) { return i.first == key; });
+  items_.emplace_back(key, std::move(bytes));
+}
+
+void AssetPackWriter::merge(AssetPackWriter&& other) {
+  for (auto& [key, bytes] : other.items_) add(key, std::move(bytes));
+  other.items_.clear();
+}
+
+std::vector<std::byte> AssetPackWriter::bytes() const {
+  std::vector<const std::pair<uint64_t, std::vector<std::byte>>*> sorted;
+  for (const auto& i : items_) sorted.push_back(&i);
+  std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->first < b->first; });
+  Header h{};
+  h.magic = kMagic;
+  h.format = AssetPack::kFormat;
+  h.count = uint32_t(sorted.size());
+  std::vector<AssetPack::Item> table(sorted.size());
+  size_t at = padTo(sizeof h + table.size() * sizeof(AssetPack::Item), AssetPack::kAlign);
+  for (size_t i = 0; i < sorted.size(); ++i) {
+    const std::vector<std::byte>& b = sorted[i]->second;
+    table[i] = AssetPack::Item{sorted[i]->first, at, b.size(), hashBytes(b.data(), b.size())};
+    at = padTo(at + b.size(), AssetPack::kAlign);
+  }
+  h.fileSize = at;
+  h.tableChecksum = hashBytes(table.data(), table.size() * sizeof(AssetPack::Item));
+  std::vector<std::byte> out(at);
+  std::memcpy(out.data(), &h, sizeof h);
+  std::memcpy(out.data() + sizeof h, table.data(), table.size() * sizeof(AssetPack::Item));
+  for (size_t i = 0; i < sorted.size(); ++i) {
+    const std::vector<std::byte>& b = sorted[i]->second;
+    if (!b.empty()) std::memcpy(out.data() + table[i].offset, b.data(), b.size());
+  }
+  return out;
+}
+
+bool AssetPackWriter::write(const std::filesystem::path& file, std::string* problem) const {
+  const std::vector<std::byte> out = bytes();
+  std::filesystem::path temp = file;
+  temp += ".part";
+  {
+    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size()));
+    f.close();
+    if (!f) {
+      if (problem) *problem = "cannot write " + temp.string();
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, file, ec);
+  if (ec) {
+    if (problem) *problem = "cannot rename " + temp.string() + ": " + ec.message();
+    return false;
+  }
+  return true;
+}
+
+void ByteWriter::raw(const void* p, size_t n) {
+  const auto* b = static_cast<const std::byte*>(p);
+  out_.insert(out_.end(), b, b + n);
+}
+
+void ByteWriter::text(std::string_view s) {
+  put(uint32_t(s.size()));
+  raw(s.data(), s.size());
+}
+
+void ByteWriter::align(size_t n) { out_.resize(padTo(out_.size(), n)); }
+
+void ByteReader::raw(void* p, size_t n) {
+  if (failed_ || n > bytes_.size() - at_) {
+    failed_ = true;
+    std::memset(p, 0, n);
+    return;
+  }
+  std::memcpy(p, bytes_.data() + at_, n);
+  at_ += n;
+}
+
+std::string ByteReader::text() {
+  const uint32_t n = get<uint32_t>();
+  const std::byte* p = span(n, 1);
+  return p ? std::string(reinterpret_cast<const char*>(p), n) : std::string();
+}
+
+void ByteReader::align(size_t n) {
+  const size_t to = padTo(at_, n);
+  if (to > bytes_.size()) {
+    failed_ = true;
+    return;
+  }
+  at_ = to;
+}
+
+const std::byte* ByteReader::span(size_t count, size_t size) {
+  if (failed_ || (size != 0 && count > (bytes_.size() - at_) / size)) {
+    failed_ = true;
+    return nullptr;
+  }
+  const std::byte* p = bytes_.data() + at_;
+  at_ += count * size;
+  return p;
+}
+
+}  // namespace dusk
