@@ -34,7 +34,7 @@ std::unique_ptr<sound::SoundBank> loadStartAssets(Library& library,
   if (!source.pack) {
     std::cerr << "dusklope: no asset pack; making the pictures and sounds now (a slower start)\n";
   } else if (!source.pack->problem().empty()) {
-    std::cerr << "dusklope: the asset pack is unusable (" << source.pack->problem()
+    std::cerr << "dusklope: asset pack not used (" << source.pack->problem()
               << "); making the pictures and sounds now (a slower start)\n";
   } else if (use.made > 0) {
     std::cerr << "dusklope: the asset pack " << pack.string() << " is out of date for "

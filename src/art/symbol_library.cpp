@@ -71,12 +71,13 @@ void forFamilies(const std::array<bool, kCount>& wanted, bool threads, Job job) 
 
 size_t familyCount() { return kCount; }
 
-uint64_t familyKey(size_t family) {
+uint64_t familyKey(size_t family, FamilyPart part) {
   return KeyHasher()
       .add("art family")
       .add(uint64_t(kLibraryEncoding))
       .add(artRecipe())
       .add(kFamilies[family].name)
+      .add(part == FamilyPart::Head ? "head" : "bulk")
       .key();
 }
 
@@ -88,13 +89,17 @@ AssetUse buildSymbolLibrary(Library& library, const AssetSource& source) {
   std::array<bool, kCount> missing{};
   AssetUse use;
   for (size_t i = 0; i < kCount; ++i) {
-    const std::span<const std::byte> item =
-        source.pack ? source.pack->find(familyKey(i)) : std::span<const std::byte>{};
-    missing[i] = item.empty() || !decodeLibrary(item, parts[i]);
+    std::span<const std::byte> head, bulk;
+    if (source.pack) {
+      head = source.pack->find(familyKey(i, FamilyPart::Head));
+      bulk = source.pack->find(familyKey(i, FamilyPart::Bulk));
+    }
+    missing[i] = head.empty() || !decodeLibrary(head, bulk, parts[i]);
     if (missing[i]) {
       ++use.made;
     } else {
       ++use.fromPack;
+      source.pack->release(head);  // copied into the library: its pages are not needed again
     }
   }
   if (use.fromPack > 0) library.keepAlive(source.pack);
@@ -111,7 +116,13 @@ void bakeSymbolLibrary(AssetPackWriter& pack, bool threads) {
   std::array<bool, kCount> all;
   all.fill(true);
   forFamilies(all, threads, [&parts](size_t i) { kFamilies[i].build(parts[i]); });
-  for (size_t i = 0; i < kCount; ++i) pack.add(familyKey(i), encodeLibrary(parts[i]));
+  // Every head, then every bulk: start-up reads the heads together.
+  std::array<EncodedLibrary, kCount> items;
+  for (size_t i = 0; i < kCount; ++i) items[i] = encodeLibrary(parts[i]);
+  for (size_t i = 0; i < kCount; ++i)
+    pack.add(familyKey(i, FamilyPart::Head), std::move(items[i].head));
+  for (size_t i = 0; i < kCount; ++i)
+    pack.add(familyKey(i, FamilyPart::Bulk), std::move(items[i].bulk));
 }
 
 }  // namespace dusk::art

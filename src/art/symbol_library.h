@@ -15,9 +15,10 @@ AssetUse buildSymbolLibrary(Library& library, const AssetSource& source = {});
 // Makes every family and stores it in the pack being written (the build's bake step).
 void bakeSymbolLibrary(AssetPackWriter& pack, bool threads = kThreadsAvailable);
 
-// A family's key: its name, the library encoding and a hash of the art code's sources, so an
-// item made by other code is never taken.
-uint64_t familyKey(size_t family);
+// The keys of a family's two items (see EncodedLibrary): its name, the library encoding and a
+// hash of the art code's sources, so an item made by other code is never taken.
+enum class FamilyPart { Head, Bulk };
+uint64_t familyKey(size_t family, FamilyPart part);
 size_t familyCount();
 
 }  // namespace dusk::art

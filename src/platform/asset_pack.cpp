@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -94,7 +95,8 @@ std::shared_ptr<const AssetPack> AssetPack::open(const std::filesystem::path& fi
   auto pack = std::make_shared<AssetPack>();
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    pack->fail("cannot open " + file.string() + ": " + std::strerror(errno));
+    pack->fail(errno == ENOENT ? "there is no " + file.string()
+                               : "cannot open " + file.string() + ": " + std::strerror(errno));
     return pack;
   }
   struct stat st{};
@@ -226,9 +228,23 @@ std::span<const std::byte> AssetPack::find(uint64_t key) const {
   return {base_ + it->offset, size_t(it->size)};
 }
 
+void AssetPack::release(std::span<const std::byte> bytes) const {
+  if (!mapped_ || bytes.empty()) return;
+  // Only whole pages inside the bytes: their neighbours may be in use.
+  const auto page = uintptr_t(::sysconf(_SC_PAGESIZE));
+  const uintptr_t from = (reinterpret_cast<uintptr_t>(bytes.data()) + page - 1) / page * page;
+  const uintptr_t to = (reinterpret_cast<uintptr_t>(bytes.data()) + bytes.size()) / page * page;
+  // Unchanged pages of a private read-only mapping: dropping them loses nothing.
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+
 void AssetPackWriter::add(uint64_t key, std::vector<std::byte> bytes) {
-  std::erase_if(items_, [key](const auto& i) { return i.first == key; });
+  remove(key);
   items_.emplace_back(key, std::move(bytes));
+}
+
+void AssetPackWriter::remove(uint64_t key) {
+  std::erase_if(items_, [key](const auto& i) { return i.first == key; });
 }
 
 void AssetPackWriter::merge(AssetPackWriter&& other) {
@@ -237,29 +253,28 @@ void AssetPackWriter::merge(AssetPackWriter&& other) {
 }
 
 std::vector<std::byte> AssetPackWriter::bytes() const {
-  std::vector<const std::pair<uint64_t, std::vector<std::byte>>*> sorted;
-  for (const auto& i : items_) sorted.push_back(&i);
-  std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->first < b->first; });
+  // Laid out in the order added; the table sorted by key.
   Header h{};
   h.magic = kMagic;
   h.format = AssetPack::kFormat;
-  h.count = uint32_t(sorted.size());
-  std::vector<AssetPack::Item> table(sorted.size());
+  h.count = uint32_t(items_.size());
+  std::vector<AssetPack::Item> table(items_.size());
   size_t at = padTo(sizeof h + table.size() * sizeof(AssetPack::Item), AssetPack::kAlign);
-  for (size_t i = 0; i < sorted.size(); ++i) {
-    const std::vector<std::byte>& b = sorted[i]->second;
-    table[i] = AssetPack::Item{sorted[i]->first, at, b.size(), hashBytes(b.data(), b.size())};
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const std::vector<std::byte>& b = items_[i].second;
+    table[i] = AssetPack::Item{items_[i].first, at, b.size(), hashBytes(b.data(), b.size())};
     at = padTo(at + b.size(), AssetPack::kAlign);
   }
-  h.fileSize = at;
-  h.tableChecksum = hashBytes(table.data(), table.size() * sizeof(AssetPack::Item));
   std::vector<std::byte> out(at);
-  std::memcpy(out.data(), &h, sizeof h);
-  std::memcpy(out.data() + sizeof h, table.data(), table.size() * sizeof(AssetPack::Item));
-  for (size_t i = 0; i < sorted.size(); ++i) {
-    const std::vector<std::byte>& b = sorted[i]->second;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const std::vector<std::byte>& b = items_[i].second;
     if (!b.empty()) std::memcpy(out.data() + table[i].offset, b.data(), b.size());
   }
+  std::sort(table.begin(), table.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
+  h.fileSize = at;
+  h.tableChecksum = hashBytes(table.data(), table.size() * sizeof(AssetPack::Item));
+  std::memcpy(out.data(), &h, sizeof h);
+  std::memcpy(out.data() + sizeof h, table.data(), table.size() * sizeof(AssetPack::Item));
   return out;
 }
 

@@ -4,7 +4,8 @@
 //
 // Layout (little-endian): a header (magic, format, item count, file size, checksum of the item
 // table), the item table sorted by key (key, offset, size, checksum of the bytes), then the
-// items, each starting on a 16-byte boundary. Opening checks the header, the table and every
+// items in the order they were added, each starting on a 16-byte boundary: items read together
+// are added together, so they share pages. Opening checks the header, the table and every
 // item's checksum before anything is used, reading the file through a small buffer so that the
 // mapping itself is only paged in where an item is actually read. Whatever is wrong, the pack
 // opens empty and says why; the caller then makes everything itself.
@@ -54,6 +55,9 @@ class AssetPack {
   const std::string& problem() const { return problem_; }  // "" when the pack is good
   // The item's bytes (16-byte aligned), or an empty span when the pack lacks it.
   std::span<const std::byte> find(uint64_t key) const;
+  // Says that `bytes` (of an item) have been read and will not be wanted again soon: their
+  // pages leave the process's memory, and come back from the file if they are read after all.
+  void release(std::span<const std::byte> bytes) const;
 
   // One row of the item table, as stored.
   struct Item {
@@ -99,6 +103,7 @@ class AssetPackWriter {
  public:
   // A later item with the same key replaces the earlier one.
   void add(uint64_t key, std::vector<std::byte> bytes);
+  void remove(uint64_t key);
   void merge(AssetPackWriter&& other);
   std::vector<std::byte> bytes() const;
   // Writes beside the target and renames over it, so a reader never sees half a pack.

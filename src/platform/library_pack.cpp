@@ -45,35 +45,42 @@ void setFlags(Placement& p, uint8_t f) {
   p.startPlaying = f & 16;
 }
 
-void putMesh(ByteWriter& w, const Mesh& m) {
-  putRect(w, m.bounds);
-  w.put(uint32_t(m.vertices.size()));
-  w.put(uint32_t(m.indices.size()));
-  w.put(uint8_t(m.indices.bytesPerIndex()));
-  w.align(4);
-  w.raw(m.vertices.data(), m.vertices.size() * sizeof(MeshVertex));
-  w.raw(m.indices.data(), m.indices.size() * size_t(m.indices.bytesPerIndex()));
-  w.align(4);
+// A mesh's header goes with the timelines; its vertices and indices go to the bulk, which
+// follows all the headers, so reading the library touches only the headers' pages and a
+// mesh's own pages are read when it is first drawn or picked.
+void putMesh(ByteWriter& head, ByteWriter& bulk, const Mesh& m) {
+  putRect(head, m.bounds);
+  head.put(uint32_t(m.vertices.size()));
+  head.put(uint32_t(m.indices.size()));
+  head.put(uint8_t(m.indices.bytesPerIndex()));
+  bulk.align(4);
+  head.put(uint64_t(bulk.size()));
+  bulk.raw(m.vertices.data(), m.vertices.size() * sizeof(MeshVertex));
+  head.put(uint64_t(bulk.size()));
+  bulk.raw(m.indices.data(), m.indices.size() * size_t(m.indices.bytesPerIndex()));
 }
 
-bool getMesh(ByteReader& r, Mesh& m) {
-  m.bounds = getRect(r);
-  const uint32_t nv = r.get<uint32_t>(), ni = r.get<uint32_t>();
-  const uint8_t width = r.get<uint8_t>();
-  if (width != 2 && width != 4) return false;
-  r.align(4);
-  const std::byte* v = r.span(nv, sizeof(MeshVertex));
-  const std::byte* i = r.span(ni, width);
-  r.align(4);
-  if (r.failed()) return false;
-  m.vertices = MeshVertices::view(reinterpret_cast<const MeshVertex*>(v), nv);
-  m.indices = MeshIndices::view(i, ni, width);
+bool getMesh(ByteReader& head, std::span<const std::byte> bulk, Mesh& m) {
+  m.bounds = getRect(head);
+  const uint32_t nv = head.get<uint32_t>(), ni = head.get<uint32_t>();
+  const uint8_t width = head.get<uint8_t>();
+  const uint64_t vertexAt = head.get<uint64_t>(), indexAt = head.get<uint64_t>();
+  if (head.failed() || (width != 2 && width != 4)) return false;
+  const auto fits = [&](uint64_t at, uint64_t count, uint64_t size) {
+    return at <= bulk.size() && count <= (bulk.size() - at) / size;
+  };
+  if (vertexAt % 4 != 0 || indexAt % width != 0 || !fits(vertexAt, nv, sizeof(MeshVertex)) ||
+      !fits(indexAt, ni, width))
+    return false;
+  m.vertices =
+      MeshVertices::view(reinterpret_cast<const MeshVertex*>(bulk.data() + vertexAt), nv);
+  m.indices = MeshIndices::view(bulk.data() + indexAt, ni, width);
   return true;
 }
 
 }  // namespace
 
-std::vector<std::byte> encodeLibrary(const Library& library) {
+EncodedLibrary encodeLibrary(const Library& library) {
   if (library.hasShadowed())
     throw LibraryEncodeError("a library holding shadowed symbols cannot be stored");
   const std::vector<const Mesh*> meshes = library.meshes();
@@ -83,11 +90,11 @@ std::vector<std::byte> encodeLibrary(const Library& library) {
   for (size_t i = 0; i < meshes.size(); ++i) meshIndex.emplace(meshes[i], uint32_t(i));
   for (size_t i = 0; i < symbols.size(); ++i) symbolIndex.emplace(symbols[i], uint32_t(i));
 
-  ByteWriter w;
+  ByteWriter w, bulk;
   w.put(kLibraryEncoding);
   w.put(uint32_t(meshes.size()));
   w.put(uint32_t(symbols.size()));
-  for (const Mesh* m : meshes) putMesh(w, *m);
+  for (const Mesh* m : meshes) putMesh(w, bulk, *m);
   for (const Symbol* s : symbols) {
     w.text(s->name());
     w.put(int32_t(s->totalFrames()));
@@ -139,10 +146,11 @@ std::vector<std::byte> encodeLibrary(const Library& library) {
       w.raw(p.track.data(), p.track.size() * sizeof(PlacementPose));
     }
   }
-  return w.take();
+  return EncodedLibrary{w.take(), bulk.take()};
 }
 
-bool decodeLibrary(std::span<const std::byte> bytes, Library& into) {
+bool decodeLibrary(std::span<const std::byte> bytes, std::span<const std::byte> bulk,
+                   Library& into) {
   ByteReader r(bytes);
   if (r.get<uint32_t>() != kLibraryEncoding) return false;
   const uint32_t meshCount = r.get<uint32_t>(), symbolCount = r.get<uint32_t>();
@@ -151,7 +159,7 @@ bool decodeLibrary(std::span<const std::byte> bytes, Library& into) {
 
   std::vector<Mesh> meshes(meshCount);
   for (Mesh& m : meshes)
-    if (!getMesh(r, m)) return false;
+    if (!getMesh(r, bulk, m)) return false;
 
   // Read everything first, so a fault leaves `into` untouched.
   struct Read {

@@ -23,9 +23,18 @@ struct LibraryEncodeError : std::runtime_error {
 // Bumped whenever the encoding below changes.
 constexpr uint32_t kLibraryEncoding = 1;
 
-std::vector<std::byte> encodeLibrary(const Library& library);
-// Defines the item's symbols and meshes in `into` (which should be empty). False, with `into`
+// Two items: the head (timelines and mesh headers, read once at start-up, then copied to the
+// heap) and the bulk (every mesh's vertices and indices, which stay where they are and are only
+// paged in when a mesh is drawn or picked). Kept apart so that reading the heads pages in as
+// little of the bulk as possible.
+struct EncodedLibrary {
+  std::vector<std::byte> head, bulk;
+};
+
+EncodedLibrary encodeLibrary(const Library& library);
+// Defines the items' symbols and meshes in `into` (which should be empty). False, with `into`
 // left as it was given, when the bytes do not hold a well-formed library.
-bool decodeLibrary(std::span<const std::byte> bytes, Library& into);
+bool decodeLibrary(std::span<const std::byte> head, std::span<const std::byte> bulk,
+                   Library& into);
 
 }  // namespace dusk

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "app/temp_folder.h"
 #include "sound/seam_check.h"
 #include "sound/synth.h"
 
@@ -213,6 +214,30 @@ TEST(SeamCheck, TellsAJoinFromAClick) {
   for (size_t i = 0; i < n / 20; ++i) kinked[i] = -kinked[i];
   const SeamReport kink = checkSeam(kinked);
   EXPECT_GT(kink.bend, kink.typicalBend);
+}
+
+TEST(SoundBankPack, SoundsFromThePackAreTheSynthesizedOnesInPlace) {
+  AssetPackWriter baked;
+  SoundBank::bake(baked, false);
+  // One sound's item is damaged (half a sample too long), another one's is missing: both are
+  // made again; everything else is read from the pack without a copy.
+  std::vector<std::byte> odd(3);
+  baked.add(SoundBank::keyOf("spawn"), odd);
+  baked.remove(SoundBank::keyOf("menu_click"));
+  TempFolder dir("sound-pack");
+  ASSERT_TRUE(baked.write(dir.path() / "s.pack", nullptr));
+  AssetSource source;
+  source.pack = AssetPack::open(dir.path() / "s.pack");
+  ASSERT_EQ(source.pack->problem(), "");
+  const SoundBank fromPack(source);
+  EXPECT_EQ(fromPack.use().made, 2u);
+  EXPECT_EQ(fromPack.use().fromPack, allNames().size() - 2);
+  for (const std::string& name : allNames()) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(fromPack.get(name).samples == bank().get(name).samples);
+    EXPECT_EQ(fromPack.get(name).samples.isView(), name != "spawn" && name != "menu_click");
+    EXPECT_EQ(fromPack.isLoop(name), bank().isLoop(name));
+  }
 }
 
 }  // namespace
