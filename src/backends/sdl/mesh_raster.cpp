@@ -145,7 +145,7 @@ bool rasterizeMesh(const Mesh& mesh, const RasterWindow& win, int samples,
   const float kx = win.scaleX * float(k), ky = win.scaleY * float(k);
   const float ox = win.originX * float(k), oy = win.originY * float(k);
   const auto* vertices = mesh.vertices.data();
-  const auto* indices = mesh.indices.data();
+  const MeshIndices& indices = mesh.indices;  // 16 or 32 bits: read through the range
   const long count = long(mesh.vertices.size());
   const size_t n = mesh.indices.size() - mesh.indices.size() % 3;
   if (count == 0) return false;
