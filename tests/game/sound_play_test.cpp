@@ -1,5 +1,8 @@
 // The sounds a run plays, and the effects toggle that silences them.
 
+#include <map>
+
+#include "game/audio/sound_table.h"
 #include "game_fixture.h"
 #include "sound/sound_bank.h"
 
@@ -13,6 +16,37 @@ class SoundPlay : public GameFixture {
     return kBank;
   }
 };
+
+// The table against the registry and the bank: every sound field has exactly one row, every
+// row's fields are registered sound fields, every volume but the theme's is one the effects
+// toggle reaches, rows sharing a volume agree on what it gives back, and every asset exists.
+TEST_F(SoundPlay, TheSoundTableCoversEverySoundFieldAndAsset) {
+  toShell(desktopDev());
+  Game& g = *game;
+  std::map<const void*, std::string> names;  // registered field address -> name
+  g.visitFields([&](std::string_view n, const auto& field) { names[&field] = std::string(n); });
+  auto nameOf = [&](const void* field) { return names.count(field) ? names[field] : "?"; };
+  std::map<std::string, int> rowsPerSound;
+  std::map<std::string, double> restoredByVolume;
+  for (const SoundRow& row : soundTable()) {
+    const std::string snd = nameOf(&(g.*row.sound));
+    const std::string vol = nameOf(&(g.*row.volume));
+    EXPECT_EQ(snd.rfind("snd_", 0), 0u) << snd;
+    EXPECT_EQ(vol.rfind("vol_", 0), 0u) << vol;
+    EXPECT_EQ(nameOf(&(g.*row.channel)).rfind("chan_", 0), 0u) << snd;
+    ++rowsPerSound[snd];
+    EXPECT_TRUE(bank().contains(row.asset)) << row.asset;
+    EXPECT_EQ(row.kind == SoundKind::Music, vol == "vol_themeVolume") << snd;
+    if (row.kind == SoundKind::Music) continue;
+    auto [it, fresh] = restoredByVolume.emplace(vol, row.restoredVolume);
+    EXPECT_TRUE(fresh || it->second == row.restoredVolume) << vol;
+  }
+  for (const auto& [address, name] : names) {
+    if (name.rfind("snd_", 0) == 0) EXPECT_EQ(rowsPerSound[name], 1) << name;
+    if (name.rfind("vol_", 0) == 0 && name != "vol_themeVolume")
+      EXPECT_TRUE(restoredByVolume.count(name)) << name << " is not reached by the toggle";
+  }
+}
 
 TEST_F(SoundPlay, TheEffectsToggleSilencesEveryEffectAndRestoresTheRunVolumes) {
   toShell(desktopDev());
