@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/audio/audio_state.h"
+#include "game/core/control_table.h"
 #include "game/core/core_state.h"
 #include "game/core/owned_frame_scripts.h"
 #include "game/core/program_state.h"
@@ -145,6 +146,8 @@ class Game : public BuildFlags,
   ChannelRef playSound(Sound Game::*sound, int loops = 0);
   ChannelRef playSound(Sound Game::*sound, int loops, double volume);
   void setFlightFields();
+  // The controls of the control table: the rows wired at start-up, those of the desktop
+  // release, and (menuHandlers) the menu's own, put on and taken off with it.
   void wireControls();
   void wireDesktopControls();
   void buildPools();
@@ -251,80 +254,11 @@ class Game : public BuildFlags,
   void keyPressCall(const KeyEvent& e);
   void keyPressRelease(const KeyEvent& e);
   void clickToBeginGame(PointerEvent& e);
-  void clickToBeginGameInterfaceButton(PointerEvent& e);
-  void clickToBeginGameMouseOver(PointerEvent& e);
-  void clickToBeginGameMouseOut(PointerEvent& e);
-  void attackClick(PointerEvent& e);
-  void attackClickPC(PointerEvent& e);
-  void clickToBlock(PointerEvent& e);
   void clickToJump(PointerEvent& e);
   void releaseJump(PointerEvent& e);
-  void showTrialMessage(PointerEvent& e);
-  void resetPanelChoice(PointerEvent& e);
-  void resetTheHiScore(PointerEvent& e);
-  void resetTheHiScoreMouseOver(PointerEvent& e);
-  void resetTheHiScoreMouseOut(PointerEvent& e);
-  void resetTheAchievements(PointerEvent& e);
-  void resetTheAchievementsInterfaceButton(PointerEvent& e);
-  void resetTheAchievementsMouseOver(PointerEvent& e);
-  void resetTheAchievementsMouseOut(PointerEvent& e);
-  void pauseTHEGAME(PointerEvent& e);
   void clickToRetry(PointerEvent& e);
-  void clickToRetryInterfaceButton(PointerEvent& e);
-  void clickToRetryMouseOver(PointerEvent& e);
-  void clickToRetryMouseOut(PointerEvent& e);
-  void showPowersMenu(PointerEvent& e);
-  void showPowersMenuInterfaceButton(PointerEvent& e);
-  void showPowersMenuMouseOver(PointerEvent& e);
-  void showPowersMenuMouseOut(PointerEvent& e);
-  void showPowerMouseOverFrame(PointerEvent& e);
-  void hidePowerMouseOverFrame(PointerEvent& e);
-  void powerSelect(PointerEvent& e);
-  void showMapMenu(PointerEvent& e);
-  void showMapMenuInterfaceButton(PointerEvent& e);
-  void showMapMenuMouseOver(PointerEvent& e);
-  void showMapMenuMouseOut(PointerEvent& e);
-  void showMapOverFrame(PointerEvent& e);
-  void hideMapOverFrame(PointerEvent& e);
-  void mapLocationSelect(PointerEvent& e);
-  void cancelMapAndPowersMenu(PointerEvent& e);
-  void cancelMapAndPowersMenuInterfaceButton(PointerEvent& e);
-  void cancelMapAndPowersMenuMouseOver(PointerEvent& e);
-  void cancelMapAndPowersMenuMouseOut(PointerEvent& e);
-  void unlockPower(PointerEvent& e);
-  void unlockPowerInterfaceButton(PointerEvent& e);
-  void unlockPowerMouseOver(PointerEvent& e);
-  void unlockPowerMouseOut(PointerEvent& e);
-  void playLocationSelected(PointerEvent& e);
-  void playLocationSelectedInterfaceButton(PointerEvent& e);
-  void playLocationSelectedMouseOver(PointerEvent& e);
-  void playLocationSelectedMouseOut(PointerEvent& e);
-  void toggleTutorial(PointerEvent& e);
-  void openCalibrateScreen(PointerEvent& e);
-  void openCalibrateScreenInterfaceButton(PointerEvent& e);
-  void showTrialsSetUp(PointerEvent& e);
-  void showPlayTipsSetUp(PointerEvent& e);
-  void showCreditsSetUp(PointerEvent& e);
-  void showTrialsMouseOver(PointerEvent& e);
-  void showTrialsMouseOut(PointerEvent& e);
-  void showPlayTipsMouseOver(PointerEvent& e);
-  void showPlayTipsMouseOut(PointerEvent& e);
-  void showCreditsMouseOver(PointerEvent& e);
-  void showCreditsMouseOut(PointerEvent& e);
   void toggleSoundsCall(PointerEvent& e);
   void toggleMusicCall(PointerEvent& e);
-  void toggleSoundsMouseOver(PointerEvent& e);
-  void toggleSoundsMouseOut(PointerEvent& e);
-  void toggleMusicMouseOver(PointerEvent& e);
-  void toggleMusicMouseOut(PointerEvent& e);
-  void sendHiScore(PointerEvent& e);
-  void viewHiScore(PointerEvent& e);
-  void sendHiScoreInterfaceButton(PointerEvent& e);
-  void viewHiScoreInterfaceButton(PointerEvent& e);
-  void sendHiScoreMouseOver(PointerEvent& e);
-  void sendHiScoreMouseOut(PointerEvent& e);
-  void viewHiScoreMouseOver(PointerEvent& e);
-  void viewHiScoreMouseOut(PointerEvent& e);
   void buyIOS(PointerEvent& e);
   void buyAndroid(PointerEvent& e);
   void visitTarnel(PointerEvent& e);
@@ -340,6 +274,8 @@ class Game : public BuildFlags,
   std::array<bool, 3> startupFrameDone{};
 
  private:
+  void bindControl(const ControlRow& row, bool attach);
+  void wireControlRows(Wiring wiring);
   void listen(DisplayObject& obj, PointerEventType type, std::string_view key,
               void (Game::*handler)(PointerEvent&));
   std::unique_ptr<Clip> makeClip(std::string_view symbolName);

@@ -170,7 +170,7 @@ void Game::thirdFrame() {
                          [this](const KeyEvent& e) { keyPressCall(e); });
     stage.addKeyListener(KeyEventType::Up, "keyPressRelease",
                          [this](const KeyEvent& e) { keyPressRelease(e); });
-    listen(stage, PointerEventType::Press, "attackClickPC", &Game::attackClickPC);
+    wireControlRows(Wiring::KeyboardAndMouse);
   }
 }
 

@@ -1,0 +1,143 @@
+// The rows of the pointer controls, and the wiring that reads them.
+
+#include "game/core/control_table.h"
+
+#include "game/core/game.h"
+
+namespace dusk {
+
+namespace {
+
+using P = PointerEventType;
+using G = Game;
+constexpr Wiring kDesktop = Wiring::Desktop;
+constexpr InMenu kMenu = InMenu::Yes;
+constexpr InMenu kMenuPC = InMenu::Desktop;  // the desktop hover handlers
+
+constexpr ButtonFrame frame(Clip* Game::*clip, int n) { return {clip, n}; }
+
+constexpr ControlRow kControls[] = {
+    // Begin and retry.
+    {&G::howToBeginGame, P::Release, "clickToBeginGame", &G::clickToBeginGame},
+    {&G::howToBeginGame, P::Press, "clickToBeginGameInterfaceButton", {},
+     frame(&G::playButtonState, 2)},
+    {&G::howToBeginGame, P::Over, "clickToBeginGameMouseOver", {},
+     frame(&G::playButtonState, 3), {}, kMenuPC},
+    {&G::howToBeginGame, P::Out, "clickToBeginGameMouseOut", {},
+     frame(&G::playButtonState, 1), {}, kMenuPC},
+    {&G::retryButton, P::Release, "clickToRetry", &G::clickToRetry, {}, {}, kMenu},
+    {&G::retryButton, P::Press, "clickToRetryInterfaceButton", {},
+     frame(&G::retryButton, 2), {}, kMenu},
+    {&G::retryButton, P::Over, "clickToRetryMouseOver", {}, frame(&G::retryButton, 3), {}, kMenuPC},
+    {&G::retryButton, P::Out, "clickToRetryMouseOut", {}, frame(&G::retryButton, 1), {}, kMenuPC},
+    // The rider's touch controls and the pointer attack.
+    {nullptr, P::TouchBegin, "attackClick"},
+    {nullptr, P::Press, "attackClickPC", {}, {}, Wiring::KeyboardAndMouse},
+    {&G::blockButton, P::TouchBegin, "clickToBlock"},
+    {&G::jumpButton, P::TouchBegin, "clickToJump", &G::clickToJump},
+    {&G::jumpButton, P::TouchEnd, "releaseJump", &G::releaseJump},
+    {&G::pauseGameButton, P::Press, "pauseTHEGAME"},
+    // Info windows, reset and the sound toggles.
+    {&G::trials, P::Press, "showTrialMessage", {}, {}, {}, kMenu},
+    {&G::resetPanel, P::Press, "resetPanelChoice", {}, {}, {}, kMenu},
+    {&G::resetHiScore, P::Press, "resetTheHiScore", {}, {}, {}, kMenu},
+    {&G::resetHiScore, P::Over, "resetTheHiScoreMouseOver", {}, {}, {}, kMenuPC},
+    {&G::resetHiScore, P::Out, "resetTheHiScoreMouseOut", {}, {}, {}, kMenuPC},
+    {&G::resetAchievements, P::Release, "resetTheAchievements", {}, {}, {}, kMenu},
+    {&G::resetAchievements, P::Press, "resetTheAchievementsInterfaceButton", {}, {}, {}, kMenu},
+    {&G::resetAchievements, P::Over, "resetTheAchievementsMouseOver", {}, {}, {}, kMenuPC},
+    {&G::resetAchievements, P::Out, "resetTheAchievementsMouseOut", {}, {}, {}, kMenuPC},
+    {&G::trialsButton, P::Over, "showTrialsMouseOver", {}, {}, {}, kMenuPC},
+    {&G::trialsButton, P::Out, "showTrialsMouseOut", {}, {}, {}, kMenuPC},
+    {&G::trialsButton, P::Press, "showTrialsSetUp", {}, {}, {}, kMenu},
+    {&G::playTips, P::Over, "showPlayTipsMouseOver", {}, {}, {}, kMenuPC},
+    {&G::playTips, P::Out, "showPlayTipsMouseOut", {}, {}, {}, kMenuPC},
+    {&G::playTips, P::Press, "showPlayTipsSetUp", {}, {}, {}, kMenu},
+    {&G::credits, P::Over, "showCreditsMouseOver", {}, {}, {}, kMenuPC},
+    {&G::credits, P::Out, "showCreditsMouseOut", {}, {}, {}, kMenuPC},
+    {&G::credits, P::Press, "showCreditsSetUp", {}, {}, {}, kMenu},
+    {&G::soundEffectsToggle, P::Over, "toggleSoundsMouseOver", {}, {}, {}, kMenuPC},
+    {&G::soundEffectsToggle, P::Out, "toggleSoundsMouseOut", {}, {}, {}, kMenuPC},
+    {&G::soundEffectsToggle, P::Press, "toggleSoundsCall", &G::toggleSoundsCall, {}, {}, kMenu},
+    {&G::musicToggle, P::Over, "toggleMusicMouseOver", {}, {}, {}, kMenuPC},
+    {&G::musicToggle, P::Out, "toggleMusicMouseOut", {}, {}, {}, kMenuPC},
+    {&G::musicToggle, P::Press, "toggleMusicCall", &G::toggleMusicCall, {}, {}, kMenu},
+    // The powers and map windows.
+    {&G::openPowersMenu, P::Release, "showPowersMenu", {}, {}, {}, kMenu},
+    {&G::openPowersMenu, P::Press, "showPowersMenuInterfaceButton", {}, {}, {}, kMenu},
+    {&G::openPowersMenu, P::Over, "showPowersMenuMouseOver", {}, {}, {}, kMenuPC},
+    {&G::openPowersMenu, P::Out, "showPowersMenuMouseOut", {}, {}, {}, kMenuPC},
+    {&G::powersMenu, P::Over, "showPowerMouseOverFrame", {}, {}, {}, kMenuPC},
+    {&G::powersMenu, P::Out, "hidePowerMouseOverFrame", {}, {}, {}, kMenuPC},
+    {&G::powersMenu, P::Press, "powerSelect", {}, {}, {}, kMenu},
+    {&G::openMapMenu, P::Release, "showMapMenu", {}, {}, {}, kMenu},
+    {&G::openMapMenu, P::Press, "showMapMenuInterfaceButton", {}, {}, {}, kMenu},
+    {&G::openMapMenu, P::Over, "showMapMenuMouseOver", {}, {}, {}, kMenuPC},
+    {&G::openMapMenu, P::Out, "showMapMenuMouseOut", {}, {}, {}, kMenuPC},
+    {&G::mapMenu, P::Over, "showMapOverFrame", {}, {}, {}, kMenuPC},
+    {&G::mapMenu, P::Out, "hideMapOverFrame", {}, {}, {}, kMenuPC},
+    {&G::mapMenu, P::Press, "mapLocationSelect", {}, {}, {}, kMenu},
+    {&G::cancelButton, P::Release, "cancelMapAndPowersMenu", {}, {}, {}, kMenu},
+    {&G::cancelButton, P::Press, "cancelMapAndPowersMenuInterfaceButton", {}, {}, {}, kMenu},
+    {&G::cancelButton, P::Over, "cancelMapAndPowersMenuMouseOver", {}, {}, {}, kMenuPC},
+    {&G::cancelButton, P::Out, "cancelMapAndPowersMenuMouseOut", {}, {}, {}, kMenuPC},
+    {&G::purchasePowerButton, P::Release, "unlockPower", {}, {}, {}, kMenu},
+    {&G::purchasePowerButton, P::Press, "unlockPowerInterfaceButton", {}, {}, {}, kMenu},
+    {&G::purchasePowerButton, P::Over, "unlockPowerMouseOver", {}, {}, {}, kMenuPC},
+    {&G::purchasePowerButton, P::Out, "unlockPowerMouseOut", {}, {}, {}, kMenuPC},
+    {&G::playMapLocationButton, P::Release, "playLocationSelected", {}, {}, {}, kMenu},
+    {&G::playMapLocationButton, P::Press, "playLocationSelectedInterfaceButton", {}, {}, {}, kMenu},
+    {&G::playMapLocationButton, P::Over, "playLocationSelectedMouseOver", {}, {}, {}, kMenuPC},
+    {&G::playMapLocationButton, P::Out, "playLocationSelectedMouseOut", {}, {}, {}, kMenuPC},
+    {&G::tutorialCheckBox, P::Press, "toggleTutorial", {}, {}, {}, kMenu},
+    {&G::calibrateButton, P::Release, "openCalibrateScreen", {}, {}, {}, kMenu},
+    {&G::calibrateButton, P::Press, "openCalibrateScreenInterfaceButton", {}, {}, {}, kMenu},
+    // The desktop release's score board and links.
+    {&G::sendScore, P::Release, "sendHiScore", {}, {}, kDesktop},
+    {&G::sendScore, P::Press, "sendHiScoreInterfaceButton", {}, {}, kDesktop},
+    {&G::sendScore, P::Over, "sendHiScoreMouseOver", {}, {}, kDesktop},
+    {&G::sendScore, P::Out, "sendHiScoreMouseOut", {}, {}, kDesktop},
+    {&G::viewScore, P::Release, "viewHiScore", {}, {}, kDesktop},
+    {&G::viewScore, P::Press, "viewHiScoreInterfaceButton", {}, {}, kDesktop},
+    {&G::viewScore, P::Over, "viewHiScoreMouseOver", {}, {}, kDesktop},
+    {&G::viewScore, P::Out, "viewHiScoreMouseOut", {}, {}, kDesktop},
+    {&G::appStore, P::Press, "buyIOS", &G::buyIOS, {}, kDesktop},
+    {&G::androidMarket, P::Press, "buyAndroid", &G::buyAndroid, {}, kDesktop},
+    {&G::creditsWindow, P::Press, "visitTarnel", &G::visitTarnel, {}, kDesktop},
+};
+
+}  // namespace
+
+std::span<const ControlRow> controlTable() { return kControls; }
+
+void Game::bindControl(const ControlRow& row, bool attach) {
+  DisplayObject& obj =
+      row.object ? static_cast<DisplayObject&>(*(this->*row.object)) : runtime_.stage();
+  if (!attach) {
+    obj.removeListener(row.event, row.handler);
+    return;
+  }
+  obj.addListener(row.event, row.handler, [this, &row](PointerEvent& e) {
+    if (row.operation)
+      (this->*row.operation)(e);
+    else if (row.frame.clip)
+      (this->*row.frame.clip)->gotoAndStop(row.frame.frame);
+  });
+}
+
+void Game::wireControlRows(Wiring wiring) {
+  for (const ControlRow& row : controlTable())
+    if (row.wiring == wiring) bindControl(row, true);
+}
+
+void Game::wireControls() { wireControlRows(Wiring::Start); }
+
+void Game::wireDesktopControls() { wireControlRows(Wiring::Desktop); }
+
+void Game::menuHandlers(bool attach) {
+  for (const ControlRow& row : controlTable())
+    if (row.inMenu == InMenu::Yes || (row.inMenu == InMenu::Desktop && PCRelease))
+      bindControl(row, attach);
+}
+
+}  // namespace dusk
