@@ -1,6 +1,7 @@
 #pragma once
 // Sound fields of the shell and of every run: the wind, the theme, the spawn and banish swells,
-// and the two toggle states. The rider's own sounds live with the rider.
+// and the two toggle states; their rows are in the sound table (sound_table.h). The rider's own
+// sounds live with the rider.
 
 #include <cstdint>
 
@@ -32,7 +33,7 @@ struct AudioState {
   DUSK_FIELDS(DUSK_AUDIO_FIELDS)
 };
 
-// A soft, steady wind made here until the sound bank provides the real one.
+// A soft, steady wind for a game without the sound bank (most tests).
 Sound makePlaceholderWind();
 
 // The theme starts with the first run of a program start.

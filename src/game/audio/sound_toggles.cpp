@@ -1,4 +1,4 @@
-// The two mute toggles, and the placeholder wind used until the sound bank provides its own.
+// The two mute toggles, and the stand-in wind of a game without the sound bank.
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Small display-list moves and child look-ups shared by the run lifecycle and the shell.
+// Small display-list moves, child look-ups and the label test, shared by every subsystem.
 
 #include <algorithm>
 #include <string_view>
@@ -27,6 +27,20 @@ inline void placeBelow(DisplayObject* obj, DisplayObject* ref) {
   parent.setChildIndex(*obj, target);
 }
 
+// Puts `obj` on top of its parent's children.
+inline void bringToTop(DisplayObject* obj) {
+  if (!obj || !obj->parent()) return;
+  Container& parent = *obj->parent();
+  parent.setChildIndex(*obj, parent.numChildren() - 1);
+}
+
+// Puts `obj` at `depth` in its parent, kept within the children there are.
+inline void moveToDepth(DisplayObject* obj, int depth) {
+  if (!obj || !obj->parent()) return;
+  Container& parent = *obj->parent();
+  parent.setChildIndex(*obj, std::clamp(depth, 0, parent.numChildren() - 1));
+}
+
 inline void takeOff(DisplayObject* obj) {
   if (obj && obj->parent()) obj->parent()->removeChild(*obj);
 }
@@ -42,6 +56,8 @@ inline TextField* textChild(Container* parent, std::string_view path) {
   DisplayObject* found = parent->findByPath(path);
   return found ? found->asText() : nullptr;
 }
+
+inline bool isLabel(const Clip& c, std::string_view label) { return c.currentLabel() == label; }
 
 inline void setText(Container* parent, std::string_view path, std::string_view text) {
   if (TextField* t = textChild(parent, path)) t->text.assign(text.data(), text.size());

@@ -18,9 +18,9 @@ void showWhole(std::string& out, double v) {
   out.assign(buf, res.ptr);
 }
 
-bool isLabel(const Clip& c, std::string_view label) { return c.currentLabel() == label; }
-
 }  // namespace
+
+using moves::isLabel;
 
 bool Game::isDeathAtKnightPlatform() {
   if (activeLandscape >= landScapeArray.size()) return false;

@@ -92,7 +92,6 @@ class Game : public BuildFlags,
   // Puts the top-level timeline on the stage; its first frame runs.
   void boot();
   Clip& root() { return *mainClip_; }
-  bool booted() const { return mainClip_ != nullptr; }
   Runtime& runtime() { return runtime_; }
   const BuildConfig& config() const { return config_; }
 
@@ -166,9 +165,14 @@ class Game : public BuildFlags,
   bool powerBought(int power) const;
   void flushSave();
 
-  // Sound toggles.
-  void toggleSounds();
+  // Sound: the theme, the run's own sounds and the two toggles.
+  void playGameTheme();
   void loopMusic();
+  void playSpawnSound();
+  void playBanishSound();
+  void stopGallopLoop();
+  void stopRunSoundChannels();
+  void toggleSounds();
   void toggleMusic();
 
   // World: ground platforms, background pieces, camera follow and the background layers.
@@ -198,8 +202,7 @@ class Game : public BuildFlags,
   void hideMenu();
   void menuHandlers(bool attach);
 
-  // Hooks of later features (empty until their features land).
-  // Called by the run lifecycle.
+  // Called by the run lifecycle; those of later features are empty until they land (hooks.cpp).
   void flightControl();
   void enemyStep(uint32_t activeIndex);
   void enemyHazards(uint32_t activeIndex);
@@ -210,12 +213,7 @@ class Game : public BuildFlags,
   void emptySpawnLists();
   void showTrialComplete(uint32_t n);
   void currencyViewerSetup();
-  void playGameTheme();
   void slideTrial();
-  void playSpawnSound();
-  void playBanishSound();
-  void stopGallopLoop();
-  void stopRunSoundChannels();
   void checkCaveStart(uint32_t recycledSegment);
   void stopRollingRockSound();
   void runCavePass();
@@ -232,7 +230,8 @@ class Game : public BuildFlags,
   void startLeap(bool resetForwardDamping);
   // The frame scripts of the horse and shield clips (once, at construction).
   void attachRiderTimelines();
-  // Called by the rider, owned elsewhere.
+  // The run's start and end, the timers' and the input's handlers, and what the rider calls;
+  // again, those of later features are empty until they land.
   void beginFreshRun();
   void doTheGameOver(std::string_view banishLabel);
   void activateFlight();

@@ -1,28 +1,12 @@
 // The initial setup of the third frame: the shell as placed, the pools and the stacking order.
 
+#include "game/core/display_moves.h"
 #include "game/core/game.h"
 
 namespace dusk {
 
-namespace {
-
-void bringToTop(DisplayObject* obj) {
-  if (!obj || !obj->parent()) return;
-  Container& parent = *obj->parent();
-  parent.setChildIndex(*obj, parent.numChildren() - 1);
-}
-
-void moveToDepth(DisplayObject* obj, int depth) {
-  if (!obj || !obj->parent()) return;
-  Container& parent = *obj->parent();
-  parent.setChildIndex(*obj, std::clamp(depth, 0, parent.numChildren() - 1));
-}
-
-void takeOffDisplay(DisplayObject* obj) {
-  if (obj && obj->parent()) obj->parent()->removeChild(*obj);
-}
-
-}  // namespace
+using moves::bringToTop;
+using moves::moveToDepth;
 
 void Game::gameInitialSetup() {
   // 1. Tilt steering on phones that have the sensor.
@@ -82,7 +66,7 @@ void Game::gameInitialSetup() {
     viewScore->setVisible(false);
     tarnelLogo->setVisible(false);
   } else {
-    for (Clip* c : {sendScore, viewScore, appStore, androidMarket}) takeOffDisplay(c);
+    for (Clip* c : {sendScore, viewScore, appStore, androidMarket}) moves::takeOff(c);
   }
   // 7, 8. Pools and the enemy clip's frame references.
   buildPools();
@@ -96,7 +80,7 @@ void Game::gameInitialSetup() {
     PCVersion->setVisible(false);
     PCVersion->setX(-100);
     PCVersion->setY(-100);
-    takeOffDisplay(PCVersion);
+    moves::takeOff(PCVersion);
   } else if (PCRelease) {
     PCVersion->setVisible(false);
     for (int power : {1, 2, 3, 4, 7})
@@ -107,7 +91,7 @@ void Game::gameInitialSetup() {
     runtime_.stage().addFrameHandler("countFPS", [this] { countFPS(); });
   } else {
     fpsCounter->setVisible(false);
-    takeOffDisplay(fpsCounter);
+    moves::takeOff(fpsCounter);
   }
   // 12, 13.
   firstStartInitialisation();

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "game/core/display_moves.h"
 #include "game/core/game.h"
 
 namespace dusk {
@@ -38,19 +39,6 @@ constexpr std::array<std::string_view, 7> kHouses{"village1", "village2", "villa
                                                   "village5", "village6", "village7"};
 constexpr std::array<std::string_view, 5> kRuins{"ruin1", "ruin2", "ruin3", "ruin4", "ruin5"};
 
-// Puts `obj` directly below `ref` in their common parent.
-void placeBelow(DisplayObject& obj, const DisplayObject& ref) {
-  Container* parent = ref.parent();
-  if (&obj == &ref || !parent || obj.parent() != parent) return;
-  const int at = parent->getChildIndex(ref);
-  parent->setChildIndex(obj, parent->getChildIndex(obj) < at ? at - 1 : at);
-}
-
-Clip* childClip(Clip& parent, std::string_view name) {
-  DisplayObject* o = parent.childByName(name);
-  return o ? o->asClip() : nullptr;
-}
-
 }  // namespace
 
 void Game::dressBackgroundPiece(uint32_t index) {
@@ -65,7 +53,7 @@ void Game::dressBackgroundPiece(uint32_t index) {
   bg.setY(seg.y() - 80);
   bg.setVisible(true);
   platformsUntilMountain = 0;
-  placeBelow(bg, *deathLance);
+  moves::placeBelow(&bg, deathLance);
   // 2. Villages only on stage 3.
   if (r() > 0.4) {
     bg.gotoAndStop("firstMountain");
@@ -92,10 +80,10 @@ void Game::dressBackgroundPiece(uint32_t index) {
   std::array<int, 7> spots{};
   int spotCount = 0;
   auto setLook = [&bg](std::string_view name, int look) {
-    if (Clip* c = childClip(bg, name)) c->gotoAndStop(look);
+    if (Clip* c = moves::clipChild(&bg, name)) c->gotoAndStop(look);
   };
   auto showsFirstLook = [&bg](std::string_view name) {
-    const Clip* c = childClip(bg, name);
+    const Clip* c = moves::clipChild(&bg, name);
     return c && c->currentFrame() == 1;
   };
 
@@ -167,8 +155,8 @@ void Game::dressBackgroundPiece(uint32_t index) {
     acc.clip->setY(-5000);
     acc.enemySpawnedAt = true;
   }
-  const Clip* lowerLeft = childClip(bg, "mountainAccessoryLowerLeftBeacon");
-  const Clip* upperRight = childClip(bg, "mountainAccessoryUpperRightBeacon");
+  const Clip* lowerLeft = moves::clipChild(&bg, "mountainAccessoryLowerLeftBeacon");
+  const Clip* upperRight = moves::clipChild(&bg, "mountainAccessoryUpperRightBeacon");
   for (size_t a = first; a < last; ++a) {
     MountainAccessory& acc = landScapeMountainAccessoryArray[a];
     Clip& point = *acc.clip;
@@ -191,7 +179,7 @@ void Game::dressBackgroundPiece(uint32_t index) {
       }
     } else if (piece.bgType == "ruins" && spotCount > 0) {
       const int pick = spots[std::clamp(roundHalfUp(r() * (spotCount - 1)), 0, spotCount - 1)];
-      const Clip* slot = childClip(bg, kRuins[pick - 1]);
+      const Clip* slot = moves::clipChild(&bg, kRuins[pick - 1]);
       if (!slot) continue;
       point.setX(static_cast<float>(slot->x() + 20 + (slot->width() - 40) * r()));
       point.setY(slot->y() + 5.5f);
@@ -199,7 +187,7 @@ void Game::dressBackgroundPiece(uint32_t index) {
       point.setVisible(false);
       piece.nextMountainHasHighGround = true;
     } else if (piece.bgType == "village" && spotCount > 0) {
-      const Clip* house = childClip(bg, kHouses[spots[0] - 1]);
+      const Clip* house = moves::clipChild(&bg, kHouses[spots[0] - 1]);
       if (!house) continue;
       point.setX(house->x() + 75);
       point.setY(house->y() + 10);
