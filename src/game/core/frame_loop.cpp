@@ -22,12 +22,6 @@ void showWhole(std::string& out, double v) {
 
 using moves::isLabel;
 
-bool Game::isDeathAtKnightPlatform() {
-  if (activeLandscape >= landScapeArray.size()) return false;
-  const int frame = landScapeArray[activeLandscape].clip->currentFrame();
-  return frame == 20 || frame == 40 || frame == 60;
-}
-
 void Game::runGameLoop() {
   // 1. Clouds drift back to their resting place after the tutorial.
   clouds->setX(static_cast<float>(clouds->x() + tutorialCaseSpeed));
@@ -72,20 +66,7 @@ void Game::runGameLoop() {
   // 8. Lance fade-in after the spawn.
   if (deathLance->alpha() < 1) deathLance->setAlpha(deathLance->alpha() + 0.024f);
   // 9. Cave status.
-  if (caveIsComingStatus == "lastCaveIsGone") {
-    mist->setAlpha(mist->alpha() < 1 ? mist->alpha() + 0.015f : 1.0f);
-    darkness->setVisible(true);
-  } else if (caveIsComingStatus == "firstCaveIsComing") {
-    mist->setAlpha(mist->alpha() > 0 ? mist->alpha() - 0.0075f : 0.0f);
-  } else if (caveIsComingStatus == "pastFirstCaveEntrance") {
-    if (death->y() > 420) {
-      if (!gameOver)
-        statusMessageText->text = "perhaps the dark knight should use some armor during spelunking";
-      doTheGameOver(deathIsFlying ? "_ban_flight_default" : "_ban_default");
-    }
-    mist->setAlpha(mist->alpha() > 0 ? mist->alpha() - 0.0075f : 0.0f);
-    darkness->setVisible(false);
-  }
+  applyCaveStatus();
   // 10, 11.
   groundContactAndGravity();
   leapStep();
@@ -109,20 +90,7 @@ void Game::runGameLoop() {
     if (!gameOver) scrollWorld();
     recycleBackgroundLayers();
     // Jousting platform.
-    deathHorseCurrentTopSpeed = deathHorseTopSpeed;
-    if (isDeathAtKnightPlatform() && !knightIsHit) {
-      if (isLabel(*horseSmokeDeath, "fadingDeathSmoke")) {
-        const int frame = landScapeArray[activeLandscape].clip->currentFrame();
-        const int from = frame == 20 ? 1 : frame == 40 ? 26 : 46;
-        horseSmokeDeath->gotoAndPlay(from);
-        horseSmokeKnight->gotoAndPlay(from);
-      }
-    } else {
-      horseSmokeDeath->gotoAndStop("fadingDeathSmoke");
-      hideDeathSmoke();
-      airborneForwardDrift();
-      recoverNormalTiltForward(1);
-    }
+    joustingPlatformStep();
     if (!gameOver) {
       deathHorse->setX(static_cast<float>(deathStartBeacon->x() + deathTiltsForwardModifier));
       if (deathHorseCurrentSpeed < deathHorseCurrentTopSpeed) {
@@ -152,30 +120,6 @@ void Game::runGameLoop() {
   }
 }
 
-void Game::scoreTrials() {
-  if (scoreCount < 1000) return;
-  if (!trial1000get) {
-    trial1000get = true;
-    showTrialComplete(1);
-    scoreIncreaseSpeed *= 2;
-    trialMarker1->setVisible(false);
-  }
-  if (scoreCount >= 5000 && !trial5000get) {
-    trial5000get = true;
-    showTrialComplete(2);
-    scoreIncreaseSpeed *= 2;
-    trialMarker2->setVisible(false);
-    considerPortalMedal();
-  }
-  if (scoreCount >= 10000 && !trial10000get) {
-    trial10000get = true;
-    showTrialComplete(3);
-    scoreIncreaseSpeed *= 2;
-    trialMarker3->setVisible(false);
-    considerPortalMedal();
-  }
-}
-
 void Game::scrollWorld() {
   const float v = static_cast<float>(deathHorseCurrentSpeed);
   auto left = [v](DisplayObject* o) { o->setX(o->x() - v); };
@@ -198,19 +142,6 @@ void Game::scrollWorld() {
   for (EnemyRecord* e : activeDeathEnemies)
     if (e->enemyActive) left(e->clip.get());
   scrollBackgroundLayers();
-}
-
-void Game::lanceTest(uint32_t activeIndex) {
-  EnemyRecord& enemy = *activeDeathEnemies[activeIndex];
-  const DisplayObject* box = enemy.clip->childByName("mortalityBoundingBox");
-  if (!box || !hitTestObject(*deathsGrip, *box)) return;
-  takeLife(activeIndex);
-  if (!tutorialComplete4) {
-    // The first touch of the lance ends the tutorial for this program start.
-    tutorialComplete4 = true;
-    tutorialCaseSpeed = -0.1;
-    for (Clip* c : {gradient, sunset, moon, horizon, darkness, clouds}) c->play();
-  }
 }
 
 void Game::countFPS() {

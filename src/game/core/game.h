@@ -12,9 +12,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "art/foes/foe_kinds.h"
 #include "game/audio/audio_state.h"
 #include "game/core/control_table.h"
 #include "game/core/core_state.h"
+#include "game/core/death_causes.h"
 #include "game/core/owned_frame_scripts.h"
 #include "game/core/program_state.h"
 #include "game/core/run_state.h"
@@ -189,10 +191,7 @@ class Game : public BuildFlags,
   // Run lifecycle: run start, frame loop, game over and the return to the shell.
   void resetRunState();
   void runGameLoop();
-  void scoreTrials();
   void scrollWorld();
-  void lanceTest(uint32_t activeIndex);
-  bool isDeathAtKnightPlatform();
   void deathOnHoleGameOver();
   void activateSlowMotion();
   void showFader();
@@ -202,20 +201,38 @@ class Game : public BuildFlags,
   void hideMenu();
   void menuHandlers(bool attach);
 
-  // Called by the run lifecycle; those of later features are empty until they land (hooks.cpp).
-  void flightControl();
-  void enemyStep(uint32_t activeIndex);
-  void enemyHazards(uint32_t activeIndex);
-  void takeLife(uint32_t activeIndex);
-  void checkBrokenCombo();
+  // Enemies (src/game/enemies/): placement, the spawn director, behaviour, kill resolution and
+  // the pool's sweep. Each finds the enemy's kind by its label and calls that kind's rules.
   void createEnemies(uint32_t platformIndex);
   void clearPreventSpawn();
   void emptySpawnLists();
+  void enemyStep(uint32_t activeIndex);
+  void enemyHazards(uint32_t activeIndex);
+  void lanceTest(uint32_t activeIndex);
+  void takeLife(uint32_t activeIndex);
+  void checkBrokenCombo();
+  std::optional<art::FoeKind> foeKindOf(const EnemyRecord& enemy) const;
+  // The points of the kind's score field (its head-hit field when `critical`); 0 for none.
+  uint32_t foeScore(art::FoeKind kind, bool critical = false) const;
+  bool isDeathAtKnightPlatform();
+  void joustingPlatformStep();
+  void stopRollingRockSound();
+  void idleGoatSound();
+  // The ends of a run: the cause's message and banish label (core/death_causes.h).
+  void endRunBy(DeathCause cause);
+  // Trials and medals (src/game/progression/). Both answer whether they were won just now.
+  void scoreTrials();
+  bool completeTrial(bool& done, uint32_t trial, Clip* marker);
+  bool awardMedal(Clip* medal, uint32_t banner);
+  // The cave status of each frame (src/game/world/).
+  void applyCaveStatus();
+
+  // Called by the run lifecycle; those of later features are empty until they land (hooks.cpp).
+  void flightControl();
   void showTrialComplete(uint32_t n);
   void currencyViewerSetup();
   void slideTrial();
   void checkCaveStart(uint32_t recycledSegment);
-  void stopRollingRockSound();
   void runCavePass();
   // Rider: called by the frame loop and the run start.
   void groundContactAndGravity();
@@ -243,7 +260,6 @@ class Game : public BuildFlags,
   void finishSlowMotion();
   void deathSlowMotionWalk();
   void goBackToShell();
-  void idleGoatSound();
   void showCurrency();
   void dieFromHole();
   void showCurrencyGained();

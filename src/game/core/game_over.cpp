@@ -1,5 +1,6 @@
-// The end of a run: booking, the banish animation and the save; the sinking into a hole, the
-// knight slow motion, and the return to the shell once the banish animation has ended.
+// The end of a run: ending it by a cause, booking, the banish animation and the save; the sinking
+// into a hole, the knight slow motion, and the return to the shell once the banish animation has
+// ended.
 
 #include <array>
 #include <string>
@@ -42,24 +43,15 @@ void Game::doTheGameOver(std::string_view banishLabel) {
   }
   // 5. Score medals.
   if (currentScore >= 50000) {
-    if (achieve3->currentFrame() == 1) {
-      achieve3->gotoAndStop(2);
-      showTrialComplete(10);
-    }
+    awardMedal(achieve3, 10);
     considerPortalMedal();
   } else if (currentScore < 1000) {
-    if (achieve4->currentFrame() == 1) {
-      achieve4->gotoAndStop(2);
-      showTrialComplete(11);
-    }
+    awardMedal(achieve4, 11);
     considerPortalMedal();
   }
   // 6.
   if (topKnightKillCount < knightKillCount) topKnightKillCount = knightKillCount;
-  if (topKnightKillCount >= 10 && achieve5->currentFrame() == 1) {
-    achieve5->gotoAndStop(2);
-    showTrialComplete(12);
-  }
+  if (topKnightKillCount >= 10) awardMedal(achieve5, 12);
   // 7.
   displayKillScore->setVisible(false);
   moves::setText(youScored, "youScoredText", std::to_string(currentScore));
@@ -85,6 +77,19 @@ void Game::doTheGameOver(std::string_view banishLabel) {
   currencyViewerSetup();
 }
 
+void Game::endRunBy(DeathCause cause) {
+  if (cause == DeathCause::None) return;
+  const DeathCauseRow& row = deathCauseRow(cause);
+  // The first end's message stays, unless a cause writes its own over it.
+  if ((!gameOver || row.writesAfterEnd) && statusMessageText)
+    statusMessageText->text.assign(row.status);
+  if (row.sinks) {
+    deathOnHoleGameOver();
+    return;
+  }
+  doTheGameOver(deathIsFlying ? row.inAir : row.onFoot);
+}
+
 void Game::deathOnHoleGameOver() {
   if (deathIsFlying || gameOver) return;
   gameOver = true;  // the world stops at once
@@ -104,7 +109,7 @@ void Game::dieFromHole() {
   }
   TimerDeathShowingOnHole->stop();
   fellInHole = true;
-  doTheGameOver("_ban_default");
+  doTheGameOver(deathCauseRow(DeathCause::StoneInHoof).onFoot);
 }
 
 void Game::activateSlowMotion() {
@@ -169,10 +174,7 @@ void Game::goBackToShell() {
   // 6. Every trial done wins the first medal; it is saved at the end of the next run.
   if (trial1000get && trial5000get && trial10000get && trialAerialKnightKill &&
       trialWatchLeeperSuicide && trialKillBirdFromAbove && trialKillObstaclesInARow) {
-    if (achieve1->currentFrame() == 1) {
-      achieve1->gotoAndStop(2);
-      showTrialComplete(8);
-    }
+    awardMedal(achieve1, 8);
     considerPortalMedal();
   }
   // 7. The field is cleared off-stage.

@@ -9,13 +9,6 @@ void Game::activateFlight() {}
 void Game::cancelFlight(std::string_view) {}
 void Game::deathBlocks() {}
 void Game::flightControl() {}
-void Game::enemyStep(uint32_t) {}
-void Game::enemyHazards(uint32_t) {}
-void Game::takeLife(uint32_t) {}
-void Game::checkBrokenCombo() {}
-void Game::createEnemies(uint32_t) {}
-void Game::clearPreventSpawn() {}
-void Game::emptySpawnLists() {}
 void Game::showTrialComplete(uint32_t) {}
 // Until the results panel lands, the end of a run goes straight to the return, which waits
 // for the banish animation to reach "deathIsDespawned". The results feature replaces this.
@@ -24,10 +17,8 @@ void Game::slideTrial() {}
 void Game::setupStage() {}
 void Game::checkCaveStart(uint32_t) {}
 void Game::runCavePass() {}
-void Game::stopRollingRockSound() {}
 void Game::considerPortalMedal() {}
 void Game::pauseTheGameCallFunction() {}
-void Game::idleGoatSound() {}
 void Game::showCurrency() {}
 void Game::showCurrencyGained() {}
 void Game::addCurrencyBackListener() {}

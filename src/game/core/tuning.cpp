@@ -110,10 +110,9 @@ void Game::adjustBatScorePowerUp() { batScore = toU32(500); }
 void Game::setProgramDefaults() {
   static_cast<ProgramFields&>(*this) = ProgramFields{};
   converter = std::numbers::pi / 180;
-  deathDiesByTreeText =
-      "in a world where all evolve, nature is bound to conquer death, eventually.";
-  deathDiesByStoneText = "it seems death has found its tombstone";
-  deathDiesByHoleText = "got a stone in your hoof?";
+  deathDiesByTreeText = deathCauseRow(DeathCause::Tree).status;
+  deathDiesByStoneText = deathCauseRow(DeathCause::Stone).status;
+  deathDiesByHoleText = deathCauseRow(DeathCause::StoneInHoof).status;
 }
 
 void Game::createTimers() {

@@ -86,3 +86,11 @@ void Game::attachBounceCycle() {
 }
 
 }  // namespace dusk
+
+namespace dusk {
+
+// The sweep after each enemy's turn: the combo check and the return of enemies past the left
+// edge to the pool. Empty until the foes are placed.
+void Game::checkBrokenCombo() {}
+
+}  // namespace dusk

@@ -2,13 +2,12 @@
 // forward drift while airborne.
 
 #include "game/core/game.h"
+#include "game/world/ground_kind.h"
 
 namespace dusk {
 
 namespace {
 
-constexpr std::string_view kAbyssMessage =
-    "death... such an abysmal chasm.\nbut now death knows how it feels like.";
 constexpr double kHoverFallSpeed = 10;  // falling this fast shows the falling pose
 constexpr float kFrontInset = 5;        // the horse's front is this far inside its box
 constexpr double kLandingTolerance = 20;
@@ -44,10 +43,7 @@ void Game::groundContactAndGravity() {
       }
       attachDolls();
     }
-    if (fallBeacon && horse->y() > fallBeacon->y()) {
-      if (!gameOver && statusMessageText) statusMessageText->text.assign(kAbyssMessage);
-      doTheGameOver("_ban_default");
-    }
+    if (fallBeacon && horse->y() > fallBeacon->y()) endRunBy(DeathCause::Abyss);
     if (chan_gallop_death.valid()) chan_gallop_death.stop();
     chan_gallop_death = ChannelRef{};
     return;
@@ -76,10 +72,10 @@ void Game::groundContactAndGravity() {
       tempDeathJumpAcceleration = deathJumpAcceleration;
       if (!gameOver) horse->setY(static_cast<float>(standY));
       if (!chan_gallop_death.valid() && !slowMotion && !gameIsPaused) {
-        const int frame = ground->currentFrame();
-        playSound(frame < 21   ? &Game::snd_gallop_rock
-                  : frame < 41 ? &Game::snd_gallop_grass
-                               : &Game::snd_gallop_snow,
+        const auto kind = groundKindOfFrame(ground->currentFrame());
+        playSound(kind == GroundKind::Rock    ? &Game::snd_gallop_rock
+                  : kind == GroundKind::Grass ? &Game::snd_gallop_grass
+                                              : &Game::snd_gallop_snow,
                   kGallopLoops);
       }
     }

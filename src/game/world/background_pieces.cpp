@@ -7,12 +7,11 @@
 
 #include "game/core/display_moves.h"
 #include "game/core/game.h"
+#include "game/core/list_position.h"
 
 namespace dusk {
 
 namespace {
-
-int roundHalfUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
 // A small fixed bag of looks: drawing takes an entry out, so no two slots share a look.
 struct LookBag {
@@ -23,10 +22,10 @@ struct LookBag {
     if (size < static_cast<int>(looks.size())) looks[size++] = look;
   }
   bool empty() const { return size == 0; }
-  // Takes the entry at round(r * (last + 1 - 1)) among the first `last + 1` entries.
+  // Takes the entry at a random list position among the first `usable` entries.
   int takeAt(double r, int usable) {
     if (usable <= 0) return 1;
-    const int at = std::clamp(roundHalfUp(r * (usable - 1)), 0, usable - 1);
+    const auto at = static_cast<int>(randomListPosition(r, static_cast<uint32_t>(usable)));
     const int look = looks[at];
     for (int i = at; i + 1 < size; ++i) looks[i] = looks[i + 1];
     --size;
@@ -70,9 +69,9 @@ void Game::dressBackgroundPiece(uint32_t index) {
   const int segFrame = seg.currentFrame();
   const int offset = segFrame % 20;
   int variant = 0;
-  if (offset == 13) variant = roundHalfUp(2 * r());
-  else if (offset == 14) variant = 2 + roundHalfUp(2 * r());
-  else if (offset >= 15 && offset <= 18) variant = 3 + roundHalfUp(2 * r());
+  if (offset == 13) variant = nearestHalfUp(2 * r());
+  else if (offset == 14) variant = 2 + nearestHalfUp(2 * r());
+  else if (offset >= 15 && offset <= 18) variant = 3 + nearestHalfUp(2 * r());
   bg.gotoAndStop(runStart + variant);
   const std::string& label = bg.currentLabel();
 
@@ -178,7 +177,7 @@ void Game::dressBackgroundPiece(uint32_t index) {
         }
       }
     } else if (piece.bgType == "ruins" && spotCount > 0) {
-      const int pick = spots[std::clamp(roundHalfUp(r() * (spotCount - 1)), 0, spotCount - 1)];
+      const int pick = spots[randomListPosition(r(), static_cast<uint32_t>(spotCount))];
       const Clip* slot = moves::clipChild(&bg, kRuins[pick - 1]);
       if (!slot) continue;
       point.setX(static_cast<float>(slot->x() + 20 + (slot->width() - 40) * r()));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/core/game.h"
+#include "game/world/ground_kind.h"
 
 namespace dusk {
 
@@ -33,10 +34,9 @@ void Game::createPlatforms() {
     }
     break;
   }
-  const int frame = landScapeArray[activeLandscape].clip->currentFrame();
-  if (frame >= 1 && frame <= 20) deathToPlatformModifier = normalGroundModifier;
-  else if (frame >= 21 && frame <= 40) deathToPlatformModifier = grassGroundModifier;
-  else if (frame >= 41 && frame <= 60) deathToPlatformModifier = normalGroundModifier;
+  // The grass hides the hooves, so the horse stands lower in it.
+  if (const auto kind = groundKindOfFrame(landScapeArray[activeLandscape].clip->currentFrame()))
+    deathToPlatformModifier = *kind == GroundKind::Grass ? grassGroundModifier : normalGroundModifier;
 
   for (uint32_t i = 0; i < 3; ++i) {
     PlatformSegment& seg = landScapeArray[i];

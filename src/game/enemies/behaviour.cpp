@@ -1,0 +1,21 @@
+// Behaviour dispatch: an enemy's kind is the label its clip stands on, and each frame the walk of
+// the active list runs that kind's step.
+
+#include "game/core/game.h"
+#include "game/enemies/kinds/foe_rules.h"
+
+namespace dusk {
+
+std::optional<art::FoeKind> Game::foeKindOf(const EnemyRecord& enemy) const {
+  if (!enemy.clip) return std::nullopt;
+  return art::foeKindOfLabel(enemy.clip->currentLabel());
+}
+
+void Game::enemyStep(uint32_t activeIndex) {
+  EnemyRecord& enemy = *activeDeathEnemies[activeIndex];
+  const std::optional<art::FoeKind> kind = foeKindOf(enemy);
+  if (!kind) return;
+  if (auto step = foeRules(*kind).step) step(*this, enemy);
+}
+
+}  // namespace dusk
