@@ -6,21 +6,7 @@
 namespace dusk {
 
 void Game::initializeDeathsEnemiesVariables(EnemyRecord& enemy) {
-  enemy.enemyXMoveSpeed = 0;
-  enemy.enemyYMoveSpeed = 0;
-  enemy.enemyRotationSpeed = 0;
-  enemy.applyTilt = true;
-  enemy.enemyActive = false;
-  enemy.enemyHit = false;
-  enemy.platFormSpawnedAt = 0;
-  enemy.thinkingDecision = 0;
-  enemy.thinkingSpeed = 0;
-  enemy.DecisionTaken = false;
-  enemy.identifierString = "string";
-  enemy.hasAttackWeapon = false;
-  enemy.isKilleable = true;
-  enemy.isBlockeable = false;
-  enemy.attackBlocked = false;
+  static_cast<EnemyFields&>(enemy) = EnemyFields{};
   if (!enemy.clip) return;
   // Position and frame stay: a resting enemy keeps its last place and kind.
   enemy.clip->setVisible(false);

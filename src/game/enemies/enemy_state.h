@@ -7,54 +7,51 @@
 #include <string>
 #include <vector>
 
+#include "game/core/field_list.h"
 #include "platform/display.h"
 
 namespace dusk {
 
-struct EnemyRecord {
-  std::unique_ptr<Clip> clip;
-  double enemyXMoveSpeed = 0;
-  double enemyYMoveSpeed = 0;
-  double enemyRotationSpeed = 0;
-  bool applyTilt = true;
-  bool enemyActive = false;
-  bool enemyHit = false;
-  double platFormSpawnedAt = 0;
-  double thinkingDecision = 0;
-  double thinkingSpeed = 0;
-  bool DecisionTaken = false;
-  std::string identifierString = "string";
-  bool hasAttackWeapon = false;
-  bool isKilleable = true;
-  bool isBlockeable = false;
-  bool attackBlocked = false;
+// The fields kept on each enemy; a reset assigns a fresh set (clip position and frame stay).
+#define DUSK_ENEMY_RECORD_FIELDS(F)          \
+  F(double, enemyXMoveSpeed, 0)              \
+  F(double, enemyYMoveSpeed, 0)              \
+  F(double, enemyRotationSpeed, 0)           \
+  F(bool, applyTilt, true)                   \
+  F(bool, enemyActive, false)                \
+  F(bool, enemyHit, false)                   \
+  F(double, platFormSpawnedAt, 0)            \
+  F(double, thinkingDecision, 0)             \
+  F(double, thinkingSpeed, 0)                \
+  F(bool, DecisionTaken, false)              \
+  F(std::string, identifierString, "string") \
+  F(bool, hasAttackWeapon, false)            \
+  F(bool, isKilleable, true)                 \
+  F(bool, isBlockeable, false)               \
+  F(bool, attackBlocked, false)
+
+struct EnemyFields {
+  DUSK_FIELDS(DUSK_ENEMY_RECORD_FIELDS)
 };
 
-struct EnemyPoolState {
-  std::vector<EnemyRecord> deathEnemiesArray;
-  std::vector<EnemyRecord*> activeDeathEnemies;  // reserved to the pool size: never reallocates
-  EnemyRecord* deathsEnemies = nullptr;
-  uint32_t bouncyRockStartFrame = 0;
-  uint32_t bouncyRockEndFrame = 0;
-  double saveArcherArrowX = 0;
-  double saveArcherArrowY = 0;
-  double saveCaveEntranceTopY = 0;
-  double saveCaveEntranceBottomY = 0;
-  bool stopGoatIdleSounds = false;  // goats may not bleat
+struct EnemyRecord : EnemyFields {
+  std::unique_ptr<Clip> clip;
+};
 
-  template <class V>
-  void visitFields(V&& v) {
-    v("deathEnemiesArray", deathEnemiesArray);
-    v("activeDeathEnemies", activeDeathEnemies);
-    v("deathsEnemies", deathsEnemies);
-    v("bouncyRockStartFrame", bouncyRockStartFrame);
-    v("bouncyRockEndFrame", bouncyRockEndFrame);
-    v("saveArcherArrowX", saveArcherArrowX);
-    v("saveArcherArrowY", saveArcherArrowY);
-    v("saveCaveEntranceTopY", saveCaveEntranceTopY);
-    v("saveCaveEntranceBottomY", saveCaveEntranceBottomY);
-    v("stopGoatIdleSounds", stopGoatIdleSounds);
-  }
+#define DUSK_ENEMY_POOL_FIELDS(F)                                                      \
+  F(std::vector<EnemyRecord>, deathEnemiesArray, {})                                   \
+  F(std::vector<EnemyRecord*>, activeDeathEnemies, {}) /* reserved to the pool size */ \
+  F(EnemyRecord*, deathsEnemies, nullptr)                                              \
+  F(uint32_t, bouncyRockStartFrame, 0)                                                 \
+  F(uint32_t, bouncyRockEndFrame, 0)                                                   \
+  F(double, saveArcherArrowX, 0)                                                       \
+  F(double, saveArcherArrowY, 0)                                                       \
+  F(double, saveCaveEntranceTopY, 0)                                                   \
+  F(double, saveCaveEntranceBottomY, 0)                                                \
+  F(bool, stopGoatIdleSounds, false) /* goats may not bleat */
+
+struct EnemyPoolState {
+  DUSK_FIELDS(DUSK_ENEMY_POOL_FIELDS)
 };
 
 }  // namespace dusk
