@@ -73,6 +73,10 @@ class GameFixture : public ::testing::Test {
     runtime->deliver(InputEvent{InputEvent::Kind::Press, 0, x, y, 0});
     runtime->deliver(InputEvent{InputEvent::Kind::Release, 0, x, y, 0});
   }
+  void tapKey(int code) {
+    runtime->deliver(InputEvent{InputEvent::Kind::KeyDown, code});
+    runtime->deliver(InputEvent{InputEvent::Kind::KeyUp, code});
+  }
   DisplayObject* skipButton() { return game->cutScene->childByName("skipCinematicButton"); }
   void pressSkip() {
     DisplayObject* skip = skipButton();

@@ -41,7 +41,8 @@ TEST(OwnedFrameScripts, TakesOffWhatItSetAndLeavesWhatOthersSetSince) {
 
 // Two games, one after the other, on one library: each attaches its scripts to the shared
 // symbols (the top-level timeline, the logo, the horse, the shield, the enemy, the fade) and
-// takes every one of them away when it goes, leaving the library's own scripts as they were.
+// takes every one of them away when it goes, leaving the library's own scripts as they were;
+// its sounds stop with it.
 using GameLifetime = GameFixture;
 
 TEST_F(GameLifetime, AGameTakesEveryScriptItAttachedWithIt) {
@@ -57,25 +58,26 @@ TEST_F(GameLifetime, AGameTakesEveryScriptItAttachedWithIt) {
     game->boot();
     ASSERT_TRUE(stepUntil([&] { return game->startupFrameDone[2]; }));
     // A run and the return from it, which attaches the fade's script too.
-    runtime->deliver(InputEvent{InputEvent::Kind::KeyDown, keys::Space});
-    runtime->deliver(InputEvent{InputEvent::Kind::KeyUp, keys::Space});
+    tapKey(keys::Space);
     ASSERT_FALSE(game->gameOver);
     steps(5);
     game->doTheGameOver("_ban_default");
     ASSERT_TRUE(stepUntil([&] { return game->fader->visible(); }, 600));
     ASSERT_TRUE(stepUntil([&] { return !game->fader->visible(); }, 100));
     const Scripts attached = scriptsIn(runtime->library());
-    for (const char* name : {"DusklopeMain", "tarnelBigLogo", "deathHorse", "deathShield",
-                             "mortalityLIB", "fader"}) {
+    for (const char* name :
+         {"DusklopeMain", "tarnelBigLogo", "deathHorse", "deathShield", "mortalityLIB", "fader"}) {
       const Symbol* s = runtime->library().find(name);
       ASSERT_NE(s, nullptr) << name;
-      EXPECT_TRUE(std::any_of(attached.begin(), attached.end(),
-                              [&](const auto& entry) { return std::get<0>(entry) == s; }))
-          << name;
+      EXPECT_TRUE(std::any_of(attached.begin(), attached.end(), [&](const auto& entry) {
+        return std::get<0>(entry) == s;
+      })) << name;
     }
     backend.reset();
     game.reset();
     EXPECT_EQ(scriptsIn(runtime->library()), own);
+    // Nor does a sound of it play on, to report its end to it.
+    EXPECT_EQ(runtime->mixer().activeChannels(), 0);
   }
 }
 

@@ -204,8 +204,7 @@ TEST_F(RunLifecycle, TheFadeCoversTheReturningMenuAndHoldsTheJumpKeyUntilItHides
     for (int frame = 2; frame < Game::kFaderHideFrame; ++frame) {
       ASSERT_EQ(fader.currentFrame(), frame);
       ASSERT_TRUE(fader.visible());
-      runtime->deliver(InputEvent{InputEvent::Kind::KeyDown, keys::Space});
-      runtime->deliver(InputEvent{InputEvent::Kind::KeyUp, keys::Space});
+      tapKey(keys::Space);
       ASSERT_TRUE(game->gameOver);
       ASSERT_FALSE(loopRegistered());
       steps(1);
@@ -217,8 +216,7 @@ TEST_F(RunLifecycle, TheFadeCoversTheReturningMenuAndHoldsTheJumpKeyUntilItHides
     EXPECT_EQ(fader.currentFrame(), Game::kFaderHideFrame);
     EXPECT_FALSE(fader.visible());
     // Now the key starts the next run.
-    runtime->deliver(InputEvent{InputEvent::Kind::KeyDown, keys::Space});
-    runtime->deliver(InputEvent{InputEvent::Kind::KeyUp, keys::Space});
+    tapKey(keys::Space);
     EXPECT_FALSE(game->gameOver);
     EXPECT_TRUE(loopRegistered());
     steps(2);

@@ -27,13 +27,15 @@ constexpr Rect kWords{250, 150, 300, 160, false};
 
 float hemY(float x) {
   const float along = std::fmod(x + kSwag * 4, kSwag) / kSwag;
-  return kHemTop + kSag * std::sin(std::numbers::pi_v<float> * along) + 4 * fractalNoise1(0xfade, x / 60, 2);
+  return kHemTop + kSag * std::sin(std::numbers::pi_v<float> * along) +
+         4 * fractalNoise1(0xfade, x / 60, 2);
 }
 
-// The hem from right to left (x1 down to x0), `drop` px below it.
-void hemLine(Path& p, float x0, float x1, float drop) {
-  for (float x = x1; x > x0; x -= 5) p.lineTo(x, hemY(x) + drop);
-  p.lineTo(x0, hemY(x0) + drop);
+// Lines along the hem, `drop` px below it, from x `from` to x `to` (either way round).
+void alongHem(Path& p, float from, float to, float drop) {
+  const float step = from < to ? 5 : -5;
+  for (float x = from; (to - x) * step > 0; x += step) p.lineTo(x, hemY(x) + drop);
+  p.lineTo(to, hemY(to) + drop);
 }
 
 const Mesh* veil(Library& lib) {
@@ -41,20 +43,21 @@ const Mesh* veil(Library& lib) {
   const float x0 = -10, x1 = kW + 10, bottom = kHemTop + kSag;
   Path body;
   body.moveTo(x0, -10).lineTo(x1, -10).lineTo(x1, hemY(x1));
-  hemLine(body, x0, x1, 0);
+  alongHem(body, x1, x0, 0);
   body.close();
-  pic.fill(body, Paint::linear({0, 0}, {0, bottom}, {{0, pal::night},
-                                                     {0.5f, mix(pal::night, pal::violet, 0.55f)},
-                                                     {0.86f, pal::violet},
-                                                     {1, mix(pal::violet, pal::crimson, 0.45f)}}));
+  pic.fill(body, Paint::linear({0, 0}, {0, bottom},
+                               {{0, pal::night},
+                                {0.5f, mix(pal::night, pal::violet, 0.55f)},
+                                {0.86f, pal::violet},
+                                {1, mix(pal::violet, pal::crimson, 0.45f)}}));
   // Soft folds falling from the points the veil hangs by, darker between them.
   for (float x = 0; x <= kW; x += kSwag) {
     pic.fill(Path().ellipse(x + kSwag / 2, 250, 46, 330),
-             Paint::radial({x + kSwag / 2, 250}, 46, 330, {{0, withAlpha(pal::night, 0.32f)},
-                                                           {1, withAlpha(pal::night, 0)}}));
-    pic.fill(Path().ellipse(x, 230, 18, 300),
-             Paint::radial({x, 230}, 18, 300, {{0, withAlpha(pal::farHills, 0.16f)},
-                                               {1, withAlpha(pal::farHills, 0)}}));
+             Paint::radial({x + kSwag / 2, 250}, 46, 330,
+                           {{0, withAlpha(pal::night, 0.32f)}, {1, withAlpha(pal::night, 0)}}));
+    pic.fill(Path().ellipse(x, 230, 18, 300), Paint::radial({x, 230}, 18, 300,
+                                                            {{0, withAlpha(pal::farHills, 0.16f)},
+                                                             {1, withAlpha(pal::farHills, 0)}}));
   }
   // Stars, thinning towards the hem; none among the loading card's words, where a star would
   // read as a stray letter.
@@ -67,24 +70,24 @@ const Mesh* veil(Library& lib) {
   }
   // A new moon caught in the cloth, with its glow.
   const Vec2 moon{648, 92};
-  pic.fill(Path().circle(moon.x, moon.y, 54), Paint::radial(moon, 54, {{0, withAlpha(pal::amber, 0.2f)},
-                                                                      {0.5f, withAlpha(pal::crimson, 0.07f)},
-                                                                      {1, withAlpha(pal::crimson, 0)}}));
+  pic.fill(Path().circle(moon.x, moon.y, 54), Paint::radial(moon, 54,
+                                                            {{0, withAlpha(pal::amber, 0.2f)},
+                                                             {0.5f, withAlpha(pal::crimson, 0.07f)},
+                                                             {1, withAlpha(pal::crimson, 0)}}));
   pic.fill(shell::crescent(moon.x, moon.y, 17, 10, -35), withAlpha(pal::bone, 0.92f));
   // The last of the sunset held in the hem: a glow below it and a thread of light along it.
   Path glow;
   glow.moveTo(x0, hemY(x0) - 2);
-  for (float x = x0; x < x1; x += 5) glow.lineTo(x, hemY(x) - 2);
-  glow.lineTo(x1, hemY(x1) - 2).lineTo(x1, hemY(x1) + kHemGlow);
-  hemLine(glow, x0, x1, kHemGlow);
+  alongHem(glow, x0, x1, -2);
+  alongHem(glow, x1, x0, kHemGlow);
   glow.close();
-  pic.fill(glow, Paint::linear({0, kHemTop}, {0, bottom + kHemGlow}, {{0, withAlpha(pal::crimson, 0.5f)},
-                                                                      {0.45f, withAlpha(pal::crimson, 0.18f)},
-                                                                      {1, withAlpha(pal::crimson, 0)}}));
+  pic.fill(glow, Paint::linear({0, kHemTop}, {0, bottom + kHemGlow},
+                               {{0, withAlpha(pal::crimson, 0.5f)},
+                                {0.45f, withAlpha(pal::crimson, 0.18f)},
+                                {1, withAlpha(pal::crimson, 0)}}));
   Path thread;
   thread.moveTo(x0, hemY(x0) - 1.5f);
-  for (float x = x0; x < x1; x += 5) thread.lineTo(x, hemY(x) - 1.5f);
-  thread.lineTo(x1, hemY(x1) - 1.5f);
+  alongHem(thread, x0, x1, -1.5f);
   pic.stroke(thread, shell::pen(2.2f), withAlpha(pal::amber, 0.85f));
   return pic.addTo(lib);
 }
@@ -95,9 +98,10 @@ constexpr float kHazeRise = 70;
 const Mesh* haze(Library& lib) {
   Picture pic;
   pic.fill(Path().rect(-10, -10, kW + 20, kH + kHazeRise + 20),
-           Paint::linear({0, 0}, {0, kH}, {{0, withAlpha(pal::night, 0.8f)},
-                                           {0.6f, withAlpha(pal::violet, 0.55f)},
-                                           {1, withAlpha(mix(pal::violet, pal::crimson, 0.5f), 0.45f)}}));
+           Paint::linear({0, 0}, {0, kH},
+                         {{0, withAlpha(pal::night, 0.8f)},
+                          {0.6f, withAlpha(pal::violet, 0.55f)},
+                          {1, withAlpha(mix(pal::violet, pal::crimson, 0.5f), 0.45f)}}));
   return pic.addTo(lib);
 }
 
@@ -106,11 +110,10 @@ void defineFader(Library& lib, const Mesh* veilMesh) {
   // A breath under the full veil, then it is drawn up off the stage, the haze clearing behind.
   constexpr int kLiftStart = 4, kLiftEnd = kN - 6;
   const float lifted = -(kHemTop + kSag + kHemGlow + 12);
-  const std::vector<PlacementPose> lift =
-      sampleTrack({{1, poseAt(0, 0), Ease::Hold},
-                   {kLiftStart, poseAt(0, 0), Ease::InOutSine},
-                   {kLiftEnd, poseAt(0, lifted), Ease::Linear}},
-                  kN, false);
+  const std::vector<PlacementPose> lift = sampleTrack({{1, poseAt(0, 0), Ease::Hold},
+                                                       {kLiftStart, poseAt(0, 0), Ease::InOutSine},
+                                                       {kLiftEnd, poseAt(0, lifted), Ease::Linear}},
+                                                      kN, false);
   const std::vector<PlacementPose> clearing =
       sampleTrack({{1, poseAt(0, 0), Ease::Hold},
                    {kLiftStart + 8, poseAt(0, 0), Ease::InOutSine},
@@ -132,8 +135,8 @@ void defineLoadingCard(Library& lib, const Mesh* veilMesh) {
   shell::placeText(s, "", "Dusklope", shadow, Rect::of(3, 163, kW, 96), 1, 1);
   shell::placeText(s, "", "Dusklope", title, Rect::of(0, 160, kW, 96), 1, 1);
   shell::placeText(s, "loadingText", "Loading\xE2\x80\xA6",
-                   shell::textStyle(FontFace::Body, 22, withAlpha(pal::bone, 0.7f)), Rect::of(0, 270, kW, 32), 1,
-                   1);
+                   shell::textStyle(FontFace::Body, 22, withAlpha(pal::bone, 0.7f)),
+                   Rect::of(0, 270, kW, 32), 1, 1);
   s.addStop(1);
 }
 

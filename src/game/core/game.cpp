@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/audio/sound_table.h"
+
 namespace dusk {
 
 namespace {
@@ -98,7 +100,8 @@ Game::~Game() {
   stage.removeFrameHandler("countFPS");
   runtime_.accelerometer().removeListener("updateAccelerometer");
   runtime_.adverts().onActionBegin({});
-  chan_wind.stop();
+  // The sounds play the game's own samples and the theme reports its end to the game.
+  for (const SoundRow& row : soundTable()) (this->*row.channel).stop();
   // Pool clips hang below the top-level timeline: let them go before it.
   activeDeathEnemies.clear();
   deathsEnemies = nullptr;
