@@ -11,5 +11,7 @@ inline constexpr int kMakerLogoFrames = 160;
 inline constexpr int kCinematicFrames = 16;
 
 void buildIntroArt(Library& library);
+// The logo animation ("tarnelBigLogo"), built in its own file.
+void buildMakerLogo(Library& lib);
 
 }  // namespace dusk::art

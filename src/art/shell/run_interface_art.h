@@ -7,6 +7,9 @@
 namespace dusk::art {
 
 void buildRunInterfaceArt(Library& library);
+// The touch buttons and the first run's hints, built in their own file (control_art.cpp).
+void buildTouchButtons(Library& lib);
+void buildTutorials(Library& lib);
 
 // Lengths of the animated clips, so tests can follow them.
 constexpr int kTutorialHintFrames = 84;       // one hint

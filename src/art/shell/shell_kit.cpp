@@ -18,6 +18,12 @@ StrokeStyle pen(float width, LineCap cap) {
   return s;
 }
 
+void glow(Picture& pic, Vec2 c, float r, Color color, float alpha) {
+  pic.fill(Path().circle(c.x, c.y, r),
+           Paint::radial(c, r, {{0, withAlpha(color, alpha)}, {0.35f, withAlpha(color, alpha * 0.45f)},
+                                {1, withAlpha(color, 0)}}));
+}
+
 TextStyle textStyle(FontFace face, float size, Color color, TextAlign align) {
   TextStyle s;
   s.face = face;

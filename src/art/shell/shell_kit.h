@@ -13,8 +13,14 @@
 
 namespace dusk::art::shell {
 
+// The stage the start-up pictures fill.
+inline constexpr float kStageW = 800, kStageH = 480;
+
 // A pen for outlines and glyphs: `width` wide, round-capped unless told otherwise.
 StrokeStyle pen(float width, LineCap cap = LineCap::Round);
+
+// A soft disc of light about c: `alpha` at the centre, fading out by radius r.
+void glow(Picture& pic, Vec2 c, float r, Color color, float alpha);
 
 // The ink of the shell's panels: outlines, body text and the red of titles.
 inline const Color kInk = palette::playPlane;

@@ -1,0 +1,55 @@
+#pragma once
+// What the horse clip draws over its figures: the rim of sky light along the outline of the whole
+// figure in each frame, and the smoke and ash of its spawns and dissolves.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "art/palette.h"
+#include "art/path.h"
+#include "art/rig_symbol.h"
+#include "art/rim_light.h"
+#include "platform/symbol.h"
+
+namespace dusk::art::figure_fx {
+
+// Each part's outline as drawn at rest, by part name: the rim is lit along the outline of the
+// whole figure as it stands in each frame, not along every part's own edges.
+using Outlines = std::vector<std::pair<std::string, Path>>;
+
+// The sky's light along the figure's top edges: paler than the hills' amber lines behind, so the
+// rider stands out from them.
+inline constexpr RimLightStyle kRim{
+    withAlpha(mix(palette::amber, palette::bone, 0.45f), 0.9f), 1.5f, 0.3f};
+
+// Whether p lies inside the closed polygon (non-zero winding).
+bool inside(const std::vector<Vec2>& poly, Vec2 p);
+
+// Lights the sky-facing stretches of one closed contour, just inside it, into `mesh`, leaving
+// dark the points `hidden` names (those under another part, or too near the ground).
+void lightEdges(Mesh& mesh, const std::vector<Vec2>& contour, const std::function<bool(Vec2)>& hidden,
+                const RimLightStyle& style = kRim);
+
+// The rim of sky light for each frame of a motion: every part's sky-facing edges, posed as the
+// frame poses them, less the stretches that lie inside another part, so only the outline of the
+// whole figure is lit. Shown on that frame over the figure, as opaque as its most opaque part.
+void placeRim(Symbol& s, Library& lib, const Rig& rig, const Outlines& outlines, const Motion& motion,
+              int first);
+
+struct Puffs {
+  std::vector<const Mesh*> smoke;
+  const Mesh* ember = nullptr;
+};
+
+const Mesh* smokeMesh(Library& lib, uint32_t seed, float r, Color c);
+const Mesh* emberMesh(Library& lib);
+
+// Smoke rising around the figure over frames first..last; `gather` draws it inwards (a spawn)
+// instead of out (a dissolve). Ash motes drift up and back with it.
+void smokeBurst(Symbol& s, const Puffs& puffs, int first, int last, uint32_t seed, bool gather,
+                int count = 9, float cy = 40);
+
+}  // namespace dusk::art::figure_fx
