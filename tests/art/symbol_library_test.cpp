@@ -50,7 +50,9 @@ void expectSameLibrary(const Library& a, const Library& b) {
         ASSERT_EQ(p.track[t].alpha, q.track[t].alpha);
       }
       ASSERT_EQ(p.symbol == nullptr, q.symbol == nullptr);
-      if (p.symbol) ASSERT_EQ(p.symbol->name(), q.symbol->name());
+      if (p.symbol) {
+        ASSERT_EQ(p.symbol->name(), q.symbol->name());
+      }
       ASSERT_EQ(p.mesh == nullptr, q.mesh == nullptr);
       if (p.mesh) {
         ASSERT_TRUE(p.mesh->vertices == q.mesh->vertices);

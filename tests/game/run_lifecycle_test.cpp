@@ -1,4 +1,7 @@
 #include <cmath>
+#include <map>
+#include <set>
+#include <string>
 
 #include "game_fixture.h"
 
@@ -59,6 +62,55 @@ TEST_F(RunLifecycle, BeginControlStartsARunAndTheMenuComesBackWithTheScores) {
   game->scoreCount = 1234;
   game->doTheGameOver("_ban_default");
   EXPECT_FALSE(game->sendNewHiScore);
+}
+
+// Every run field is set back to its default at a run start, but the few that come from the
+// tuning table or the stage and the few a run start keeps; a run field added without a reset
+// fails here.
+TEST_F(RunLifecycle, ARunStartLeavesNothingOfTheLastRun) {
+  toShell(desktopDev());
+  Game& g = *game;
+  RunFields& run = g;
+  auto text = [](const auto& v) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+      return v;
+    else
+      return std::to_string(v);
+  };
+  auto values = [&](RunFields& fields) {
+    std::map<std::string, std::string> out;
+    fields.visitFields([&](std::string_view n, const auto& v) { out[std::string(n)] = text(v); });
+    return out;
+  };
+  RunFields fresh{};
+  const std::map<std::string, std::string> defaults = values(fresh);
+  run.visitFields([](std::string_view, auto& v) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+      v = "left over";
+    else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, bool>)
+      v = !v;
+    else
+      v = 123;
+  });
+  g.resetRunState();
+  const std::map<std::string, std::string> tuned = {
+      {"deathTiltsForwardModifier", text(g.deathTiltsForwardNormal)},
+      {"deathHorseCurrentSpeed", text(g.deathHorseStarterSpeed)},
+      {"deathHorseCurrentTopSpeed", text(g.deathHorseTopSpeed)},
+      {"deathToPlatformModifier", text(g.normalGroundModifier)},
+      {"currentEnemiesPerPlatform", "123"},  // the stage's budget, below, kept
+  };
+  const std::set<std::string> kept = {"currentScore", "ticks", "framesPerSecond",
+                                      "currentEnemiesPerPlatformReset"};
+  for (const auto& [name, value] : values(run)) {
+    if (tuned.count(name)) {
+      EXPECT_EQ(value, tuned.at(name)) << name;
+    } else if (kept.count(name)) {
+      EXPECT_NE(value, defaults.at(name)) << name;
+    } else {
+      EXPECT_EQ(value, defaults.at(name)) << name;
+    }
+  }
 }
 
 TEST_F(RunLifecycle, RetryDoesNothingDuringARun) {

@@ -42,9 +42,12 @@ TEST_F(SoundPlay, TheSoundTableCoversEverySoundFieldAndAsset) {
     EXPECT_TRUE(fresh || it->second == row.restoredVolume) << vol;
   }
   for (const auto& [address, name] : names) {
-    if (name.rfind("snd_", 0) == 0) EXPECT_EQ(rowsPerSound[name], 1) << name;
-    if (name.rfind("vol_", 0) == 0 && name != "vol_themeVolume")
+    if (name.rfind("snd_", 0) == 0) {
+      EXPECT_EQ(rowsPerSound[name], 1) << name;
+    }
+    if (name.rfind("vol_", 0) == 0 && name != "vol_themeVolume") {
       EXPECT_TRUE(restoredByVolume.count(name)) << name << " is not reached by the toggle";
+    }
   }
 }
 

@@ -1,4 +1,4 @@
-// The theme, which restarts itself when it ends, and the sounds that open and close a run.
+// The theme, which restarts itself when it ends, and the run's looping channels.
 
 #include "game/core/game.h"
 
@@ -14,10 +14,6 @@ void Game::loopMusic() {
   chan_theme = ChannelRef{};
   playGameTheme();
 }
-
-void Game::playSpawnSound() { playSound(&Game::snd_spawn); }
-
-void Game::playBanishSound() { playSound(&Game::snd_banish); }
 
 void Game::stopGallopLoop() {
   if (chan_gallop_death.valid()) chan_gallop_death.stop();

@@ -16,16 +16,11 @@ const SoundRow* rowOf(Sound Game::*sound) {
 
 }  // namespace
 
-const Sound& Game::soundAsset(std::string_view asset) const {
-  static const Sound kSilence{};  // immutable, shared by every game
-  return sounds_ ? sounds_->get(asset) : kSilence;
-}
-
 void Game::fillSounds(bool ambience) {
   for (const SoundRow& row : soundTable()) {
     if ((row.kind == SoundKind::Ambience) != ambience) continue;
     if (sounds_)
-      this->*row.sound = soundAsset(row.asset);
+      this->*row.sound = sounds_->get(row.asset);
     else if (ambience)
       this->*row.sound = makePlaceholderWind();  // without a bank the rest stay quiet stand-ins
   }

@@ -141,7 +141,6 @@ class Game : public BuildFlags,
   // rest (createSoundBank, third frame).
   void fillSounds(bool ambience);
   void createSoundBank();
-  const Sound& soundAsset(std::string_view asset) const;
   // Plays a sound of the sound table on its group's channel, which keeps it, at the group's
   // volume or the one given.
   ChannelRef playSound(Sound Game::*sound, int loops = 0);
@@ -170,8 +169,6 @@ class Game : public BuildFlags,
   // Sound: the theme, the run's own sounds and the two toggles.
   void playGameTheme();
   void loopMusic();
-  void playSpawnSound();
-  void playBanishSound();
   void stopGallopLoop();
   void stopRunSoundChannels();
   void toggleSounds();

@@ -34,7 +34,7 @@ void Game::doTheGameOver(std::string_view banishLabel) {
     DuskSaveState->set("deathUpgradePoints", balance);
   }
   // 3.
-  playBanishSound();
+  playSound(&Game::snd_banish);
   // 4.
   currentScore = toU32(scoreCount);
   if (currentScore > topScore) {

@@ -149,7 +149,7 @@ void Game::beginFreshRun() {
   // 16.
   deathHorse->gotoAndPlay("_spawn");
   deathLance->setAlpha(0);
-  playSpawnSound();
+  playSound(&Game::snd_spawn);
   // 17.
   if (firstRunNoMusic) {
     firstRunNoMusic = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The state of a run, each part with its subsystem: a run start assigns every part afresh, then
-// sets the few values that come from the tuning table (resetRunState), so a run never sees what
-// the last one left.
+// sets the few values that come from the tuning table and the stage (resetRunState), so a run
+// never sees what the last one left. Kept across run starts: the stage's enemy budget, the last
+// run's score and the developer frame counter.
 
 #include <cstdint>
 
@@ -39,6 +40,7 @@ struct RunFields : RiderRunState,
                    RunState,
                    ScoreRunState,
                    PlatformRunState,
+                   PlatformStageState,
                    CaveRunState,
                    EnemyRunState,
                    SoundRunState {
@@ -48,6 +50,7 @@ struct RunFields : RiderRunState,
     RunState::visitFields(v);
     ScoreRunState::visitFields(v);
     PlatformRunState::visitFields(v);
+    PlatformStageState::visitFields(v);
     CaveRunState::visitFields(v);
     EnemyRunState::visitFields(v);
     SoundRunState::visitFields(v);

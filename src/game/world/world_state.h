@@ -72,11 +72,18 @@ struct SkyState {
   F(double, goingDownCounter, 0)                  \
   F(uint32_t, platformType, 0)                    \
   F(uint32_t, lastActivePlatform, 2)              \
-  F(uint32_t, currentEnemiesPerPlatform, 0)       \
-  F(uint32_t, currentEnemiesPerPlatformReset, 3)
+  F(uint32_t, currentEnemiesPerPlatform, 0)
 
 struct PlatformRunState {
   DUSK_FIELDS(DUSK_PLATFORM_RUN_FIELDS)
+};
+
+// The per-platform enemy budget a run starts from: the stage's, set by the stage setup and kept
+// across run starts (3 until the stages are chosen).
+#define DUSK_PLATFORM_STAGE_FIELDS(F) F(uint32_t, currentEnemiesPerPlatformReset, 3)
+
+struct PlatformStageState {
+  DUSK_FIELDS(DUSK_PLATFORM_STAGE_FIELDS)
 };
 
 #define DUSK_CAVE_RUN_FIELDS(F)                  \
