@@ -18,6 +18,68 @@ constexpr int kCellsPerSide[2] = {32, 16};
 constexpr int kLevelsPerOctave = 4;
 constexpr int kMinLevel = -24, kMaxLevel = 12;
 constexpr size_t kMaxRasters = 4096;
+// Tiles being made at once: more wait for a later frame, so finished pixels never pile up.
+constexpr size_t kMaxInFlight = 192;
+constexpr size_t kMaxSpareResults = 32;
+// A whole tile this smooth (every pixel, its gutter included, within this much in each channel
+// of what filtering up a quarter-size copy gives back) is kept at a quarter of its size: skies,
+// veils, glows and flat fills.
+constexpr int kReduction = 4;
+constexpr int kSmoothness = 3;
+
+// Reduces a full tile with its gutter ((t + 2) pixels square) to (t / 4 + 2) pixels square, the
+// new gutter repeating the edge, if it looks the same filtered up.
+bool reduceSmooth(const std::vector<uint32_t>& px, int full, std::vector<uint32_t>& out) {
+  const int t = full - 2, r = t / kReduction, side = r + 2;
+  out.assign(size_t(side) * size_t(side), 0);
+  const auto at = [&](int x, int y) { return px[size_t(y) * size_t(full) + size_t(x)]; };
+  for (int by = 0; by < r; ++by) {
+    for (int bx = 0; bx < r; ++bx) {
+      int sum[4] = {0, 0, 0, 0};
+      for (int y = 0; y < kReduction; ++y)
+        for (int x = 0; x < kReduction; ++x) {
+          const uint32_t p = at(1 + bx * kReduction + x, 1 + by * kReduction + y);
+          for (int c = 0; c < 4; ++c) sum[c] += int((p >> (8 * c)) & 0xffu);
+        }
+      uint32_t mean = 0;
+      for (int c = 0; c < 4; ++c)
+        mean |= uint32_t((sum[c] + 8) / (kReduction * kReduction)) << (8 * c);
+      out[size_t(by + 1) * size_t(side) + size_t(bx + 1)] = mean;
+    }
+  }
+  for (int i = 1; i <= r; ++i) {  // the gutter repeats the edge
+    out[size_t(i)] = out[size_t(side + i)];
+    out[size_t(side - 1) * size_t(side) + size_t(i)] =
+        out[size_t(side - 2) * size_t(side) + size_t(i)];
+  }
+  for (int y = 0; y < side; ++y) {
+    out[size_t(y) * size_t(side)] = out[size_t(y) * size_t(side) + 1];
+    out[size_t(y) * size_t(side) + size_t(side - 1)] = out[size_t(y) * size_t(side) + size_t(side - 2)];
+  }
+  // Filter it back up, as drawing will, and compare.
+  for (int y = 0; y < full; ++y) {
+    const float fy = std::clamp((float(y - 1) + 0.5f) / kReduction + 0.5f, 0.0f, float(side - 1));
+    const int y0 = std::min(int(fy), side - 2);
+    const float wy = fy - float(y0);
+    for (int x = 0; x < full; ++x) {
+      const float fx = std::clamp((float(x - 1) + 0.5f) / kReduction + 0.5f, 0.0f, float(side - 1));
+      const int x0 = std::min(int(fx), side - 2);
+      const float wx = fx - float(x0);
+      const uint32_t q00 = out[size_t(y0) * size_t(side) + size_t(x0)];
+      const uint32_t q10 = out[size_t(y0) * size_t(side) + size_t(x0 + 1)];
+      const uint32_t q01 = out[size_t(y0 + 1) * size_t(side) + size_t(x0)];
+      const uint32_t q11 = out[size_t(y0 + 1) * size_t(side) + size_t(x0 + 1)];
+      const uint32_t p = at(x, y);
+      for (int c = 0; c < 32; c += 8) {
+        const auto ch = [&](uint32_t v) { return float((v >> c) & 0xffu); };
+        const float top = ch(q00) + (ch(q10) - ch(q00)) * wx;
+        const float bottom = ch(q01) + (ch(q11) - ch(q01)) * wx;
+        if (std::abs(top + (bottom - top) * wy - ch(p)) > float(kSmoothness)) return false;
+      }
+    }
+  }
+  return true;
+}
 
 int levelOf(float ratio) {
   if (!(ratio > 0)) return kMinLevel;
@@ -67,26 +129,62 @@ void PictureCache::beginFrame(const Affine& view, int width, int height, size_t 
   for (Result& r : taken_) finish(r);
   {
     const std::lock_guard<std::mutex> lock(mutex_);
-    for (Result& r : taken_) spare_.push_back(std::move(r));
+    for (Result& r : taken_) {
+      if (spare_.size() < kMaxSpareResults) spare_.push_back(std::move(r));
+    }
+    inFlight_ -= taken_.size();
   }
   taken_.clear();
   if (rasters_.size() > kMaxRasters) pruneRasters();
 }
 
 void PictureCache::finish(Result& r) {
-  Cell& cell = cells_[size_t(r.cell)];
-  if (!cell.pending || cell.generation != r.generation) return;  // given back meanwhile
-  cell.pending = false;
+  {
+    Cell& cell = cells_[size_t(r.cell)];
+    if (!cell.pending || cell.generation != r.generation) return;  // given back meanwhile
+    cell.pending = false;
+  }
   ++tilesMade_;
-  if (!r.covered) {
-    cell.owner->tiles[size_t(cell.tile)] = kEmpty;
+  const auto giveBack = [&](int state) {
+    Cell& cell = cells_[size_t(r.cell)];
+    cell.owner->tiles[size_t(cell.tile)] = state;
     cell.owner = nullptr;
     freeCells_[pages_[size_t(cell.page)].sizeClass].push_back(r.cell);
-    return;
+  };
+  if (!r.covered) return giveBack(kEmpty);
+  int at = r.cell;
+  if (r.reduced) {  // moves to a small cell
+    at = allocateCell(0);
+    if (at < 0) return giveBack(kUnknown);  // made again when next in view
+    Cell& to = cells_[size_t(at)];
+    const Cell& from = cells_[size_t(r.cell)];  // after: a new page moves the cells
+    to.owner = from.owner;
+    to.tile = from.tile;
+    to.lastUsed = from.lastUsed;
+    to.pending = false;
+    ++to.generation;
+    giveBack(at);
   }
-  const SDL_Rect rect{cell.x, cell.y, r.width, r.height};
-  SDL_UpdateTexture(pages_[size_t(cell.page)].texture.get(), &rect, r.pixels.data(),
-                    r.width * 4);
+  const Cell& c = cells_[size_t(at)];
+  const SDL_Rect rect{c.x, c.y, r.width, r.height};
+  SDL_UpdateTexture(pages_[size_t(c.page)].texture.get(), &rect, r.pixels.data(), r.width * 4);
+}
+
+void PictureCache::make(const Job& job, Result& result, std::vector<uint32_t>& scratch) {
+  result.cell = job.cell;
+  result.generation = job.generation;
+  result.width = job.window.width;
+  result.height = job.window.height;
+  result.reduced = false;
+  result.covered = rasterizeMesh(*job.mesh, job.window, kSamples, result.pixels, scratch);
+  const int full = kTileSize[1] + 2;
+  if (result.covered && result.width == full && result.height == full &&
+      reduceSmooth(result.pixels, full, scratch)) {
+    // Copied, not swapped: the scratch keeps its size for the samples of the next tile.
+    result.pixels.assign(scratch.begin(), scratch.end());
+    result.reduced = true;
+    result.width = result.height = kTileSize[1] / kReduction + 2;
+  }
 }
 
 void PictureCache::work() {
@@ -106,11 +204,7 @@ void PictureCache::work() {
       spare_.pop_back();
     }
     lock.unlock();
-    result.cell = job.cell;
-    result.generation = job.generation;
-    result.width = job.window.width;
-    result.height = job.window.height;
-    result.covered = rasterizeMesh(*job.mesh, job.window, kSamples, result.pixels, scratch);
+    make(job, result, scratch);
     lock.lock();
     done_.push_back(std::move(result));
   }
@@ -223,6 +317,7 @@ bool PictureCache::request(Raster& r, int tx, int ty) {
     c.lastUsed = frame_;
     return !c.pending;
   }
+  if (!workers_.empty() && inFlight_ >= kMaxInFlight) return false;
   const int cell = allocateCell(r.sizeClass);
   if (cell < 0) return false;
   Cell& c = cells_[size_t(cell)];
@@ -244,8 +339,8 @@ bool PictureCache::request(Raster& r, int tx, int ty) {
   job.window.width = std::min(r.tileSize, r.width - x0) + 2;
   job.window.height = std::min(r.tileSize, r.height - y0) + 2;
   if (workers_.empty()) {
-    Result result{cell, c.generation, false, job.window.width, job.window.height, {}};
-    result.covered = rasterizeMesh(*r.mesh, job.window, kSamples, result.pixels, scratch_);
+    Result result;
+    make(job, result, scratch_);
     finish(result);
     return true;
   }
@@ -253,6 +348,7 @@ bool PictureCache::request(Raster& r, int tx, int ty) {
     const std::lock_guard<std::mutex> lock(mutex_);
     jobs_.push_back(job);
   }
+  ++inFlight_;
   wake_.notify_one();
   return false;
 }
@@ -301,8 +397,10 @@ bool PictureCache::draw(const Mesh& mesh, const Affine& m, float alpha, QuadSink
       const float x0 = float(tx) * t, y0 = float(ty) * t;
       const float x1 = std::min(x0 + t, float(r->width)), y1 = std::min(y0 + t, float(r->height));
       const float inv = 1.0f / float(page.size);
+      // A smooth tile kept small spans fewer texels.
+      const float k = page.sizeClass == r->sizeClass ? inv : inv / float(kReduction);
       const float u0 = float(c.x + 1) * inv, v0 = float(c.y + 1) * inv;
-      const float u1 = u0 + (x1 - x0) * inv, v1 = v0 + (y1 - y0) * inv;
+      const float u1 = u0 + (x1 - x0) * k, v1 = v0 + (y1 - y0) * k;
       const auto at = [&](float x, float y) {
         const Vec2 p = place.apply(Vec2{x, y});
         return SDL_FPoint{p.x, p.y};

@@ -49,6 +49,12 @@ class PictureCache {
 
   size_t textureBytes() const { return pageBytes_; }
   size_t pageCount() const { return pages_.size(); }
+  // Cells of each size holding a tile shown in the last frame drawn.
+  void cellsInUse(int (&count)[2]) const {
+    count[0] = count[1] = 0;
+    for (const Cell& c : cells_)
+      if (c.owner && c.lastUsed == frame_) ++count[pages_[size_t(c.page)].sizeClass];
+  }
   // Tiles rasterized so far, for tests and benchmarks.
   uint64_t tilesMade() const { return tilesMade_; }
 
@@ -96,6 +102,7 @@ class PictureCache {
     int cell = 0;
     uint32_t generation = 0;
     bool covered = false;
+    bool reduced = false;  // a smooth tile at a quarter of its size
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;
   };
@@ -106,6 +113,7 @@ class PictureCache {
   int allocateCell(int sizeClass);
   bool addPage(int sizeClass);
   void finish(Result& result);
+  static void make(const Job& job, Result& result, std::vector<uint32_t>& scratch);
   void work();
   void release(Raster& r);
   void pruneRasters();
@@ -118,6 +126,7 @@ class PictureCache {
   size_t budget_ = 0;
   size_t pageBytes_ = 0;
   uint64_t tilesMade_ = 0;
+  size_t inFlight_ = 0;  // jobs given to the workers and not yet taken back
   std::unordered_map<Key, std::unique_ptr<Raster>, KeyHash> rasters_;
   std::vector<Page> pages_;
   std::vector<Cell> cells_;

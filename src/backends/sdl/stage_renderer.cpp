@@ -17,8 +17,8 @@ constexpr int kMaxPixelSize = 256;  // larger text is scaled up from this size
 constexpr size_t kMaxAtlases = 16;  // sizes not shown lately are dropped beyond this
 // The picture pages may hold about this many screens of pixels (within the bounds below): the
 // layers of a scene overlap, and the scenery that scrolls in soon comes round again.
-constexpr size_t kScreensOfPictures = 8;
-constexpr size_t kMinPictureBytes = size_t(32) << 20, kMaxPictureBytes = size_t(160) << 20;
+constexpr size_t kScreensOfPictures = 5;
+constexpr size_t kMinPictureBytes = size_t(32) << 20, kMaxPictureBytes = size_t(96) << 20;
 
 // Decodes one UTF-8 sequence at `i` and moves past it; malformed bytes give U+FFFD.
 char32_t nextCodePoint(const std::string& s, size_t& i) {
