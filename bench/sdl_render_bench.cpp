@@ -1,6 +1,7 @@
-// Cost of drawing one frame through the SDL backend's stage renderer, on the software renderer
-// (the slowest one, used for captures): a busy scene of meshes and a few text fields, with the
-// heap allocations of a warm frame counted (they must be 0).
+// Cost of drawing one frame through the SDL backend's stage renderer, on the software renderer:
+// a busy scene of meshes and a few text fields, drawn the window's way (pictures from their
+// cached rasters) and the captures' way (every mesh, supersampled), with the heap allocations of
+// a warm frame counted (they must be 0).
 
 #include <benchmark/benchmark.h>
 
@@ -67,30 +68,40 @@ struct Scene {
   std::vector<std::unique_ptr<TextField>> texts;
 };
 
-// One window frame at 1200 x 720, drawn into the 2x supersampled target.
-void BM_WindowFrameSoftware(benchmark::State& state) {
+// One frame of the scene on the software renderer, drawn as `mode` says.
+void windowFrame(benchmark::State& state, sdl::PictureMode mode, int width, int height) {
   Runtime rt;
   Scene scene(rt, int(state.range(0)));
   const sdl::TtfLibrary ttf;
   const sdl::FontSet fonts(fontDir(), rt.messages());
   const sdl::SurfacePtr target(
-      SDL_CreateRGBSurfaceWithFormat(0, 2400, 1440, 32, SDL_PIXELFORMAT_ARGB8888));
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   const sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
-  sdl::StageRenderer stage(renderer.get(), fonts);
-  const Affine view = Affine::scale(3, 3);
+  sdl::StageRenderer stage(renderer.get(), fonts, mode, 0);
+  const Affine view = Affine::scale(float(width) / 800, float(height) / 480);
   const auto frame = [&] {
     SDL_RenderClear(renderer.get());
-    stage.draw(rt.buildDrawList(), view, 2400, 1440);
+    stage.draw(rt.buildDrawList(), view, width, height);
     SDL_RenderFlush(renderer.get());
   };
-  frame();  // warms the glyph atlas and the buffers
+  frame();  // warms the glyph atlas, the pictures and the buffers
   const uint64_t before = bench::allocations.load();
   for (auto _ : state) frame();
   state.counters["allocs_per_frame"] =
       double(bench::allocations.load() - before) / double(state.iterations());
   state.counters["triangles"] = double(state.range(0) * 60);
 }
-BENCHMARK(BM_WindowFrameSoftware)->Arg(50)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_WindowFramePictures(benchmark::State& state) {
+  windowFrame(state, sdl::PictureMode::CachedTextures, 1200, 720);
+}
+BENCHMARK(BM_WindowFramePictures)->Arg(50)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The same frame as the old window drew it: every mesh, twice the size each way.
+void BM_WindowFrameMeshes(benchmark::State& state) {
+  windowFrame(state, sdl::PictureMode::Meshes, 2400, 1440);
+}
+BENCHMARK(BM_WindowFrameMeshes)->Arg(50)->Arg(300)->Unit(benchmark::kMillisecond);
 
 // An F12 capture: 800 x 480 at 4 x 4 samples, filtered down.
 void BM_Capture(benchmark::State& state) {
