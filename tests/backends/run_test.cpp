@@ -93,6 +93,27 @@ TEST_F(RunTest, DeliversInputBeforeTheNextStepAndStopsWhenTheGameQuits) {
   EXPECT_NE(runtime_.messages().history().back().find("dusklope-1.png"), std::string::npos);
 }
 
+TEST_F(RunTest, TheFrontEndStepsOnceACallAndReportsTheFramesItMeasured) {
+  SdlFrontEnd front(runtime_, sdlOptions());
+  ASSERT_TRUE(front.ok());
+  std::vector<FrameReport> reports;
+  front.measureFrames(3, [&](const FrameReport& r) { reports.push_back(r); });
+  for (int i = 0; i < 5; ++i) {
+    front.waitUntilDue();
+    ASSERT_TRUE(front.frame());
+  }
+  EXPECT_EQ(runtime_.stepCount(), 5u);
+  ASSERT_EQ(reports.size(), 1u);  // once, after the third
+  EXPECT_EQ(reports[0].frames, 3);
+  EXPECT_EQ(reports[0].drawableWidth, 1200);
+  EXPECT_EQ(reports[0].drawableHeight, 720);
+  EXPECT_FALSE(reports[0].renderer.empty());
+  EXPECT_GT(reports[0].peakRssMb, 0);
+  runtime_.services().quit();
+  front.waitUntilDue();
+  EXPECT_FALSE(front.frame());
+}
+
 TEST_F(RunTest, ScreenshotModeStepsThenWritesThePictureWithoutAWindow) {
   SdlOptions o = sdlOptions();
   o.screenshotPath = dir_.path() / "shot.png";
