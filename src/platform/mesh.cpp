@@ -1,7 +1,6 @@
 #include "platform/mesh.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace dusk {
 
@@ -13,73 +12,21 @@ float cross(Vec2 o, Vec2 a, Vec2 b) {
 
 }  // namespace
 
-MeshVertices MeshVertices::view(const MeshVertex* data, size_t count) {
-  MeshVertices v;
-  if (count > 0) {
-    v.view_ = data;
-    v.viewCount_ = count;
-  }
-  return v;
-}
-
-std::vector<MeshVertex>& MeshVertices::own() {
-  if (view_) {
-    own_.assign(view_, view_ + viewCount_);
-    view_ = nullptr;
-    viewCount_ = 0;
-  }
-  return own_;
-}
-
-bool MeshVertices::operator==(const MeshVertices& o) const {
-  return size() == o.size() && std::equal(begin(), end(), o.begin());
-}
-
 MeshIndices MeshIndices::view(const void* data, size_t count, int bytesPerIndex) {
   MeshIndices m;
-  if (count > 0) {
-    m.view_ = data;
-    m.viewCount_ = count;
-    m.viewWidth_ = bytesPerIndex == 2 ? 2 : 4;
+  if (bytesPerIndex == 2) {
+    m.short_ = ViewableArray<uint16_t>::view(static_cast<const uint16_t*>(data), count);
+    m.narrow_ = true;
+  } else {
+    m.wide_ = ViewableArray<int>::view(static_cast<const int*>(data), count);
   }
   return m;
 }
 
-size_t MeshIndices::size() const {
-  if (view_) return viewCount_;
-  return isNarrow_ ? narrow_.size() : wide_.size();
-}
-
-int MeshIndices::operator[](size_t i) const {
-  if (view_) {
-    // Read by bytes: a view need not be aligned for its width.
-    if (viewWidth_ == 2) {
-      uint16_t v;
-      std::memcpy(&v, static_cast<const char*>(view_) + 2 * i, 2);
-      return v;
-    }
-    int32_t v;
-    std::memcpy(&v, static_cast<const char*>(view_) + 4 * i, 4);
-    return v;
-  }
-  return isNarrow_ ? int(narrow_[i]) : wide_[i];
-}
-
-const void* MeshIndices::data() const {
-  if (view_) return view_;
-  return isNarrow_ ? static_cast<const void*>(narrow_.data())
-                   : static_cast<const void*>(wide_.data());
-}
-
-int MeshIndices::bytesPerIndex() const {
-  if (view_) return viewWidth_;
-  return isNarrow_ ? 2 : 4;
-}
-
-std::vector<int>& MeshIndices::widen() {
-  if (view_ || isNarrow_) {
-    std::vector<int> wide(size());
-    for (size_t i = 0; i < wide.size(); ++i) wide[i] = (*this)[i];
+ViewableArray<int>& MeshIndices::widen() {
+  if (narrow_) {
+    ViewableArray<int> wide(short_.size());
+    for (size_t i = 0; i < wide.size(); ++i) wide[i] = short_[i];
     *this = MeshIndices();
     wide_ = std::move(wide);
   }
@@ -87,16 +34,18 @@ std::vector<int>& MeshIndices::widen() {
 }
 
 void MeshIndices::pack() {
-  if (view_ || isNarrow_) return;
+  if (narrow_ || wide_.isView()) return;
   const bool fits =
       std::all_of(wide_.begin(), wide_.end(), [](int i) { return i >= 0 && i <= 0xffff; });
   if (!fits) {
     wide_.shrink_to_fit();
     return;
   }
-  narrow_.assign(wide_.begin(), wide_.end());
-  wide_ = {};
-  isNarrow_ = true;
+  ViewableArray<uint16_t> narrow(wide_.size());
+  for (size_t i = 0; i < wide_.size(); ++i) narrow[i] = uint16_t(wide_[i]);
+  *this = MeshIndices();
+  short_ = std::move(narrow);
+  narrow_ = true;
 }
 
 bool MeshIndices::operator==(const MeshIndices& o) const {

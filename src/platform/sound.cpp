@@ -28,36 +28,19 @@ int16_t Samples::quantize(float x) {
 }
 
 Samples Samples::fromFloats(const std::vector<float>& x) {
-  Samples s;
-  s.own_.resize(x.size());
-  for (size_t i = 0; i < x.size(); ++i) s.own_[i] = quantize(x[i]);
+  Samples s(x.size());
+  for (size_t i = 0; i < x.size(); ++i) s.pcm_[i] = quantize(x[i]);
   return s;
 }
 
 Samples Samples::view(const int16_t* data, size_t count) {
   Samples s;
-  if (count > 0) {
-    s.view_ = data;
-    s.viewCount_ = count;
-  }
+  s.pcm_ = ViewableArray<int16_t>::view(data, count);
   return s;
 }
 
 std::vector<float> Samples::toFloats() const {
   return std::vector<float>(begin(), end());
-}
-
-std::vector<int16_t>& Samples::own() {
-  if (view_) {
-    own_.assign(view_, view_ + viewCount_);
-    view_ = nullptr;
-    viewCount_ = 0;
-  }
-  return own_;
-}
-
-bool Samples::operator==(const Samples& o) const {
-  return size() == o.size() && std::equal(data(), data() + size(), o.data());
 }
 
 // ChannelRef -------------------------------------------------------------------------------

@@ -12,10 +12,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "platform/index_iterator.h"
+#include "platform/viewable_array.h"
 
 namespace dusk {
 
@@ -24,7 +26,7 @@ constexpr int kSampleRate = 44100;
 class Clock;
 
 // Mono PCM in 16 bits, read as floats in -1..1. Owned, or a view of samples kept elsewhere (the
-// asset pack's mapping), which must outlive it and its copies; any change copies a view first.
+// asset pack's mapping; see ViewableArray).
 class Samples {
  public:
   static constexpr float kScale = 32767.0f;
@@ -44,55 +46,29 @@ class Samples {
     explicit Ref(int16_t* at) : at_(at) {}
     int16_t* at_;
   };
-  class Iterator {
-   public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = float;
-    using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = float;
-    Iterator() = default;
-    explicit Iterator(const int16_t* at) : at_(at) {}
-    float operator*() const { return float(*at_) / kScale; }
-    Iterator& operator++() {
-      ++at_;
-      return *this;
-    }
-    Iterator operator++(int) {
-      Iterator t = *this;
-      ++at_;
-      return t;
-    }
-    bool operator==(const Iterator&) const = default;
-
-   private:
-    const int16_t* at_ = nullptr;
-  };
+  using Iterator = IndexIterator<Samples, float>;
 
   Samples() = default;
-  explicit Samples(size_t n) : own_(n, 0) {}
+  explicit Samples(size_t n) : pcm_(n, 0) {}
   // Quantizes (also implicitly, so float PCM can stand where samples are wanted).
   Samples(const std::vector<float>& x) : Samples(fromFloats(x)) {}  // NOLINT: implicit on purpose
   static Samples fromFloats(const std::vector<float>& x);
   static Samples view(const int16_t* data, size_t count);
 
-  size_t size() const { return view_ ? viewCount_ : own_.size(); }
-  bool empty() const { return size() == 0; }
-  const int16_t* data() const { return view_ ? view_ : own_.data(); }
-  float operator[](size_t i) const { return float(data()[i]) / kScale; }
-  Ref operator[](size_t i) { return Ref(&own()[i]); }
-  Iterator begin() const { return Iterator(data()); }
-  Iterator end() const { return Iterator(data() + size()); }
-  void resize(size_t n) { own().resize(n, 0); }
+  size_t size() const { return pcm_.size(); }
+  bool empty() const { return pcm_.empty(); }
+  const int16_t* data() const { return pcm_.data(); }
+  float operator[](size_t i) const { return float(pcm_[i]) / kScale; }
+  Ref operator[](size_t i) { return Ref(&pcm_[i]); }
+  Iterator begin() const { return Iterator(this, 0); }
+  Iterator end() const { return Iterator(this, size()); }
+  void resize(size_t n) { pcm_.resize(n, 0); }
   std::vector<float> toFloats() const;
-  bool isView() const { return view_ != nullptr; }
-  bool operator==(const Samples& o) const;
+  bool isView() const { return pcm_.isView(); }
+  bool operator==(const Samples& o) const { return pcm_ == o.pcm_; }
 
  private:
-  std::vector<int16_t>& own();
-  std::vector<int16_t> own_;
-  const int16_t* view_ = nullptr;
-  size_t viewCount_ = 0;
+  ViewableArray<int16_t> pcm_;
 };
 
 struct Sound {
