@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 
 #include "platform/display.h"
 
@@ -17,7 +18,7 @@ bool inSpan(const Placement& p, int frame) {
 
 Clip::Clip(const Symbol& symbol) : Clip(symbol, 0) {}
 
-Clip::Clip(const Symbol& symbol, int depth) : symbol_(&symbol) {
+Clip::Clip(const Symbol& symbol, int depth) : Container(DisplayKind::Clip), symbol_(&symbol) {
   const auto& placements = symbol.placements();
   instances_.reserve(placements.size());
   for (size_t i = 0; i < placements.size(); ++i) {
@@ -30,8 +31,7 @@ Clip::Clip(const Symbol& symbol, int depth) : symbol_(&symbol) {
 
 Clip::~Clip() {
   // Children first lose their parent, so the instances destroyed below need not leave it.
-  for (DisplayObject* c : children_) c->parent_ = nullptr;
-  children_.clear();
+  releaseChildren();
   instances_.clear();
 }
 
@@ -89,10 +89,23 @@ void resetDisplayState(DisplayObject& o, const Placement& p, int frame) {
 
 }  // namespace
 
+bool Clip::knowsWhatIsShown() const {
+  return syncedFrame_ > 0 && syncedFrame_ <= totalFrames() &&
+         syncedRevision_ == symbol_->revision() &&
+         instances_.size() == symbol_->placements().size();
+}
+
 void Clip::resetTimeline(int startFrame, bool playing) {
-  for (size_t i = 0; i < instances_.size(); ++i) {
-    if (present_[i]) takeOff(i);
+  if (knowsWhatIsShown()) {
+    for (const uint32_t i : symbol_->placementsOn(syncedFrame_)) {
+      if (present_[i]) takeOff(i);
+    }
+  } else if (syncedFrame_ != kNothingShown) {
+    for (size_t i = 0; i < instances_.size(); ++i) {
+      if (present_[i]) takeOff(i);
+    }
   }
+  syncedFrame_ = kNothingShown;
   codeOwnsTransform_ = false;
   currentFrame_ = clampFrame(startFrame);
   playing_ = playing;
@@ -122,41 +135,83 @@ bool Clip::enterFrame(int frame, bool runScripts) {
   return true;
 }
 
+namespace {
+
+bool samePose(const PlacementPose& a, const PlacementPose& b) {
+  return std::memcmp(&a, &b, sizeof(PlacementPose)) == 0;
+}
+
+}  // namespace
+
+bool Clip::appear(size_t i, int frame, bool runScripts, uint32_t serial, const ObjectRef& self) {
+  const Placement& p = symbol_->placements()[i];
+  DisplayObject& o = *instances_[i];
+  present_[i] = 1;
+  resetDisplayState(o, p, frame);
+  o.codeOwnsTransform_ = false;
+  Clip* clip = o.asClip();
+  if (clip) clip->resetTimeline(p.startFrame, p.startPlaying);
+  // Just above the nearest lower placement that is shown here, else at the bottom.
+  int index = 0;
+  for (size_t j = i; j-- > 0;) {
+    if (present_[j] && instances_[j]->parent_ == this) {
+      index = getChildIndex(*instances_[j]) + 1;
+      break;
+    }
+  }
+  addChildAt(o, index);
+  if (clip) {
+    clip->enterFrame(clip->currentFrame_, runScripts);
+    // A script may have sent this clip elsewhere (that entry did the work) or destroyed it.
+    if (!self || enterSerial_ != serial) return false;
+  }
+  return true;
+}
+
 bool Clip::syncPlacements(int frame, bool runScripts, uint32_t serial, const ObjectRef& self) {
   const std::vector<Placement>& placements = symbol_->placements();
-  // Leaving first: no script runs here.
-  for (size_t i = 0; i < instances_.size() && i < placements.size(); ++i) {
-    if (present_[i] && !inSpan(placements[i], frame)) takeOff(i);
-  }
-  // Then, bottom first, the ones that stay take their pose and the ones that begin appear.
-  for (size_t i = 0; i < instances_.size() && i < placements.size(); ++i) {
-    const Placement& p = placements[i];
-    if (!inSpan(p, frame)) continue;
-    DisplayObject& o = *instances_[i];
-    if (present_[i]) {
-      if (!o.codeOwnsTransform_) o.applyPose(p.poseAt(frame));
-      continue;
-    }
-    present_[i] = 1;
-    resetDisplayState(o, p, frame);
-    o.codeOwnsTransform_ = false;
-    Clip* clip = o.asClip();
-    if (clip) clip->resetTimeline(p.startFrame, p.startPlaying);
-    // Just above the nearest lower placement that is shown here, else at the bottom.
-    int index = 0;
-    for (size_t j = i; j-- > 0;) {
-      if (present_[j] && instances_[j]->parent_ == this) {
-        index = getChildIndex(*instances_[j]) + 1;
-        break;
+  const bool fresh = syncedFrame_ == kNothingShown && instances_.size() == placements.size();
+  const int from = knowsWhatIsShown() ? syncedFrame_ : 0;
+  // Until this entry is complete (a script may interrupt it), nothing is known.
+  syncedFrame_ = 0;
+  if (from > 0 || fresh) {
+    // Only the placements shown before or after can change. What was shown is exactly the
+    // span of `from`, each object of it still in the pose of `from` unless code took it over.
+    if (from > 0) {
+      for (const uint32_t i : symbol_->placementsOn(from)) {
+        if (present_[i] && !inSpan(placements[i], frame)) takeOff(i);
       }
     }
-    addChildAt(o, index);
-    if (clip) {
-      clip->enterFrame(clip->currentFrame_, runScripts);
-      // A script may have sent this clip elsewhere (that entry did the work) or destroyed it.
-      if (!self || enterSerial_ != serial) return false;
+    for (const uint32_t i : symbol_->placementsOn(frame)) {
+      const Placement& p = placements[i];
+      if (present_[i]) {
+        DisplayObject& o = *instances_[i];
+        if (o.codeOwnsTransform_ || p.track.size() < 2) continue;
+        const PlacementPose& pose = p.poseAt(frame);
+        if (!samePose(pose, p.poseAt(from))) o.applyPose(pose);
+        continue;
+      }
+      if (!appear(i, frame, runScripts, serial, self)) return false;
+    }
+  } else {
+    // Leaving first: no script runs here.
+    for (size_t i = 0; i < instances_.size() && i < placements.size(); ++i) {
+      if (present_[i] && !inSpan(placements[i], frame)) takeOff(i);
+    }
+    // Then, bottom first, the ones that stay take their pose and the ones that begin appear.
+    for (size_t i = 0; i < instances_.size() && i < placements.size(); ++i) {
+      const Placement& p = placements[i];
+      if (!inSpan(p, frame)) continue;
+      if (present_[i]) {
+        DisplayObject& o = *instances_[i];
+        if (!o.codeOwnsTransform_) o.applyPose(p.poseAt(frame));
+        continue;
+      }
+      if (!appear(i, frame, runScripts, serial, self)) return false;
     }
   }
+  syncedFrame_ = frame;
+  syncedRevision_ = symbol_->revision();
   return true;
 }
 

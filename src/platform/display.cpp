@@ -1,6 +1,7 @@
 #include "platform/display.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/stage.h"
@@ -58,6 +59,8 @@ float normaliseDegrees(float degrees) {
   return r;
 }
 
+bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
 }  // namespace
 
 DisplayObject::~DisplayObject() {
@@ -68,28 +71,35 @@ DisplayObject::~DisplayObject() {
     r = next;
   }
   refs_ = nullptr;
-  if (parent_) parent_->removeChild(*this);
+  // What lay below has been let go already (a container does so as it goes), so only the
+  // parent's list changes.
+  if (parent_) parent_->forgetChild(*this);
 }
 
 void DisplayObject::setX(float v) {
   x_ = v;
   codeOwnsTransform_ = true;
+  transformChanged();
 }
 void DisplayObject::setY(float v) {
   y_ = v;
   codeOwnsTransform_ = true;
+  transformChanged();
 }
 void DisplayObject::setRotation(float degrees) {
   rotation_ = normaliseDegrees(degrees);
   codeOwnsTransform_ = true;
+  transformChanged();
 }
 void DisplayObject::setScaleX(float v) {
   scaleX_ = v;
   codeOwnsTransform_ = true;
+  transformChanged();
 }
 void DisplayObject::setScaleY(float v) {
   scaleY_ = v;
   codeOwnsTransform_ = true;
+  transformChanged();
 }
 void DisplayObject::setAlpha(float v) {
   alpha_ = v;
@@ -97,23 +107,42 @@ void DisplayObject::setAlpha(float v) {
 }
 
 void DisplayObject::applyPose(const PlacementPose& p) {
+  alpha_ = p.alpha;
+  const float rotation = normaliseDegrees(p.rotation);
+  if (sameBits(x_, p.x) && sameBits(y_, p.y) && sameBits(rotation_, rotation) &&
+      sameBits(scaleX_, p.scaleX) && sameBits(scaleY_, p.scaleY))
+    return;  // the same pose: the boxes above stay good
   x_ = p.x;
   y_ = p.y;
-  rotation_ = normaliseDegrees(p.rotation);
+  rotation_ = rotation;
   scaleX_ = p.scaleX;
   scaleY_ = p.scaleY;
-  alpha_ = p.alpha;
+  transformChanged();
+}
+
+void DisplayObject::refreshMatrix() const {
+  matrix_ = Affine::fromParts(x_, y_, rotation_, scaleX_, scaleY_);
+  matrixStale_ = false;
+}
+
+const Rect& DisplayObject::parentBox() const {
+  if (parentBoxCached_ && parentBoxVersion_ == contentVersion_) return parentBox_;
+  Rect r;
+  bool cacheable = true;
+  accumulateBounds(localMatrix(), r, cacheable);
+  parentBox_ = r;
+  parentBoxCached_ = cacheable;
+  parentBoxVersion_ = contentVersion_;
+  return parentBox_;
 }
 
 float DisplayObject::width() const {
-  Rect r;
-  accumulateBounds(localMatrix(), r);
+  const Rect& r = parentBox();
   return r.empty ? 0 : r.w;
 }
 
 float DisplayObject::height() const {
-  Rect r;
-  accumulateBounds(localMatrix(), r);
+  const Rect& r = parentBox();
   return r.empty ? 0 : r.h;
 }
 
@@ -146,16 +175,6 @@ void DisplayObject::setHeight(float value) {
   if (s >= 0) setScaleY(float(s));
 }
 
-Stage* DisplayObject::stage() const {
-  const DisplayObject* o = this;
-  while (o->parent_) o = o->parent_;
-  return const_cast<DisplayObject*>(o)->asStage();
-}
-
-Affine DisplayObject::localMatrix() const {
-  return Affine::fromParts(x_, y_, rotation_, scaleX_, scaleY_);
-}
-
 Affine DisplayObject::stageMatrix() const {
   return matrixTo(nullptr);
 }
@@ -164,7 +183,7 @@ Affine DisplayObject::matrixTo(const DisplayObject* space) const {
   Affine m;
   for (const DisplayObject* o = this; o; o = o->parent_) {
     if (o == space) return m;
-    if (o->asStage()) break;  // the stage is the stage space; its own transform does not count
+    if (o->kind_ == DisplayKind::Stage) break;  // the stage space; its own transform does not count
     m = o->localMatrix() * m;
   }
   // `space` is not above this object: go through the stage (or the common root).
@@ -174,12 +193,26 @@ Affine DisplayObject::matrixTo(const DisplayObject* space) const {
 
 Rect DisplayObject::boundsIn(const DisplayObject* space) const {
   Rect r;
-  accumulateBounds(matrixTo(space), r);
+  bool cacheable = true;
+  accumulateBounds(matrixTo(space), r, cacheable);
   return r;
 }
 
-void DisplayObject::accumulateBounds(const Affine& toSpace, Rect& out) const {
-  out.include(toSpace.apply(localBounds()));
+void DisplayObject::accumulateBounds(const Affine& toSpace, Rect& out, bool& cacheable) const {
+  switch (kind_) {
+    case DisplayKind::Shape: {
+      const Mesh* mesh = static_cast<const Shape*>(this)->mesh();
+      if (mesh) out.include(toSpace.apply(mesh->bounds));
+      return;
+    }
+    case DisplayKind::Text:
+      cacheable = false;
+      out.include(toSpace.apply(localBounds()));
+      return;
+    default:
+      for (const DisplayObject* c : static_cast<const Container*>(this)->children_)
+        c->accumulateBounds(toSpace * c->localMatrix(), out, cacheable);
+  }
 }
 
 void DisplayObject::addListener(PointerEventType type, std::string_view key, PointerListener fn) {
@@ -206,9 +239,29 @@ Rect Shape::localBounds() const {
 
 // ---- Container ----
 
-Container::~Container() {
-  for (DisplayObject* c : children_) c->parent_ = nullptr;
+Container::~Container() { releaseChildren(); }
+
+void DisplayObject::setStageBelow(Stage* stage) {
+  stage_ = stage;
+  if (stage && kind_ == DisplayKind::Clip) static_cast<Clip*>(this)->bornTick = stage->frameCount();
+  if (kind_ >= DisplayKind::Container) {
+    for (DisplayObject* child : static_cast<Container*>(this)->children_) child->setStageBelow(stage);
+  }
+}
+
+void Container::childrenChanged() {
+  contentChanged();
+  if (stage_) stage_->noteLayoutChange();
+}
+
+void Container::releaseChildren() {
+  if (children_.empty()) return;
+  for (DisplayObject* c : children_) {
+    c->parent_ = nullptr;
+    if (c->stage_) c->setStageBelow(nullptr);
+  }
   children_.clear();
+  childrenChanged();
 }
 
 DisplayObject* Container::childAt(int index) const {
@@ -246,7 +299,7 @@ DisplayObject& Container::addChild(DisplayObject& child) {
 }
 
 DisplayObject& Container::addChildAt(DisplayObject& child, int index) {
-  if (child.asStage()) return child;
+  if (child.kind_ == DisplayKind::Stage) return child;
   if (Container* c = child.asContainer(); c && c->contains(*this)) return child;  // a cycle
   if (child.parent_ == this) {
     setChildIndex(child, index);
@@ -256,23 +309,9 @@ DisplayObject& Container::addChildAt(DisplayObject& child, int index) {
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, &child);
   child.parent_ = this;
-  noteArrival(child);
+  if (stage_) child.setStageBelow(stage_);
+  childrenChanged();
   return child;
-}
-
-namespace {
-
-void markBorn(DisplayObject& o, uint64_t tick) {
-  if (Clip* c = o.asClip()) c->bornTick = tick;
-  if (Container* k = o.asContainer()) {
-    for (DisplayObject* child : k->children()) markBorn(*child, tick);
-  }
-}
-
-}  // namespace
-
-void Container::noteArrival(DisplayObject& child) {
-  if (const Stage* s = stage()) markBorn(child, s->frameCount());
 }
 
 void Container::removeChild(DisplayObject& child) {
@@ -280,6 +319,16 @@ void Container::removeChild(DisplayObject& child) {
   auto it = std::find(children_.begin(), children_.end(), &child);
   if (it != children_.end()) children_.erase(it);
   child.parent_ = nullptr;
+  if (child.stage_) child.setStageBelow(nullptr);
+  childrenChanged();
+}
+
+void Container::forgetChild(DisplayObject& child) {
+  auto it = std::find(children_.begin(), children_.end(), &child);
+  if (it != children_.end()) children_.erase(it);
+  child.parent_ = nullptr;
+  child.stage_ = nullptr;
+  childrenChanged();
 }
 
 void Container::removeChildAt(int index) {
@@ -296,6 +345,7 @@ void Container::setChildIndex(DisplayObject& child, int index) {
   } else if (to < from) {
     std::rotate(b + to, b + from, b + from + 1);
   }
+  if (from != to) childrenChanged();
 }
 
 int Container::getChildIndex(const DisplayObject& child) const {
@@ -313,13 +363,9 @@ bool Container::contains(const DisplayObject& obj) const {
 
 Rect Container::localBounds() const {
   Rect r;
-  accumulateBounds(Affine{}, r);
+  bool cacheable = true;
+  accumulateBounds(Affine{}, r, cacheable);
   return r;
-}
-
-void Container::accumulateBounds(const Affine& toSpace, Rect& out) const {
-  out.include(toSpace.apply(ownContentBounds()));
-  for (const DisplayObject* c : children_) c->accumulateBounds(toSpace * c->localMatrix(), out);
 }
 
 }  // namespace dusk

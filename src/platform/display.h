@@ -61,9 +61,12 @@ class ObjectRef {
   ObjectRef* next_ = nullptr;
 };
 
+// What an object is, fixed at construction, so the tree walks of every frame ask it without a
+// virtual call.
+enum class DisplayKind : uint8_t { Shape, Text, Container, Clip, Stage };
+
 class DisplayObject {
  public:
-  DisplayObject() = default;
   DisplayObject(const DisplayObject&) = delete;
   DisplayObject& operator=(const DisplayObject&) = delete;
   virtual ~DisplayObject();
@@ -100,10 +103,16 @@ class DisplayObject {
   bool buttonMode = false;  // show a hand cursor over it
 
   Container* parent() const { return parent_; }
-  Stage* stage() const;  // nullptr when not on the stage (the root of its tree is not a Stage)
-  bool onStage() const { return stage() != nullptr; }
+  // nullptr when not on the stage (the root of its tree is not a Stage). Kept up to date as
+  // objects come and go, so asking costs nothing.
+  Stage* stage() const { return stage_; }
+  bool onStage() const { return stage_ != nullptr; }
 
-  Affine localMatrix() const;
+  // Computed when first asked after the transform changed.
+  const Affine& localMatrix() const {
+    if (matrixStale_) refreshMatrix();
+    return matrix_;
+  }
   Affine stageMatrix() const;  // local to stage (off the stage: to the root of its tree)
   // Local to the space of `space` (nullptr: the stage).
   Affine matrixTo(const DisplayObject* space) const;
@@ -126,11 +135,12 @@ class DisplayObject {
   // Runs this object's listeners for e.type. False when a listener destroyed this object.
   bool dispatchHere(PointerEvent& e);
 
-  virtual Container* asContainer() { return nullptr; }
-  virtual Clip* asClip() { return nullptr; }
-  virtual TextField* asText() { return nullptr; }
-  virtual Shape* asShape() { return nullptr; }
-  virtual Stage* asStage() { return nullptr; }
+  DisplayKind kind() const { return kind_; }
+  Container* asContainer();
+  Clip* asClip();
+  TextField* asText();
+  Shape* asShape();
+  Stage* asStage() { return kind_ == DisplayKind::Stage ? stage_ : nullptr; }
   const Clip* asClip() const { return const_cast<DisplayObject*>(this)->asClip(); }
   const Container* asContainer() const { return const_cast<DisplayObject*>(this)->asContainer(); }
   const TextField* asText() const { return const_cast<DisplayObject*>(this)->asText(); }
@@ -145,16 +155,42 @@ class DisplayObject {
   friend class Container;
   friend class Clip;
   friend class ObjectRef;
+  friend class Stage;
+  explicit DisplayObject(DisplayKind kind) : kind_(kind) {}
+
   // Adds the box of everything this object draws or holds, seen through `toSpace` (local to
   // the target space), to `out`: each leaf's own box is transformed, which keeps it tight.
-  virtual void accumulateBounds(const Affine& toSpace, Rect& out) const;
+  // `cacheable` is cleared when the box depends on something that changes unannounced (a text
+  // field's box, whose size is a plain field).
+  void accumulateBounds(const Affine& toSpace, Rect& out, bool& cacheable) const;
+  // The transform changed: the matrix is stale and the boxes above it with it.
+  void transformChanged() {
+    matrixStale_ = true;
+    contentChanged();
+  }
+  // Something that the boxes of this object and of every object above it depend on changed.
+  void contentChanged();
 
   Container* parent_ = nullptr;
+  Stage* stage_ = nullptr;
   float x_ = 0, y_ = 0, rotation_ = 0, scaleX_ = 1, scaleY_ = 1, alpha_ = 1;
   bool visible_ = true;
   bool codeOwnsTransform_ = false;
 
  private:
+  void refreshMatrix() const;
+  void setStageBelow(Stage* stage);  // this object and everything below it
+  // The box in the parent's space (width and height), computed again only when something it
+  // depends on changed since.
+  const Rect& parentBox() const;
+
+  const DisplayKind kind_;
+  mutable bool matrixStale_ = true;
+  mutable bool parentBoxCached_ = false;
+  mutable Affine matrix_;
+  mutable Rect parentBox_;
+  uint64_t contentVersion_ = 0;  // counts changes to its transform and to anything below it
+  mutable uint64_t parentBoxVersion_ = 0;
   Clip* owner_ = nullptr;      // timeline that built it
   int placementIndex_ = -1;    // its placement in the owner's symbol
   ObjectRef* refs_ = nullptr;  // the references that must be cleared when it goes
@@ -164,11 +200,14 @@ class DisplayObject {
 // A tessellated picture.
 class Shape : public DisplayObject {
  public:
-  explicit Shape(const Mesh* mesh = nullptr) : mesh_(mesh) {}
+  explicit Shape(const Mesh* mesh = nullptr) : DisplayObject(DisplayKind::Shape), mesh_(mesh) {}
   const Mesh* mesh() const { return mesh_; }
-  void setMesh(const Mesh* m) { mesh_ = m; }
+  void setMesh(const Mesh* m) {
+    if (m == mesh_) return;
+    mesh_ = m;
+    contentChanged();
+  }
   Rect localBounds() const override;
-  Shape* asShape() override { return this; }
 
  private:
   const Mesh* mesh_;
@@ -176,19 +215,23 @@ class Shape : public DisplayObject {
 
 class TextField : public DisplayObject {
  public:
-  TextField() = default;
+  TextField() : DisplayObject(DisplayKind::Text) {}
   TextField(std::string text, TextStyle style, float boxWidth, float boxHeight)
-      : text(std::move(text)), style(style), boxWidth(boxWidth), boxHeight(boxHeight) {}
+      : DisplayObject(DisplayKind::Text),
+        text(std::move(text)),
+        style(style),
+        boxWidth(boxWidth),
+        boxHeight(boxHeight) {}
   std::string text;
   TextStyle style;
   float boxWidth = 100;
   float boxHeight = 20;
   Rect localBounds() const override { return Rect::of(0, 0, boxWidth, boxHeight); }
-  TextField* asText() override { return this; }
 };
 
 class Container : public DisplayObject {
  public:
+  Container() : DisplayObject(DisplayKind::Container) {}
   ~Container() override;
 
   int numChildren() const { return int(children_.size()); }
@@ -212,16 +255,17 @@ class Container : public DisplayObject {
   bool mouseChildren = true;
 
   Rect localBounds() const override;
-  Container* asContainer() override { return this; }
 
  protected:
   friend class Clip;
-  // Own drawn content in local space (none for a plain container).
-  virtual Rect ownContentBounds() const { return Rect{}; }
-  void accumulateBounds(const Affine& toSpace, Rect& out) const override;
-  // Marks the newly arrived subtree of `child` as born on the current frame of the stage this
-  // container is on, so that it waits for the next frame to advance.
-  void noteArrival(DisplayObject& child);
+  friend class DisplayObject;
+  explicit Container(DisplayKind kind) : DisplayObject(kind) {}
+  // The children's order or membership changed.
+  void childrenChanged();
+  // Lets every child go (their subtrees leave the stage), as a container does when it goes.
+  void releaseChildren();
+  // Drops a child that is being destroyed (what lay below it has gone already).
+  void forgetChild(DisplayObject& child);
   std::vector<DisplayObject*> children_;
 };
 
@@ -237,8 +281,6 @@ class Clip : public Container {
  public:
   explicit Clip(const Symbol& symbol);
   ~Clip() override;
-
-  Clip* asClip() override { return this; }
 
   const Symbol& symbol() const { return *symbol_; }
   int currentFrame() const { return currentFrame_; }
@@ -283,6 +325,10 @@ class Clip : public Container {
   // Shows `frame`. Returns false when a script took the clip elsewhere or destroyed it.
   bool enterFrame(int frame, bool runScripts);
   bool syncPlacements(int frame, bool runScripts, uint32_t serial, const ObjectRef& self);
+  // The object of placement `i` begins: fresh, at its depth, its entering scripts run.
+  bool appear(size_t i, int frame, bool runScripts, uint32_t serial, const ObjectRef& self);
+  // Whether what is shown is known to be exactly the placements on syncedFrame_.
+  bool knowsWhatIsShown() const;
   // Frame, playing state and timeline children back to authored, without scripts.
   void resetTimeline(int startFrame, bool playing);
   std::unique_ptr<DisplayObject> instantiate(const Placement& p, int index, int depth);
@@ -293,8 +339,30 @@ class Clip : public Container {
   int currentFrame_ = 1;
   bool playing_ = true;
   uint32_t enterSerial_ = 0;  // counts frame entries, to notice a script's goto
+  // The frame whose placements are what is shown, after an entry that ran to its end (0: not
+  // known, as after an entry a script interrupted), and the symbol's revision then.
+  static constexpr int kNothingShown = -1;
+  int syncedFrame_ = kNothingShown;
+  uint32_t syncedRevision_ = 0;
   std::vector<std::unique_ptr<DisplayObject>> instances_;  // one per placement
   std::vector<char> present_;                              // placement currently shown
 };
+
+inline void DisplayObject::contentChanged() {
+  for (DisplayObject* o = this; o; o = o->parent_) ++o->contentVersion_;
+}
+
+inline Container* DisplayObject::asContainer() {
+  return kind_ >= DisplayKind::Container ? static_cast<Container*>(this) : nullptr;
+}
+inline Clip* DisplayObject::asClip() {
+  return kind_ == DisplayKind::Clip ? static_cast<Clip*>(this) : nullptr;
+}
+inline TextField* DisplayObject::asText() {
+  return kind_ == DisplayKind::Text ? static_cast<TextField*>(this) : nullptr;
+}
+inline Shape* DisplayObject::asShape() {
+  return kind_ == DisplayKind::Shape ? static_cast<Shape*>(this) : nullptr;
+}
 
 }  // namespace dusk

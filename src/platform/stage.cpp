@@ -4,7 +4,8 @@
 
 namespace dusk {
 
-Stage::~Stage() = default;
+// The stage lets its children go while it is still whole: they learn they are off the stage.
+Stage::~Stage() { releaseChildren(); }
 
 // ---- Frame handlers and keys ----
 
@@ -43,8 +44,8 @@ namespace {
 
 void collectClips(const Container& c, std::vector<ObjectRef>& out) {
   for (DisplayObject* child : c.children()) {
-    if (child->asClip()) out.emplace_back(child);
-    if (const Container* k = child->asContainer()) collectClips(*k, out);
+    if (child->kind() == DisplayKind::Clip) out.emplace_back(child);
+    if (const Container* k = child->asContainer(); k && k->numChildren()) collectClips(*k, out);
   }
 }
 
@@ -54,19 +55,26 @@ void Stage::runFrame() {
   if (advancing_) return;  // a script asked for a frame inside a frame
   ++tick_;
   // Step 1. The order is taken before any script runs: scripts may move, add, remove or destroy
-  // clips, and a clip that was not on the stage when the step began is not in it at all.
+  // clips, and a clip that was not on the stage when the step began is not in it at all. While
+  // the layout stays as it was, the order taken last still holds (a clip destroyed since is a
+  // null reference in it, and one taken off had changed the layout).
   advancing_ = true;
-  advanceOrder_.clear();
-  collectClips(*this, advanceOrder_);
-  for (size_t i = 0; i < advanceOrder_.size(); ++i) {
+  if (orderVersion_ != layoutVersion_) {
+    advanceOrder_.clear();
+    collectClips(*this, advanceOrder_);
+    orderVersion_ = layoutVersion_;
+  }
+  const size_t n = advanceOrder_.size();
+  for (size_t i = 0; i < n; ++i) {
     DisplayObject* o = advanceOrder_[i].get();
     if (!o) continue;  // destroyed by a script
-    Clip* c = o->asClip();
-    if (c->lastAdvanceTick == tick_ || c->bornTick == tick_ || c->stage() != this) continue;
+    Clip* c = static_cast<Clip*>(o);
+    if (!c->isPlaying() || c->lastAdvanceTick == tick_ || c->bornTick == tick_ ||
+        c->stage() != this)
+      continue;
     c->lastAdvanceTick = tick_;
     c->advance();
   }
-  advanceOrder_.clear();
   advancing_ = false;
   // Step 2.
   frameHandlers_.run(Always::Frame);

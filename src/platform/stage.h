@@ -19,7 +19,10 @@ constexpr float kStageHeight = 480;
 
 class Stage : public Container {
  public:
-  Stage() { name = "stage"; }
+  Stage() : Container(DisplayKind::Stage) {
+    stage_ = this;
+    name = "stage";
+  }
   ~Stage() override;
 
   // Frame handlers run in registration order after the clips advance. Keyed by name: adding a
@@ -66,7 +69,9 @@ class Stage : public Container {
 
   // Box of what the stage holds (as the classic runtime's stage width and height).
   Rect localBounds() const override;
-  Stage* asStage() override { return this; }
+
+  // Some container on this stage changed its children; internal.
+  void noteLayoutChange() { ++layoutVersion_; }
 
  private:
   enum class Always { Frame };
@@ -78,8 +83,12 @@ class Stage : public Container {
   bool advancing_ = false;
   ObjectRef over_;
   bool handCursor_ = false;
+  // The clips on the stage, parents first, as they were when the layout last changed: step 1's
+  // order, taken again only when a frame begins on a changed layout.
+  std::vector<ObjectRef> advanceOrder_;
+  uint64_t layoutVersion_ = 0;
+  uint64_t orderVersion_ = ~uint64_t(0);
   // Scratch storage, kept between frames so a warm frame allocates nothing.
-  std::vector<ObjectRef> advanceOrder_;  // the clips of step 1, parents first
   std::vector<ObjectRef> dispatchPath_;  // target and ancestors of the events being dispatched
 };
 

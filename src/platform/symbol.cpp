@@ -13,6 +13,7 @@ const PlacementPose& Placement::poseAt(int frame) const {
 
 void Symbol::setTotalFrames(int n) {
   totalFrames_ = n < 1 ? 1 : n;
+  placementsChanged();
   if (stops_.size() > size_t(totalFrames_) + 1) stops_.resize(size_t(totalFrames_) + 1);
   if (scripts_.size() > size_t(totalFrames_) + 1) scripts_.resize(size_t(totalFrames_) + 1);
 }
@@ -47,8 +48,36 @@ const std::string* Symbol::exactLabelAt(int frame) const {
 }
 
 Placement& Symbol::place(Placement p) {
+  placementsChanged();
   placements_.push_back(std::move(p));
   return placements_.back();
+}
+
+void Symbol::buildFrameIndex() const {
+  const size_t frames = size_t(totalFrames_);
+  // Counted first, then filled, so each frame's run is in placement order.
+  std::vector<uint32_t> count(frames + 2, 0);
+  for (const Placement& p : placements_) {
+    const int first = std::max(p.firstFrame, 1), last = std::min(p.lastFrame, totalFrames_);
+    for (int f = first; f <= last; ++f) ++count[size_t(f)];
+  }
+  frameStart_.assign(frames + 2, 0);
+  for (size_t f = 1; f <= frames; ++f) frameStart_[f + 1] = frameStart_[f] + count[f];
+  onFrame_.assign(frameStart_[frames + 1], 0);
+  std::vector<uint32_t> at(frameStart_.begin(), frameStart_.end());
+  for (size_t i = 0; i < placements_.size(); ++i) {
+    const Placement& p = placements_[i];
+    const int first = std::max(p.firstFrame, 1), last = std::min(p.lastFrame, totalFrames_);
+    for (int f = first; f <= last; ++f) onFrame_[at[size_t(f)]++] = uint32_t(i);
+  }
+  frameIndexStale_ = false;
+}
+
+std::span<const uint32_t> Symbol::placementsOn(int frame) const {
+  if (frameIndexStale_) buildFrameIndex();
+  if (frame < 1 || frame > totalFrames_) return {};
+  const uint32_t* base = onFrame_.data();
+  return {base + frameStart_[size_t(frame)], base + frameStart_[size_t(frame) + 1]};
 }
 
 void Symbol::addStop(int frame) {
@@ -81,7 +110,9 @@ std::shared_ptr<const FrameScript> Symbol::frameScriptRef(int frame) const {
 
 Symbol& Library::define(std::string name, int totalFrames) {
   if (auto it = byName_.find(name); it != byName_.end()) {
+    const uint32_t revision = it->second->revision_;
     *it->second = Symbol(std::move(name), totalFrames);
+    it->second->revision_ = revision + 1;  // clips of the old content must not trust it
     return *it->second;
   }
   symbols_.push_back(std::make_unique<Symbol>(name, totalFrames));

@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <map>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,7 +76,16 @@ class Symbol {
   // before making clips of it.
   Placement& place(Placement p);
   const std::vector<Placement>& placements() const { return placements_; }
-  std::vector<Placement>& placements() { return placements_; }
+  std::vector<Placement>& placements() {
+    placementsChanged();
+    return placements_;
+  }
+  // The placements whose span holds `frame` (1..totalFrames), bottom first: what a clip's frame
+  // change looks at instead of every placement. Worked out when first asked after a change.
+  std::span<const uint32_t> placementsOn(int frame) const;
+  // Counts changes to the placements and the frame count, so a clip can tell that what it
+  // worked out from them is out of date.
+  uint32_t revision() const { return revision_; }
 
   // Authored stop: a clip entering this frame stops there (runs before the frame script).
   void addStop(int frame);
@@ -88,8 +99,19 @@ class Symbol {
   std::shared_ptr<const FrameScript> frameScriptRef(int frame) const;
 
  private:
+  friend class Library;
+  void placementsChanged() {
+    ++revision_;
+    frameIndexStale_ = true;
+  }
+  void buildFrameIndex() const;
+
   std::string name_;
   int totalFrames_;
+  uint32_t revision_ = 0;
+  mutable bool frameIndexStale_ = true;
+  mutable std::vector<uint32_t> frameStart_;   // per frame 1..N+1, where its run of onFrame_ starts
+  mutable std::vector<uint32_t> onFrame_;      // placement indices, frame by frame
   std::vector<std::pair<int, std::string>> labels_;  // sorted by frame
   std::vector<Placement> placements_;
   std::vector<char> stops_;                         // per frame, index 0 unused
