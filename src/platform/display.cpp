@@ -249,9 +249,10 @@ void DisplayObject::setStageBelow(Stage* stage) {
   }
 }
 
-void Container::childrenChanged() {
+void Container::childrenChanged(const DisplayObject& child) {
   contentChanged();
-  if (stage_) stage_->noteLayoutChange();
+  // Pictures and text coming and going leave the order of the clips as it was.
+  if (stage_ && child.kind_ >= DisplayKind::Container) stage_->noteLayoutChange();
 }
 
 void Container::releaseChildren() {
@@ -261,7 +262,8 @@ void Container::releaseChildren() {
     if (c->stage_) c->setStageBelow(nullptr);
   }
   children_.clear();
-  childrenChanged();
+  contentChanged();
+  if (stage_) stage_->noteLayoutChange();
 }
 
 DisplayObject* Container::childAt(int index) const {
@@ -310,7 +312,7 @@ DisplayObject& Container::addChildAt(DisplayObject& child, int index) {
   children_.insert(children_.begin() + index, &child);
   child.parent_ = this;
   if (stage_) child.setStageBelow(stage_);
-  childrenChanged();
+  childrenChanged(child);
   return child;
 }
 
@@ -320,7 +322,7 @@ void Container::removeChild(DisplayObject& child) {
   if (it != children_.end()) children_.erase(it);
   child.parent_ = nullptr;
   if (child.stage_) child.setStageBelow(nullptr);
-  childrenChanged();
+  childrenChanged(child);
 }
 
 void Container::forgetChild(DisplayObject& child) {
@@ -328,7 +330,7 @@ void Container::forgetChild(DisplayObject& child) {
   if (it != children_.end()) children_.erase(it);
   child.parent_ = nullptr;
   child.stage_ = nullptr;
-  childrenChanged();
+  childrenChanged(child);
 }
 
 void Container::removeChildAt(int index) {
@@ -345,7 +347,7 @@ void Container::setChildIndex(DisplayObject& child, int index) {
   } else if (to < from) {
     std::rotate(b + to, b + from, b + from + 1);
   }
-  if (from != to) childrenChanged();
+  if (from != to) childrenChanged(child);
 }
 
 int Container::getChildIndex(const DisplayObject& child) const {

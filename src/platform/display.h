@@ -260,8 +260,8 @@ class Container : public DisplayObject {
   friend class Clip;
   friend class DisplayObject;
   explicit Container(DisplayKind kind) : DisplayObject(kind) {}
-  // The children's order or membership changed.
-  void childrenChanged();
+  // `child` came, went or moved among the children.
+  void childrenChanged(const DisplayObject& child);
   // Lets every child go (their subtrees leave the stage), as a container does when it goes.
   void releaseChildren();
   // Drops a child that is being destroyed (what lay below it has gone already).
