@@ -6,6 +6,10 @@
 // While a run is under way, removals only mark the entry (it does not run afterwards) and
 // additions wait in a side list until the outermost run ends (they run from the next run on), so
 // the function being called never moves. Running allocates nothing.
+//
+// A removed entry is kept aside with its key, and adding that key again takes it back: screens
+// that register and unregister the same handlers each time they show allocate nothing once
+// every key has been seen.
 
 #include <string>
 #include <string_view>
@@ -27,13 +31,24 @@ class HandlerList {
   // False (and nothing added) when the key is already there for the tag, or fn is empty.
   bool add(Tag tag, std::string_view key, Fn fn) {
     if (!fn || has(tag, key)) return false;
-    (running_ ? pending_ : entries_).push_back(Entry{tag, std::string(key), std::move(fn)});
+    std::vector<Entry>& into = running_ ? pending_ : entries_;
+    for (auto it = parked_.begin(); it != parked_.end(); ++it) {
+      if (it->tag == tag && it->key == key) {
+        it->fn = std::move(fn);
+        it->removed = false;
+        into.push_back(std::move(*it));
+        parked_.erase(it);
+        return true;
+      }
+    }
+    into.push_back(Entry{tag, std::string(key), std::move(fn)});
     return true;
   }
 
   void remove(Tag tag, std::string_view key) {
     for (auto it = pending_.begin(); it != pending_.end(); ++it) {
       if (it->tag == tag && it->key == key) {
+        park(std::move(*it));
         pending_.erase(it);
         return;
       }
@@ -43,6 +58,7 @@ class HandlerList {
       if (running_) {
         it->removed = true;
       } else {
+        park(std::move(*it));
         entries_.erase(it);
       }
       return;
@@ -93,7 +109,15 @@ class HandlerList {
     bool removed = false;
   };
 
+  // Keeps the key (and its storage) for the next add of it; the handler itself goes now.
+  void park(Entry&& e) {
+    e.fn = Fn();
+    parked_.push_back(std::move(e));
+  }
+
   void settle() {
+    for (Entry& e : entries_)
+      if (e.removed) park(std::move(e));
     std::erase_if(entries_, [](const Entry& e) { return e.removed; });
     for (Entry& e : pending_) entries_.push_back(std::move(e));
     pending_.clear();
@@ -101,6 +125,7 @@ class HandlerList {
 
   std::vector<Entry> entries_;
   std::vector<Entry> pending_;  // added during a run
+  std::vector<Entry> parked_;   // removed, kept for their keys
   int running_ = 0;
   bool* dead_ = nullptr;  // the innermost run's "list destroyed" flag
 };
