@@ -1,17 +1,12 @@
 #include "platform/store.h"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <stdio.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 namespace dusk {
@@ -21,119 +16,54 @@ using Values = std::map<std::string, StoreValue, std::less<>>;
 
 namespace {
 
-// A save is a few hundred bytes; anything far larger is not one of ours.
-constexpr std::streamsize kMaxFileBytes = 16 << 20;
 constexpr int kMaxAsideNames = 100000;
-
-std::string errnoText(int e) { return std::strerror(e); }
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closes now, so a failing close (a write the disk refused late) can be reported.
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_ = -1;
-};
-
-// Makes a rename or link in `folder` survive a crash.
-void syncFolder(const fs::path& folder) {
-  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0) ::fsync(dir.get());  // some file systems cannot; the data is in place
-}
-
-bool removeIfThere(const fs::path& p, std::string& error) {
-  if (::unlink(p.c_str()) == 0 || errno == ENOENT) return true;
-  error = "cannot remove " + p.string() + ": " + errnoText(errno);
-  return false;
-}
-
-// Writes `text` to a new file at `p` and syncs it. The old file at `p`, if any, is removed
-// first and the new one is created exclusively, never through a link planted there.
-bool writeSynced(const fs::path& p, const std::string& text, std::string& error) {
-  if (!removeIfThere(p, error)) return false;
-  FileDescriptor fd(::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-  if (fd.get() < 0) {
-    error = "cannot create " + p.string() + ": " + errnoText(errno);
-    return false;
-  }
-  const char* data = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd.get(), data, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = "cannot write " + p.string() + ": " + errnoText(errno);
-      return false;
-    }
-    data += n;
-    left -= size_t(n);
-  }
-  if (::fsync(fd.get()) != 0) {
-    error = "cannot sync " + p.string() + ": " + errnoText(errno);
-    return false;
-  }
-  if (!fd.close()) {
-    error = "cannot close " + p.string() + ": " + errnoText(errno);
-    return false;
-  }
-  return true;
-}
-
-bool readWhole(const fs::path& p, std::string& text, std::string& error) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) {
-    error = "it cannot be opened (" + errnoText(errno) + ")";
-    return false;
-  }
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = "it cannot be read";
-    return false;
-  }
-  if (std::streamsize(text.size()) > kMaxFileBytes) {
-    error = "it is far too large to be a save";
-    return false;
-  }
-  return true;
-}
-
-// Renames `from` to `to` unless `to` exists (EEXIST then), whatever the file system offers.
-int renameNoReplace(const fs::path& from, const fs::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-  // No such rename here: a hard link refuses an existing name as well.
-  if (::link(from.c_str(), to.c_str()) == 0) {
-    ::unlink(from.c_str());
-    return 0;
-  }
-  if (errno == EEXIST) return EEXIST;
-  // Nor hard links: check, then rename.
-  struct stat st;
-  if (::lstat(to.c_str(), &st) == 0) return EEXIST;
-  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
-bool isThere(const fs::path& p) {
-  struct stat st;
-  return ::lstat(p.c_str(), &st) == 0;
-}
 
 const char* kindName(const nlohmann::json& v) {
   if (v.is_null()) return "an empty value";
   if (v.is_array()) return "a list";
   return "a group of values";
+}
+
+// `text` as a JSON string, exactly as the JSON library writes it (escapes for quotes, the
+// backslash and control characters, everything else as it is). Plain ASCII is written here,
+// without allocating; other text goes through the library, which also replaces bytes that are
+// not UTF-8 rather than refusing them.
+void appendJsonString(std::string& out, std::string_view text) {
+  const bool ascii = std::all_of(text.begin(), text.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii) {
+    out += nlohmann::json(std::string(text))
+               .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return;
+  }
+  out.push_back('"');
+  for (const char c : text) {
+    switch (c) {
+      case '\b': out += "\\b"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\f': out += "\\f"; break;
+      case '\r': out += "\\r"; break;
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      default:
+        if (static_cast<unsigned char>(c) <= 0x1F) {
+          char code[8];
+          std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
+          out += code;
+        } else {
+          out.push_back(c);
+        }
+    }
+  }
+  out.push_back('"');
+}
+
+void appendJsonNumber(std::string& out, double d) {
+  // The library's own shortest form (with ".0" on whole numbers); the store holds finite ones.
+  char digits[64];
+  const char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, d);
+  out.append(digits, size_t(end - digits));
 }
 
 }  // namespace
@@ -149,24 +79,32 @@ bool isValidStoreName(std::string_view name) {
 }
 
 KeyValueStore::KeyValueStore(fs::path folder, std::string name, Messages& messages)
-    : folder_(std::move(folder)), name_(std::move(name)), messages_(messages) {
+    : KeyValueStore(std::make_unique<FolderStorage>(folder), std::move(name), messages) {
+  if (!storage_) return;
+  path_ = folder / mainFile_;
+  backupPath_ = folder / backupFile_;
+}
+
+KeyValueStore::KeyValueStore(std::unique_ptr<Storage> storage, std::string name,
+                             Messages& messages)
+    : name_(std::move(name)), messages_(messages) {
   if (!isValidStoreName(name_)) {
     messages_.tell("A store cannot be named \"" + name_ +
                    "\" (only letters, digits, _ and - may be used); its values will not be saved.");
     return;
   }
-  path_ = folder_ / (name_ + ".json");
+  storage_ = std::move(storage);
+  mainFile_ = name_ + ".json";
+  backupFile_ = name_ + ".bak.json";
+  tempFile_ = name_ + ".json.tmp";
+  pendingBackupFile_ = name_ + ".bak.json.tmp";
   open();
 }
 
-fs::path KeyValueStore::backupPath() const {
-  return path_.empty() ? fs::path() : folder_ / (name_ + ".bak.json");
-}
-
-bool KeyValueStore::load(const fs::path& file, Values& out, std::string& dropped,
+bool KeyValueStore::load(const std::string& file, Values& out, std::string& dropped,
                          std::string& error) {
   std::string text;
-  if (!readWhole(file, text, error)) return false;
+  if (!storage_->read(file, text, error)) return false;
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
     error = "it is empty";
     return false;
@@ -196,59 +134,60 @@ bool KeyValueStore::load(const fs::path& file, Values& out, std::string& dropped
   return true;
 }
 
-bool KeyValueStore::moveAside(const fs::path& file, fs::path& where, std::string& error) {
+bool KeyValueStore::moveAside(const std::string& file, std::string& where, std::string& error) {
   for (int n = 1; n <= kMaxAsideNames; ++n) {
-    where = folder_ / (name_ + ".unreadable-" + std::to_string(n) + ".json");
-    const int e = renameNoReplace(file, where);
-    if (e == 0) {
-      syncFolder(folder_);
+    const std::string aside = name_ + ".unreadable-" + std::to_string(n) + ".json";
+    const Storage::Rename done = storage_->renameUnlessTaken(file, aside, error);
+    if (done == Storage::Rename::Done) {
+      storage_->syncNames();
+      where = storage_->describe(aside);
       return true;
     }
-    if (e != EEXIST) {
-      error = errnoText(e);
-      return false;
-    }
+    if (done == Storage::Rename::Failed) return false;
   }
   error = "too many unreadable copies are kept already";
   return false;
 }
 
 void KeyValueStore::open() {
-  const fs::path backup = backupPath();
+  Storage& st = *storage_;
+  const std::string& backup = backupFile_;
   std::string dropped;
   std::string error;
   std::string line;
 
-  if (!isThere(path_)) {
-    if (!isThere(backup)) return;  // a fresh start
+  if (!st.exists(mainFile_)) {
+    if (!st.exists(backup)) return;  // a fresh start
     if (load(backup, values_, dropped, error)) {
-      line = "Your saved progress file " + path_.string() + " was missing; the last good copy " +
-             backup.string() + " was used.";
+      line = "Your saved progress file " + st.describe(mainFile_) +
+             " was missing; the last good copy " + st.describe(backup) + " was used.";
     } else {
-      fs::path aside;
+      std::string aside;
       std::string why;
-      line = "Your saved progress in " + backup.string() + " could not be read (" + error + "); ";
-      line += moveAside(backup, aside, why) ? "it was kept as " + aside.string()
+      line = "Your saved progress in " + st.describe(backup) + " could not be read (" + error +
+             "); ";
+      line += moveAside(backup, aside, why) ? "it was kept as " + aside
                                             : "it was left where it is (" + why + ")";
       line += ", and the game starts from fresh progress.";
     }
-  } else if (load(path_, values_, dropped, error)) {
+  } else if (load(mainFile_, values_, dropped, error)) {
     mainIsOurs_ = true;
   } else {
-    fs::path aside;
+    std::string aside;
     std::string why;
-    line = "Your saved progress in " + path_.string() + " could not be read (" + error + "); ";
+    line = "Your saved progress in " + st.describe(mainFile_) + " could not be read (" + error +
+           "); ";
     // mainIsOurs_ stays false when it cannot be moved: the next flush tries again before
     // writing, and fails rather than replace it.
-    line += moveAside(path_, aside, why) ? "it was kept as " + aside.string()
-                                         : "it was left where it is (" + why + ")";
+    line += moveAside(mainFile_, aside, why) ? "it was kept as " + aside
+                                             : "it was left where it is (" + why + ")";
     std::string backupError;
-    if (isThere(backup) && load(backup, values_, dropped, backupError)) {
+    if (st.exists(backup) && load(backup, values_, dropped, backupError)) {
       line += " and the last good copy was used.";
-    } else if (isThere(backup)) {
-      fs::path backupAside;
+    } else if (st.exists(backup)) {
+      std::string backupAside;
       line += "; the last good copy could not be read either (" + backupError + ")";
-      if (moveAside(backup, backupAside, why)) line += " and was kept as " + backupAside.string();
+      if (moveAside(backup, backupAside, why)) line += " and was kept as " + backupAside;
       line += ", so the game starts from fresh progress.";
     } else {
       line += ", and there is no earlier copy, so the game starts from fresh progress.";
@@ -257,7 +196,7 @@ void KeyValueStore::open() {
 
   if (!dropped.empty()) {
     const std::string note = "Values of a kind a save cannot hold were left out: " + dropped + ".";
-    line = line.empty() ? "Your saved progress in " + path_.string() + " was read. " + note
+    line = line.empty() ? "Your saved progress in " + st.describe(mainFile_) + " was read. " + note
                         : line + " " + note;
   }
   if (!line.empty()) messages_.tell(line);
@@ -292,86 +231,98 @@ void KeyValueStore::erase(std::string_view key) {
 }
 
 bool KeyValueStore::keepBackup(std::string& error) {
-  if (!isThere(path_)) return true;
+  Storage& st = *storage_;
+  if (!st.exists(mainFile_)) return true;
   if (!mainIsOurs_) {
     // Not a file we read or wrote: it is kept aside, never replaced.
-    fs::path aside;
-    if (!moveAside(path_, aside, error)) {
+    std::string aside;
+    if (!moveAside(mainFile_, aside, error)) {
       error = "the file there could not be moved aside: " + error;
       return false;
     }
     return true;
   }
-  const fs::path backup = backupPath();
-  const fs::path pending = folder_ / (name_ + ".bak.json.tmp");
-  if (!removeIfThere(pending, error)) return false;
-  // A second name for the current file, put in place in one rename: some good copy is on
-  // disk at every moment.
-  if (::link(path_.c_str(), pending.c_str()) != 0) {
+  if (!st.remove(pendingBackupFile_, error)) return false;
+  // A second name for the current file, put in place in one rename: some good copy is there
+  // at every moment.
+  if (!st.alias(mainFile_, pendingBackupFile_)) {
     std::string text;
     std::string readError;
-    if (!readWhole(path_, text, readError)) {
+    if (!st.read(mainFile_, text, readError)) {
       error = "cannot copy the last save: " + readError;
       return false;
     }
-    if (!writeSynced(pending, text, error)) return false;
+    if (!st.writeDurably(pendingBackupFile_, text, error)) return false;
   }
-  if (::rename(pending.c_str(), backup.c_str()) != 0) {
-    error = "cannot keep " + backup.string() + ": " + errnoText(errno);
-    ::unlink(pending.c_str());
+  std::string why;
+  if (!st.replace(pendingBackupFile_, backupFile_, why)) {
+    error = "cannot keep " + st.describe(backupFile_) + ": " + why;
+    std::string ignored;
+    st.remove(pendingBackupFile_, ignored);
     return false;
   }
   return true;
 }
 
-bool KeyValueStore::writeFile(std::string& error) {
-  std::error_code ec;
-  fs::create_directories(folder_, ec);
-  if (ec) {
-    error = "cannot make the folder " + folder_.string() + ": " + ec.message();
-    return false;
+void KeyValueStore::writeText() {
+  std::string& out = text_;
+  out.clear();
+  if (values_.empty()) {
+    out += "{}\n";
+    return;
   }
-  nlohmann::json doc = nlohmann::json::object();
+  // As the JSON library writes an object with an indent of two, keys in order.
+  out += "{\n";
+  bool first = true;
   for (const auto& [key, v] : values_) {
+    if (!first) out += ",\n";
+    first = false;
+    out += "  ";
+    appendJsonString(out, key);
+    out += ": ";
     if (const std::string* t = asText(v)) {
-      doc[key] = *t;
+      appendJsonString(out, *t);
     } else if (const bool* b = asBool(v)) {
-      doc[key] = *b;
+      out += *b ? "true" : "false";
     } else if (const double* d = asNumber(v)) {
-      doc[key] = *d;
+      appendJsonNumber(out, *d);
     }
   }
-  // Text that is not valid UTF-8 is written with replacement characters rather than refused.
-  const std::string text =
-      doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  const fs::path temp = folder_ / (name_ + ".json.tmp");
-  if (!writeSynced(temp, text, error) || !keepBackup(error)) {
-    ::unlink(temp.c_str());
+  out += "\n}\n";
+}
+
+bool KeyValueStore::writeFile(std::string& error) {
+  Storage& st = *storage_;
+  if (!st.prepare(error)) return false;
+  writeText();
+  std::string ignored;
+  if (!st.writeDurably(tempFile_, text_, error) || !keepBackup(error)) {
+    st.remove(tempFile_, ignored);
     return false;
   }
-  if (::rename(temp.c_str(), path_.c_str()) != 0) {
-    error = "cannot replace " + path_.string() + ": " + errnoText(errno);
-    ::unlink(temp.c_str());
+  std::string why;
+  if (!st.replace(tempFile_, mainFile_, why)) {
+    error = "cannot replace " + st.describe(mainFile_) + ": " + why;
+    st.remove(tempFile_, ignored);
     return false;
   }
   mainIsOurs_ = true;
-  syncFolder(folder_);
+  st.syncNames();
   return true;
 }
 
 bool KeyValueStore::flush() {
   std::string error;
-  const bool ok = path_.empty() ? (error = "the store's name is not allowed", false)
-                                : writeFile(error);
+  const bool ok = !storage_ ? (error = "the store's name is not allowed", false) : writeFile(error);
   if (ok) {
-    lastFlushError_.clear();
+    if (!lastFlushError_.empty()) lastFlushError_.clear();
     return true;
   }
   if (error != lastFlushError_) {
     lastFlushError_ = error;
     messages_.tell("Your progress could not be saved" +
-                   (path_.empty() ? std::string() : " to " + path_.string()) + " (" + error +
-                   "); it is kept while the game runs and saving will be tried again.");
+                   (storage_ ? " to " + storage_->describe(mainFile_) : std::string()) + " (" +
+                   error + "); it is kept while the game runs and saving will be tried again.");
   }
   return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A typed key-value store kept as one JSON file per store name.
+// A typed key-value store kept as one JSON file per store name, in a Storage (a folder on the
+// desktop).
 //
 // Values are absent, text, boolean or number, kept distinct. flush() writes a temporary file,
 // syncs it and renames it over the old one, keeping the previous good file as "<name>.bak.json".
@@ -11,11 +12,13 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "platform/messages.h"
+#include "platform/storage.h"
 
 namespace dusk {
 
@@ -30,6 +33,8 @@ class KeyValueStore {
  public:
   // Opens (and reads) the store `name` in `folder`. Never fails: problems become messages.
   KeyValueStore(std::filesystem::path folder, std::string name, Messages& messages);
+  // The same, kept in `storage` (path() and backupPath() are then empty).
+  KeyValueStore(std::unique_ptr<Storage> storage, std::string name, Messages& messages);
 
   const std::string& name() const { return name_; }
   StoreValue get(std::string_view key) const;
@@ -40,26 +45,34 @@ class KeyValueStore {
   const std::map<std::string, StoreValue, std::less<>>& values() const { return values_; }
 
   // Writes to disk; false (with a message, kept values untouched) if it could not. The same
-  // failure is told once until a flush succeeds again.
+  // failure is told once until a flush succeeds again. Once the store has been flushed, a
+  // flush of values of the same sizes allocates nothing.
   bool flush();
   const std::filesystem::path& path() const { return path_; }  // empty for a refused name
-  std::filesystem::path backupPath() const;
+  const std::filesystem::path& backupPath() const { return backupPath_; }
 
  private:
   void open();
-  // Reads `file` into `out`; false with a reason when it cannot be read or is not a JSON object.
-  // `dropped` collects the keys of values of other kinds.
-  static bool load(const std::filesystem::path& file, std::map<std::string, StoreValue, std::less<>>& out,
-                   std::string& dropped, std::string& error);
-  bool moveAside(const std::filesystem::path& file, std::filesystem::path& where, std::string& error);
+  // Reads file `file` into `out`; false with a reason when it cannot be read or is not a JSON
+  // object. `dropped` collects the keys of values of other kinds.
+  bool load(const std::string& file, std::map<std::string, StoreValue, std::less<>>& out,
+            std::string& dropped, std::string& error);
+  // Renames `file` to the first free "<name>.unreadable-<n>.json", told in `where`.
+  bool moveAside(const std::string& file, std::string& where, std::string& error);
   bool keepBackup(std::string& error);
   bool writeFile(std::string& error);
+  // The values as the file holds them, into text_.
+  void writeText();
 
-  std::filesystem::path folder_;
+  std::unique_ptr<Storage> storage_;  // null for a refused name
   std::string name_;
   std::filesystem::path path_;
+  std::filesystem::path backupPath_;
+  // The store's files in the storage.
+  std::string mainFile_, backupFile_, tempFile_, pendingBackupFile_;
   Messages& messages_;
   std::map<std::string, StoreValue, std::less<>> values_;
+  std::string text_;  // the file's text, kept to be reused
   // The file at path_ is one we read or wrote, so it may become the backup; anything else
   // found there is moved aside first.
   bool mainIsOurs_ = false;

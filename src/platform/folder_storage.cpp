@@ -1,0 +1,181 @@
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "platform/storage.h"
+
+namespace dusk {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A save is a few hundred bytes; anything far larger is not one of ours.
+constexpr std::streamsize kMaxFileBytes = 16 << 20;
+
+std::string errnoText(int e) { return std::strerror(e); }
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closes now, so a failing close (a write the disk refused late) can be reported.
+  bool close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace
+
+FolderStorage::FolderStorage(fs::path folder)
+    : folder_(std::move(folder)), folderText_(folder_.string()) {}
+
+const char* FolderStorage::at(std::string_view name, int slot) {
+  std::string& p = paths_[slot];
+  p.assign(folderText_);
+  if (!p.empty() && p.back() != '/') p.push_back('/');
+  p.append(name);
+  return p.c_str();
+}
+
+std::string FolderStorage::describe(std::string_view name) const {
+  return (folder_ / name).string();
+}
+
+bool FolderStorage::exists(std::string_view name) {
+  struct stat st;
+  return ::lstat(at(name, 0), &st) == 0;
+}
+
+bool FolderStorage::read(std::string_view name, std::string& text, std::string& reason) {
+  std::ifstream in(at(name, 0), std::ios::binary);
+  if (!in) {
+    reason = "it cannot be opened (" + errnoText(errno) + ")";
+    return false;
+  }
+  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    reason = "it cannot be read";
+    return false;
+  }
+  if (std::streamsize(text.size()) > kMaxFileBytes) {
+    reason = "it is far too large to be a save";
+    return false;
+  }
+  return true;
+}
+
+bool FolderStorage::prepare(std::string& error) {
+  struct stat st;
+  if (::stat(folderText_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  if (ec) {
+    error = "cannot make the folder " + folder_.string() + ": " + ec.message();
+    return false;
+  }
+  return true;
+}
+
+bool FolderStorage::remove(std::string_view name, std::string& error) {
+  const char* p = at(name, 0);
+  if (::unlink(p) == 0 || errno == ENOENT) return true;
+  error = "cannot remove " + std::string(p) + ": " + errnoText(errno);
+  return false;
+}
+
+// The new file is created exclusively, never through a link planted there.
+bool FolderStorage::writeDurably(std::string_view name, std::string_view text,
+                                 std::string& error) {
+  if (!remove(name, error)) return false;
+  const char* p = at(name, 0);
+  FileDescriptor fd(::open(p, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (fd.get() < 0) {
+    error = "cannot create " + std::string(p) + ": " + errnoText(errno);
+    return false;
+  }
+  const char* data = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd.get(), data, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = "cannot write " + std::string(p) + ": " + errnoText(errno);
+      return false;
+    }
+    data += n;
+    left -= size_t(n);
+  }
+  if (::fsync(fd.get()) != 0) {
+    error = "cannot sync " + std::string(p) + ": " + errnoText(errno);
+    return false;
+  }
+  if (!fd.close()) {
+    error = "cannot close " + std::string(p) + ": " + errnoText(errno);
+    return false;
+  }
+  return true;
+}
+
+bool FolderStorage::replace(std::string_view from, std::string_view to, std::string& reason) {
+  if (::rename(at(from, 0), at(to, 1)) == 0) return true;
+  reason = errnoText(errno);
+  return false;
+}
+
+// Whatever the file system offers: a rename that refuses an existing name, else a hard link
+// (which refuses one as well), else a look followed by a rename.
+Storage::Rename FolderStorage::renameUnlessTaken(std::string_view from, std::string_view to,
+                                                 std::string& reason) {
+  const char* f = at(from, 0);
+  const char* t = at(to, 1);
+  int e = 0;
+  if (::renameat2(AT_FDCWD, f, AT_FDCWD, t, RENAME_NOREPLACE) == 0) return Rename::Done;
+  e = errno;
+  if (e == EINVAL || e == ENOSYS) {
+    if (::link(f, t) == 0) {
+      ::unlink(f);
+      return Rename::Done;
+    }
+    e = errno;
+    if (e != EEXIST) {
+      struct stat st;
+      if (::lstat(t, &st) == 0) {
+        e = EEXIST;
+      } else {
+        if (::rename(f, t) == 0) return Rename::Done;
+        e = errno;
+      }
+    }
+  }
+  if (e == EEXIST) return Rename::NameTaken;
+  reason = errnoText(e);
+  return Rename::Failed;
+}
+
+bool FolderStorage::alias(std::string_view from, std::string_view to) {
+  return ::link(at(from, 0), at(to, 1)) == 0;
+}
+
+void FolderStorage::syncNames() {
+  FileDescriptor dir(::open(folderText_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) ::fsync(dir.get());  // some file systems cannot; the data is in place
+}
+
+}  // namespace dusk

@@ -1,0 +1,69 @@
+#pragma once
+// Where a key-value store keeps its files: a few named files in one place, and the handful of
+// operations a save that must never be lost is made of. The desktop keeps them in a folder
+// (FolderStorage); another build may keep them anywhere that offers the same operations.
+//
+// Reasons come back as text for the player's message; an operation that succeeds leaves it
+// alone. Once warm, the folder's operations allocate nothing on their way to success.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace dusk {
+
+class Storage {
+ public:
+  virtual ~Storage() = default;
+
+  // How the player is told where file `name` is (on the desktop, its full path).
+  virtual std::string describe(std::string_view name) const = 0;
+  virtual bool exists(std::string_view name) = 0;
+  // The whole of `name`. The reason reads as the rest of "the file could not be read (...)".
+  virtual bool read(std::string_view name, std::string& text, std::string& reason) = 0;
+  // Makes the place exist, if it does not yet.
+  virtual bool prepare(std::string& error) = 0;
+  // A new file `name` holding `text`, on disk when this returns. Whatever was there is removed
+  // first, never written through.
+  virtual bool writeDurably(std::string_view name, std::string_view text, std::string& error) = 0;
+  virtual bool remove(std::string_view name, std::string& error) = 0;
+  // `from` takes the place of `to` in one step (`reason`: why not).
+  virtual bool replace(std::string_view from, std::string_view to, std::string& reason) = 0;
+  enum class Rename { Done, NameTaken, Failed };
+  // `from` is renamed `to` unless something is called `to` already.
+  virtual Rename renameUnlessTaken(std::string_view from, std::string_view to,
+                                   std::string& reason) = 0;
+  // A second name `to` for the same content as `from`, without copying it, where the place
+  // can do that; false (and nothing changed) where it cannot.
+  virtual bool alias(std::string_view from, std::string_view to) = 0;
+  // Makes the renames so far survive a crash.
+  virtual void syncNames() = 0;
+};
+
+// Files in a folder of the local file system.
+class FolderStorage : public Storage {
+ public:
+  explicit FolderStorage(std::filesystem::path folder);
+
+  std::string describe(std::string_view name) const override;
+  bool exists(std::string_view name) override;
+  bool read(std::string_view name, std::string& text, std::string& reason) override;
+  bool prepare(std::string& error) override;
+  bool writeDurably(std::string_view name, std::string_view text, std::string& error) override;
+  bool remove(std::string_view name, std::string& error) override;
+  bool replace(std::string_view from, std::string_view to, std::string& reason) override;
+  Rename renameUnlessTaken(std::string_view from, std::string_view to,
+                           std::string& reason) override;
+  bool alias(std::string_view from, std::string_view to) override;
+  void syncNames() override;
+
+ private:
+  // The full path of `name`, built in one of two reused buffers (so two may be held at once).
+  const char* at(std::string_view name, int slot);
+
+  std::filesystem::path folder_;
+  std::string folderText_;
+  std::string paths_[2];
+};
+
+}  // namespace dusk
