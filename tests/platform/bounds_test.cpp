@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "display_support.h"
 #include "platform/stage.h"
 
@@ -116,6 +120,31 @@ TEST_F(Bounds, TimelineChildrenShownOrHiddenAreInTheBox) {
   s.place(hitBox);
   Clip enemy(s);
   expectRect(enemy.localBounds(), -30, 0, 50, 10);
+}
+
+// Width and height are kept between changes: each change below must show in the next answer.
+TEST_F(Bounds, WidthFollowsEveryChangeBelow) {
+  const Mesh* wide = lib.addMesh(boxMesh(0, 0, 50, 10));
+  Shape s(box);
+  Container inner;
+  inner.addChild(s);
+  holder.addChild(inner);
+  TextField label("x", TextStyle{}, 10, 5);
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"grandchild moved", [&] { s.setX(30); }},
+      {"child scaled", [&] { inner.setScaleX(2); }},
+      {"picture swapped", [&] { s.setMesh(wide); }},
+      {"text added", [&] { holder.addChild(label); }},
+      {"text box grown", [&] { label.boxWidth = 400; }},
+      {"text taken off", [&] { holder.removeChild(label); }},
+      {"child taken off", [&] { holder.removeChild(inner); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    Rect fresh;
+    for (const DisplayObject* c : holder.children()) fresh.include(c->boundsIn(&holder));
+    EXPECT_FLOAT_EQ(holder.width(), fresh.empty ? 0 : fresh.w) << what;
+  }
 }
 
 TEST_F(Bounds, HitTestObjectComparesStageBoxesAndTouchingEdgesCount) {

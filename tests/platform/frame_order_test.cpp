@@ -132,6 +132,46 @@ TEST_F(FrameOrder, ScriptsMayDestroyClipsThatHaveYetToAdvance) {
   EXPECT_EQ(killer.currentFrame(), 3);
 }
 
+TEST_F(FrameOrder, TheOrderFollowsTheLayoutAndAClipStartedBeforeItsTurnAdvances) {
+  Symbol& s = lib.define("s", 6);
+  Clip early(s), late(s), moved(s);
+  early.name = "early";
+  late.name = "late";
+  moved.name = "moved";
+  late.stop();
+  stage.addChild(early);
+  Container box;
+  stage.addChild(box);
+  box.addChild(late);
+  stage.runFrame();
+  EXPECT_EQ(late.currentFrame(), 1);
+  // A stopped clip that a script earlier in the order starts moves on in the same frame.
+  s.setFrameScript(3, [&](Clip& c) {
+    if (&c == &early) late.play();
+  });
+  stage.runFrame();
+  EXPECT_EQ(late.currentFrame(), 2);
+  // Between frames code moves clips about: the next frame takes the order anew.
+  Container deeper;
+  box.addChild(deeper);
+  deeper.addChild(moved);
+  stage.runFrame();
+  EXPECT_EQ(moved.currentFrame(), 2);
+  box.removeChild(deeper);
+  stage.runFrame();
+  EXPECT_EQ(moved.currentFrame(), 2) << "off the stage with its container";
+  EXPECT_FALSE(moved.onStage());
+  box.addChild(deeper);
+  EXPECT_TRUE(moved.onStage());
+  {
+    Container gone;
+    stage.addChild(gone);
+    gone.addChild(deeper);
+  }
+  EXPECT_EQ(deeper.parent(), nullptr);
+  EXPECT_FALSE(moved.onStage()) << "its container's container was destroyed";
+}
+
 TEST_F(FrameOrder, HandlersRemovedDuringAFrameStopAndHandlersAddedStartNextFrame) {
   std::vector<std::string> ran;
   stage.addFrameHandler("a", [&] {
@@ -151,6 +191,17 @@ TEST_F(FrameOrder, HandlersRemovedDuringAFrameStopAndHandlersAddedStartNextFrame
   ran.clear();
   stage.runFrame();
   EXPECT_EQ(ran, (std::vector<std::string>{"d", "c"})) << "registration order";
+}
+
+TEST_F(FrameOrder, AHandlerRemovedAndAddedAgainRunsLast) {
+  std::vector<std::string> ran;
+  for (const char* n : {"a", "b", "c"}) stage.addFrameHandler(n, [&ran, n] { ran.push_back(n); });
+  for (int i = 0; i < 2; ++i) {
+    stage.removeFrameHandler("a");
+    stage.addFrameHandler("a", [&ran] { ran.push_back("a2"); });
+  }
+  stage.runFrame();
+  EXPECT_EQ(ran, (std::vector<std::string>{"b", "c", "a2"}));
 }
 
 TEST_F(FrameOrder, AHandlerMayRemoveAndAddItselfBackUnderTheSameName) {

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -237,6 +240,92 @@ TEST_F(StoreTest, NamesThatAreNotPlainFileNamesAreRefused) {
   }
   EXPECT_EQ(filesIn(dir_), std::vector<std::string>{});
   EXPECT_TRUE(isValidStoreName("Dusklope_App-2"));
+}
+
+TEST_F(StoreTest, TheFileIsWhatTheJsonLibraryWouldWrite) {
+  KeyValueStore s = open();
+  nlohmann::json expected = nlohmann::json::object();
+  const std::vector<std::pair<std::string, StoreValue>> cases = {
+      {"zero", 0.0},         {"negativeZero", -0.0},          {"whole", 100.0},
+      {"half", 1.5},         {"tiny", -1.5e-7},               {"huge", 1e21},
+      {"tenth", 0.1},        {"past2to53", 9007199254740993.0}, {"least", 5e-324},
+      {"yes", true},         {"no", false},                   {"empty", std::string()},
+      {"plain", std::string("stage1")},
+      {"escapes", std::string("q\"b\\t\tn\nr\rf\fb\bc\x01\x1f\x7f")},
+      {"utf8", std::string("\xc3\xbcber")}, {"notUtf8", std::string("a\xff\xfez")},
+      {"key \"quoted\"\n", 1.0}};
+  for (const auto& [key, v] : cases) {
+    s.set(key, v);
+    if (const std::string* t = asText(v)) expected[key] = *t;
+    if (const bool* b = asBool(v)) expected[key] = *b;
+    if (const double* d = asNumber(v)) expected[key] = *d;
+  }
+  ASSERT_TRUE(s.flush());
+  EXPECT_EQ(readText(file("DusklopeApp.json")),
+            expected.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+  KeyValueStore none = open("Empty");
+  ASSERT_TRUE(none.flush());
+  EXPECT_EQ(readText(file("Empty.json")), "{}\n");
+}
+
+// A storage kept in memory, as another build might keep its saves: the store's rules hold
+// through any storage.
+class MemoryStorage : public Storage {
+ public:
+  explicit MemoryStorage(std::map<std::string, std::string>& files) : files_(files) {}
+  std::string describe(std::string_view name) const override { return "memory:" + std::string(name); }
+  bool exists(std::string_view name) override { return files_.count(std::string(name)) != 0; }
+  bool read(std::string_view name, std::string& text, std::string& reason) override {
+    auto it = files_.find(std::string(name));
+    if (it == files_.end()) return reason = "it is not there", false;
+    text = it->second;
+    return true;
+  }
+  bool prepare(std::string&) override { return true; }
+  bool writeDurably(std::string_view name, std::string_view text, std::string&) override {
+    files_[std::string(name)] = std::string(text);
+    return true;
+  }
+  bool remove(std::string_view name, std::string&) override {
+    files_.erase(std::string(name));
+    return true;
+  }
+  bool replace(std::string_view from, std::string_view to, std::string& reason) override {
+    auto it = files_.find(std::string(from));
+    if (it == files_.end()) return reason = "nothing to move", false;
+    files_[std::string(to)] = it->second;
+    files_.erase(std::string(from));
+    return true;
+  }
+  Rename renameUnlessTaken(std::string_view from, std::string_view to, std::string& reason) override {
+    if (exists(to)) return Rename::NameTaken;
+    return replace(from, to, reason) ? Rename::Done : Rename::Failed;
+  }
+  bool alias(std::string_view, std::string_view) override { return false; }  // copies instead
+  void syncNames() override {}
+
+ private:
+  std::map<std::string, std::string>& files_;
+};
+
+TEST_F(StoreTest, AnyStorageKeepsTheBackupAndSetsABadFileAside) {
+  std::map<std::string, std::string> files;
+  auto make = [&] { return KeyValueStore(std::make_unique<MemoryStorage>(files), "Save", messages_); };
+  {
+    KeyValueStore s = make();
+    s.set("best", 10.0);
+    ASSERT_TRUE(s.flush());
+    s.set("best", 20.0);
+    ASSERT_TRUE(s.flush());
+    EXPECT_TRUE(s.path().empty());
+  }
+  EXPECT_EQ(files.count("Save.bak.json"), 1u);
+  files["Save.json"] = "{ damaged";
+  KeyValueStore s = make();
+  EXPECT_EQ(*asNumber(s.get("best")), 10);
+  EXPECT_EQ(files["Save.unreadable-1.json"], "{ damaged");
+  ASSERT_EQ(messages_.history().size(), 1u);
+  EXPECT_NE(messages_.history()[0].find("memory:Save.json"), std::string::npos);
 }
 
 // Sets an environment variable for one scope.

@@ -372,6 +372,55 @@ TEST_F(ComingAndGoing, RunCurrentFrameScriptsStartsARootTimeline) {
   EXPECT_EQ(log, (std::vector<std::string>{"kid:1", "parent:2"}));
 }
 
+// Whatever way a clip gets to a frame (advancing, wrapping, going back or far ahead, after a
+// script interrupted an entry), exactly the placements whose span holds it are shown, each in
+// its pose on that frame unless code took the transform over.
+TEST_F(ComingAndGoing, EveryWayToAFrameShowsItsPlacementsInTheirPoses) {
+  Symbol& s = lib.define("busy", 9);
+  const int spans[][2] = {{1, 9}, {2, 4}, {3, 3}, {1, 5}, {5, 9}, {7, 9}, {4, 8}};
+  for (const auto& span : spans) {
+    Placement p = test::shapePlacement(box, span[0], span[1], "p" + std::to_string(s.placements().size()));
+    // Moving on some frames, holding still on others: x steps every second frame.
+    for (int f = span[0]; f <= span[1]; ++f) p.track.push_back(test::poseAt(float((f / 2) * 10), 0));
+    s.place(p);
+  }
+  Placement still = test::shapePlacement(box, 1, 9, "still");
+  still.track = {test::poseAt(5, 5)};
+  s.place(still);
+  Clip clip(s);
+  stage.addChild(clip);
+  clip.placementInstance("still")->setY(50);  // code's, from now on
+  auto check = [&](const std::string& how) {
+    const int f = clip.currentFrame();
+    const auto& ps = s.placements();
+    for (size_t i = 0; i < ps.size(); ++i) {
+      const DisplayObject& o = *clip.placementInstance(ps[i].name);
+      const bool in = f >= ps[i].firstFrame && f <= ps[i].lastFrame;
+      EXPECT_EQ(o.parent() == &clip, in) << how << " frame " << f << " " << ps[i].name;
+      if (in && !o.transformOwnedByCode()) {
+        EXPECT_EQ(o.x(), ps[i].poseAt(f).x) << how << " frame " << f << " " << ps[i].name;
+      }
+    }
+    EXPECT_FLOAT_EQ(clip.placementInstance("still")->y(), 50) << how;
+  };
+  for (int i = 0; i < 12; ++i) {
+    stage.runFrame();
+    check("advance");
+  }
+  for (int f : {9, 1, 5, 4, 8, 2, 2, 7, 3, 9}) {
+    clip.gotoAndStop(f);
+    check("goto");
+  }
+  s.setFrameScript(6, [](Clip& c) { c.gotoAndStop(2); });
+  clip.gotoAndPlay(5);
+  stage.runFrame();  // enters 6, whose script sends it to 2
+  EXPECT_EQ(clip.currentFrame(), 2);
+  check("interrupted");
+  clip.play();
+  stage.runFrame();
+  check("after the interruption");
+}
+
 TEST_F(ComingAndGoing, ASymbolThatContainsItselfDoesNotRecurseForever) {
   Symbol& self = lib.define("ouroboros", 1);
   self.place(clipPlacement("inner", &self, 1, 1));
