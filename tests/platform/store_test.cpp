@@ -252,7 +252,7 @@ TEST_F(StoreTest, TheFileIsWhatTheJsonLibraryWouldWrite) {
       {"yes", true},         {"no", false},                   {"empty", std::string()},
       {"plain", std::string("stage1")},
       {"escapes", std::string("q\"b\\t\tn\nr\rf\fb\bc\x01\x1f\x7f")},
-      {"utf8", std::string("\xc3\xbcber")}, {"notUtf8", std::string("a\xff\xfez")},
+      {"utf8", std::string("\xc3\xbc" "ber")}, {"notUtf8", std::string("a\xff\xfez")},
       {"key \"quoted\"\n", 1.0}};
   for (const auto& [key, v] : cases) {
     s.set(key, v);
