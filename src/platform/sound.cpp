@@ -200,6 +200,11 @@ void Mixer::advanceTo(double clockMs) {
 }
 
 void Mixer::deliverCompletions() {
+  {
+    // Most frames end no sound: one look under the lock settles that.
+    const std::lock_guard lock(mutex_);
+    if (std::find(pending_.begin(), pending_.end(), true) == pending_.end()) return;
+  }
   for (size_t i = 0; i < size_t(kChannels); ++i) {
     std::function<void()> fn;
     {

@@ -210,10 +210,12 @@ void Game::showFader() {
     fader->setVisible(false);
     return;
   }
-  frameScripts_.set(art, kFaderHideFrame, [](Clip& c) {
-    c.setVisible(false);
-    c.stop();
-  });
+  // Set once: the same script every time, and setting one allocates.
+  if (!frameScripts_.holds(art, kFaderHideFrame))
+    frameScripts_.set(art, kFaderHideFrame, [](Clip& c) {
+      c.setVisible(false);
+      c.stop();
+    });
   fader->gotoAndPlay("faderVanish");
 }
 

@@ -15,6 +15,15 @@ void OwnedFrameScripts::set(const Symbol& symbol, int frame, FrameScript script)
   if (now) owned_.push_back({&symbol, frame, now});
 }
 
+bool OwnedFrameScripts::holds(const Symbol& symbol, int frame) const {
+  for (const Owned& o : owned_)
+    if (o.symbol == &symbol && o.frame == frame) {
+      const std::shared_ptr<const FrameScript> current = symbol.frameScriptRef(frame);
+      return current && current == o.script.lock();
+    }
+  return false;
+}
+
 void OwnedFrameScripts::clear() {
   for (const Owned& o : owned_) {
     const std::shared_ptr<const FrameScript> current = o.symbol->frameScriptRef(o.frame);

@@ -20,6 +20,8 @@ class OwnedFrameScripts {
   // Gives `frame` of `symbol` this script, replacing whatever it had; a frame outside the
   // symbol is ignored, as the symbol ignores it.
   void set(const Symbol& symbol, int frame, FrameScript script);
+  // Whether `frame` of `symbol` still holds the script last set on it through here.
+  bool holds(const Symbol& symbol, int frame) const;
   // Takes off every script set here that is still in place; a frame someone else has given a
   // script since keeps it.
   void clear();
