@@ -166,7 +166,7 @@ bool AssetPack::index(std::span<const std::byte> bytes, int fd) {
     return false;
   }
   std::vector<Item> items(h.count);
-  std::memcpy(items.data(), bytes.data() + sizeof h, tableBytes);
+  if (tableBytes > 0) std::memcpy(items.data(), bytes.data() + sizeof h, tableBytes);
   if (hashBytes(items.data(), tableBytes) != h.tableChecksum) {
     fail("the item table is damaged");
     return false;
@@ -274,7 +274,8 @@ std::vector<std::byte> AssetPackWriter::bytes() const {
   h.fileSize = at;
   h.tableChecksum = hashBytes(table.data(), table.size() * sizeof(AssetPack::Item));
   std::memcpy(out.data(), &h, sizeof h);
-  std::memcpy(out.data() + sizeof h, table.data(), table.size() * sizeof(AssetPack::Item));
+  if (!table.empty())
+    std::memcpy(out.data() + sizeof h, table.data(), table.size() * sizeof(AssetPack::Item));
   return out;
 }
 

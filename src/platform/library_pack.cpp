@@ -210,7 +210,7 @@ bool decodeLibrary(std::span<const std::byte> bytes, std::span<const std::byte> 
       const std::byte* track = r.span(poses, sizeof(PlacementPose));
       if (!track) return false;
       p.track.resize(poses);
-      std::memcpy(p.track.data(), track, poses * sizeof(PlacementPose));
+      if (poses > 0) std::memcpy(p.track.data(), track, poses * sizeof(PlacementPose));
       s.placements.push_back(std::move(p));
       s.refs.emplace_back(mesh, symbol);
     }

@@ -36,7 +36,7 @@ Outcome runHeadless(const fs::path& binary, const fs::path& dir) {
                           (dir / "err").string() + " </dev/null";
   EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
   std::string out = slurp(dir / "out");
-  out = out.substr(out.rfind('{'));
+  if (const size_t last = out.rfind('{'); last != std::string::npos) out = out.substr(last);
   return {out, slurp(dir / "err")};
 }
 
