@@ -8,7 +8,7 @@ namespace dusk::sdl {
 
 namespace {
 
-constexpr int kMaxPages = 8;
+constexpr int kMaxPages = 16;
 constexpr int kPadding = 1;  // transparent texels around each glyph, so filtering never bleeds
 
 int nextPowerOfTwo(int v) {
@@ -28,13 +28,14 @@ GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, const std::filesystem::path& font
   TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
   lineSkip_ = float(TTF_FontLineSkip(font_.get()));
   ascent_ = TTF_FontAscent(font_.get());
-  // Room for roughly a hundred glyphs per page at this size.
+  // Room for a few dozen glyphs per page at this size: more pages come as needed, so a size
+  // shown for a few digits costs a small texture, not one sized for a whole alphabet.
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   int maxSide = std::min(info.max_texture_width > 0 ? info.max_texture_width : 4096,
                          info.max_texture_height > 0 ? info.max_texture_height : 4096);
   maxSide = std::min(maxSide, 2048);
-  pageSize_ = std::clamp(nextPowerOfTwo(pixelSize * 12), 256, std::max(256, maxSide));
+  pageSize_ = std::clamp(nextPowerOfTwo(pixelSize * 4), 256, std::max(256, maxSide));
 }
 
 const Glyph& GlyphAtlas::glyph(char32_t ch) {

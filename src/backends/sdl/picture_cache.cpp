@@ -18,8 +18,9 @@ constexpr int kCellsPerSide[2] = {32, 16};
 constexpr int kLevelsPerOctave = 4;
 constexpr int kMinLevel = -24, kMaxLevel = 12;
 constexpr size_t kMaxRasters = 4096;
-// Tiles being made at once: more wait for a later frame, so finished pixels never pile up.
-constexpr size_t kMaxInFlight = 192;
+// Tiles being made at once: more wait for a later frame, so finished pixels never pile up. Each
+// holds a large cell until it comes in, so this also bounds the pages a burst of new tiles adds.
+constexpr size_t kMaxInFlight = 48;
 constexpr size_t kMaxSpareResults = 32;
 // A whole tile this smooth (every pixel, its gutter included, within this much in each channel
 // of what filtering up a quarter-size copy gives back) is kept at a quarter of its size: skies,
