@@ -14,7 +14,7 @@ constexpr int kSamples = 4;  // per axis: 16 samples a pixel
 // Two sizes of cell, each with a one-pixel gutter of the neighbouring tiles' pixels so that
 // filtering at a tile's edge reads what lies beyond it: small pictures whole, larger ones in tiles.
 constexpr int kTileSize[2] = {32, 128};
-constexpr int kCellsPerSide[2] = {32, 16};
+constexpr int kCellsPerSide[2] = {16, 8};  // pages of about 1 and 4 MB: the budget is kept closely
 constexpr int kLevelsPerOctave = 4;
 constexpr int kMinLevel = -24, kMaxLevel = 12;
 constexpr size_t kMaxRasters = 4096;
