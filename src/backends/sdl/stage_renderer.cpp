@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kMinPixelSize = 2;
 constexpr int kMaxPixelSize = 256;  // larger text is scaled up from this size
-constexpr size_t kMaxAtlases = 16;  // sizes not shown lately are dropped beyond this
+// Sizes not shown lately are dropped beyond this: a scene shows some twenty at once, and one
+// dropped while still shown is made again, font and glyphs, every few frames.
+constexpr size_t kMaxAtlases = 40;
 // The picture pages may hold about this many screens of pixels (within the bounds below): the
 // layers of a scene overlap, and the scenery that scrolls in soon comes round again.
 constexpr size_t kScreensOfPictures = 5;
