@@ -18,4 +18,9 @@ void Game::enemyStep(uint32_t activeIndex) {
   if (auto step = foeRules(*kind).step) step(*this, enemy);
 }
 
+// The sounds that belong to one foe's behaviour: the rolling stone's loop and the goat's bleat.
+// Empty until those foes behave.
+void Game::stopRollingRockSound() {}
+void Game::idleGoatSound() {}
+
 }  // namespace dusk

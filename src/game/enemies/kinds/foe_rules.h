@@ -4,7 +4,9 @@
 // death each one ends the run by. The Game's named operations (`enemyStep`, `takeLife`,
 // `enemyHazards`, the placement) look the row up by the kind label and call it.
 //
-// Adding a kind: its catalogue row, its functions below, its row in foe_rules.cpp and its file.
+// A null function is a kind with nothing to do at that point (every kind, until its behaviour is
+// built); the dispatch skips it. Adding a kind: its catalogue row, its row in foe_rules.cpp, and
+// its file under enemies/kinds/ with the functions the row names.
 
 #include <cstdint>
 
@@ -33,111 +35,5 @@ struct FoeRules {
 };
 
 const FoeRules& foeRules(FoeKind kind);
-
-// Each kind's functions, defined in its family's file under enemies/kinds/.
-namespace foes {
-namespace leper {
-bool place(Game&, EnemyRecord&, uint32_t where);
-void step(Game&, EnemyRecord&);
-void kill(Game&, EnemyRecord&);
-}  // namespace leper
-namespace bird {
-bool place(Game&, EnemyRecord&, uint32_t where);
-void step(Game&, EnemyRecord&);
-void kill(Game&, EnemyRecord&);
-}  // namespace bird
-namespace tree {
-bool place(Game&, EnemyRecord&, uint32_t where);
-void step(Game&, EnemyRecord&);
-void kill(Game&, EnemyRecord&);
-bool bodyKills(Game&, EnemyRecord&);
-}  // namespace tree
-namespace round_rock {
-bool place(Game&, EnemyRecord&, uint32_t where);
-void step(Game&, EnemyRecord&);
-void kill(Game&, EnemyRecord&);
-bool bodyKills(Game&, EnemyRecord&);
-}  // namespace round_rock
-namespace bouncy_rock {
-bool place(Game&, EnemyRecord&, uint32_t where);
-void step(Game&, EnemyRecord&);
-void kill(Game&, EnemyRecord&);
-bool bodyKills(Game&, EnemyRecord&);
-}  // namespace bouncy_rock
-namespace stuck_rock {
-bool place(Game&, EnemyRecord&, uint32_t where);
-bool bodyKills(Game&, EnemyRecord&);
-}  // namespace stuck_rock
-namespace knight {
-bool place(Game&, EnemyRecord&, uint32_t where);
-void step(Game&, EnemyRecord&);
-void kill(Game&, EnemyRecord&);
-bool weaponKills(Game&, EnemyRecord&);
-}  // namespace knight
-namespace goat {
-bool place(Game&, EnemyRecord&, uint32_t where);
-void step(Game&, EnemyRecord&);
-void kill(Game&, EnemyRecord&);
-}  // namespace goat
-namespace peasant {
-bool place(Game&, EnemyRecord&, uint32_t where);
-void step(Game&, EnemyRecord&);
-void kill(Game&, EnemyRecord&);
-}  // namespace peasant
-namespace archer {
-bool place(Game&, EnemyRecord&, uint32_t where);
-void step(Game&, EnemyRecord&);
-void kill(Game&, EnemyRecord&);
-bool weaponKills(Game&, EnemyRecord&);
-}  // namespace archer
-namespace straight_arrow {
-bool place(Game&, EnemyRecord&, uint32_t where);
-void step(Game&, EnemyRecord&);
-void kill(Game&, EnemyRecord&);
-bool bodyKills(Game&, EnemyRecord&);
-}  // namespace straight_arrow
-namespace flying_knight {
-bool place(Game&, EnemyRecord&, uint32_t where);
-void step(Game&, EnemyRecord&);
-void kill(Game&, EnemyRecord&);
-bool weaponKills(Game&, EnemyRecord&);
-}  // namespace flying_knight
-namespace lightning {
-bool place(Game&, EnemyRecord&, uint32_t where);
-void step(Game&, EnemyRecord&);
-bool bodyKills(Game&, EnemyRecord&);
-}  // namespace lightning
-namespace dual_wield {
-bool place(Game&, EnemyRecord&, uint32_t where);
-void step(Game&, EnemyRecord&);
-void kill(Game&, EnemyRecord&);
-bool weaponKills(Game&, EnemyRecord&);
-}  // namespace dual_wield
-namespace lancer {
-bool place(Game&, EnemyRecord&, uint32_t where);
-void step(Game&, EnemyRecord&);
-void kill(Game&, EnemyRecord&);
-bool weaponKills(Game&, EnemyRecord&);
-}  // namespace lancer
-namespace bat {
-bool place(Game&, EnemyRecord&, uint32_t where);
-void step(Game&, EnemyRecord&);
-void kill(Game&, EnemyRecord&);
-}  // namespace bat
-namespace ore {
-bool place(Game&, EnemyRecord&, uint32_t where);
-bool bodyKills(Game&, EnemyRecord&);
-}  // namespace ore
-namespace falling_rock_cave {
-bool place(Game&, EnemyRecord&, uint32_t where);
-void step(Game&, EnemyRecord&);
-bool bodyKills(Game&, EnemyRecord&);
-}  // namespace falling_rock_cave
-namespace cave_entrance {
-bool place(Game&, EnemyRecord&, uint32_t where);
-void step(Game&, EnemyRecord&);
-bool bodyKills(Game&, EnemyRecord&);
-}  // namespace cave_entrance
-}  // namespace foes
 
 }  // namespace dusk

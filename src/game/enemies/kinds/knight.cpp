@@ -1,22 +1,11 @@
 // The jousting knight: waits on every jousting platform and duels the rider, with the dust of the
-// duel while the rider is on its platform. Its rules stay empty until the foes' behaviour is built.
+// duel while the rider is on its platform. Its rules row stays empty until the foes' behaviour
+// is built.
 
 #include "game/core/game.h"
-#include "game/enemies/kinds/foe_rules.h"
 #include "game/world/ground_kind.h"
 
 namespace dusk {
-
-namespace foes::knight {
-bool place(Game&, EnemyRecord&, uint32_t) {
-  return false;
-}
-void step(Game&, EnemyRecord&) {}
-void kill(Game&, EnemyRecord&) {}
-bool weaponKills(Game&, EnemyRecord&) {
-  return false;
-}
-}  // namespace foes::knight
 
 bool Game::isDeathAtKnightPlatform() {
   if (activeLandscape >= landScapeArray.size()) return false;
