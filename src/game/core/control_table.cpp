@@ -31,9 +31,9 @@ constexpr ControlRow kControls[] = {
     {&G::retryButton, P::Over, "clickToRetryMouseOver", {}, frame(&G::retryButton, 3), {}, kMenuPC},
     {&G::retryButton, P::Out, "clickToRetryMouseOut", {}, frame(&G::retryButton, 1), {}, kMenuPC},
     // The rider's touch controls and the pointer attack.
-    {nullptr, P::TouchBegin, "attackClick"},
-    {nullptr, P::Press, "attackClickPC", {}, {}, Wiring::KeyboardAndMouse},
-    {&G::blockButton, P::TouchBegin, "clickToBlock"},
+    {nullptr, P::TouchBegin, "attackClick", &G::attackClick},
+    {nullptr, P::Press, "attackClickPC", &G::attackClickPC, {}, Wiring::KeyboardAndMouse},
+    {&G::blockButton, P::TouchBegin, "clickToBlock", &G::clickToBlock},
     {&G::jumpButton, P::TouchBegin, "clickToJump", &G::clickToJump},
     {&G::jumpButton, P::TouchEnd, "releaseJump", &G::releaseJump},
     {&G::pauseGameButton, P::Press, "pauseTHEGAME"},
@@ -106,9 +106,39 @@ constexpr ControlRow kControls[] = {
     {&G::creditsWindow, P::Press, "visitTarnel", &G::visitTarnel, {}, kDesktop},
 };
 
+// The keyboard, outside the phone builds. The steering keys write their fields in any form; a
+// release clears only the direction its own key set.
+constexpr double kSteer = 5.5;
+constexpr KeyRow kKeys[] = {
+    {keys::Space, [](G& g) { g.pcJUmp(); }, [](G& g) { g.pcJUmpRelease(); }},
+    {keys::X, [](G& g) { g.pcJUmp(); }, [](G& g) { g.pcJUmpRelease(); }},
+    {keys::Shift, [](G& g) { g.deathBlocks(); }},
+    {keys::C, [](G& g) { g.deathBlocks(); }},
+    {keys::W, [](G& g) { g.flightDirection = -1; },
+     [](G& g) { if (g.flightDirection < 0) g.flightDirection = 0; }},
+    {keys::S, [](G& g) { g.flightDirection = 1; },
+     [](G& g) { if (g.flightDirection > 0) g.flightDirection = 0; }},
+    {keys::A, [](G& g) { g.flyingTiltModifierStrength = -kSteer; },
+     [](G& g) { if (g.flyingTiltModifierStrength < 0) g.flyingTiltModifierStrength = 0; }},
+    {keys::D, [](G& g) { g.flyingTiltModifierStrength = kSteer; },
+     [](G& g) { if (g.flyingTiltModifierStrength > 0) g.flyingTiltModifierStrength = 0; }},
+    {keys::Z, [](G& g) { g.stepDeveloperFrameRate(); }},
+};
+
 }  // namespace
 
 std::span<const ControlRow> controlTable() { return kControls; }
+std::span<const KeyRow> keyTable() { return kKeys; }
+
+void Game::keyPressCall(const KeyEvent& e) {
+  for (const KeyRow& row : keyTable())
+    if (row.code == e.keyCode && row.down) row.down(*this);
+}
+
+void Game::keyPressRelease(const KeyEvent& e) {
+  for (const KeyRow& row : keyTable())
+    if (row.code == e.keyCode && row.up) row.up(*this);
+}
 
 void Game::bindControl(const ControlRow& row, bool attach) {
   DisplayObject& obj =

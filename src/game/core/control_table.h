@@ -4,7 +4,7 @@
 // handler name is the listener's key.
 //
 // To add a control: add its row, and the member function it calls if it does more than show a
-// button frame.
+// button frame. Keys have a table of their own below.
 
 #include <cstdint>
 #include <span>
@@ -43,5 +43,15 @@ struct ControlRow {
 };
 
 std::span<const ControlRow> controlTable();
+
+// A key of the keyboard (codes as the rules give them) and what its press and its release do;
+// a null action: nothing. Other keys are ignored.
+struct KeyRow {
+  int code;
+  void (*down)(Game&) = nullptr;
+  void (*up)(Game&) = nullptr;
+};
+
+std::span<const KeyRow> keyTable();
 
 }  // namespace dusk

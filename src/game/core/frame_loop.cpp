@@ -20,7 +20,6 @@ void showWhole(std::string& out, double v) {
 
 }  // namespace
 
-using moves::isLabel;
 
 void Game::runGameLoop() {
   // 1. Clouds drift back to their resting place after the tutorial.
@@ -41,15 +40,8 @@ void Game::runGameLoop() {
     blockButton->setAlpha(blockButton->alpha() - 0.001f);
     jumpButton->setAlpha(jumpButton->alpha() - 0.001f);
   }
-  // 4. Shield countdown.
-  if (deathShieldCurrentDuration > 0) {
-    ++deathShieldCurrentDuration;
-    Clip* shield = moves::clipChild(deathHorse, "deathShield");
-    if (deathShieldCurrentDuration >= deathShieldDuration && shield && !isLabel(*shield, "_hit")) {
-      deathShieldCurrentDuration = 0;
-      shield->gotoAndPlay("_out");
-    }
-  }
+  // 4.
+  shieldCountdown();
   // 5. The drop-down attack shows only while falling or changing back from the dragon.
   if (Clip* dropdown = moves::clipChild(deathHorse, "dropdownAttack")) {
     const std::string& label = deathHorse->currentLabel();

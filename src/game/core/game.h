@@ -250,7 +250,13 @@ class Game : public BuildFlags,
   void doTheGameOver(std::string_view banishLabel);
   void activateFlight();
   void cancelFlight(std::string_view horseLabel);
+  // The lance and the shield (rider/lance_and_shield.cpp). aimLanceAt answers whether the point
+  // aims the lance (the input is not ignored).
+  void deathsAttack();
   void deathBlocks();
+  bool aimLanceAt(float x, float y);
+  void shieldCountdown();
+  void stepDeveloperFrameRate();
   void setupStage();
   void considerPortalMedal();
   void pauseTheGameCallFunction();
@@ -267,6 +273,9 @@ class Game : public BuildFlags,
   void keyPressRelease(const KeyEvent& e);
   void clickToBeginGame(PointerEvent& e);
   void clickToJump(PointerEvent& e);
+  void attackClick(PointerEvent& e);
+  void attackClickPC(PointerEvent& e);
+  void clickToBlock(PointerEvent& e);
   void releaseJump(PointerEvent& e);
   void clickToRetry(PointerEvent& e);
   void toggleSoundsCall(PointerEvent& e);
@@ -308,6 +317,9 @@ class Game : public BuildFlags,
   // Every script this game puts on a shared symbol; they go with the game.
   OwnedFrameScripts frameScripts_;
 };
+
+// An aim in degrees held to the lance's reach, -30 (up) to 50 (down).
+double clampLanceAim(double degrees);
 
 // The four flags for a build configuration.
 BuildFlags buildFlagsFor(const BuildConfig& config);

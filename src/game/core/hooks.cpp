@@ -7,7 +7,6 @@ namespace dusk {
 
 void Game::activateFlight() {}
 void Game::cancelFlight(std::string_view) {}
-void Game::deathBlocks() {}
 void Game::flightControl() {}
 void Game::showTrialComplete(uint32_t) {}
 // Until the results panel lands, the end of a run goes straight to the return, which waits

@@ -1,4 +1,4 @@
-// The jump by touch and keyboard, and the keyboard's other keys.
+// The jump by touch and keyboard, and the developer build's frame-rate key.
 
 #include "game/core/game.h"
 
@@ -8,7 +8,6 @@ namespace {
 
 constexpr double kHorseSnortChance = 0.7;  // the extra sound needs a draw above this
 constexpr uint32_t kJumpsBetweenSnorts = 3;
-constexpr double kSteerStrength = 5.5;
 constexpr uint32_t kSlowRate = 15;
 constexpr uint32_t kSlowestRate = 5;
 
@@ -81,65 +80,16 @@ void Game::pcJUmpRelease() {
   preventHoldingButtonForInfiniteJump = false;
 }
 
-void Game::keyPressCall(const KeyEvent& e) {
-  switch (e.keyCode) {
-    case keys::Space:
-    case keys::X:
-      pcJUmp();
-      break;
-    case keys::Shift:
-    case keys::C:
-      deathBlocks();
-      break;
-    case keys::W:
-      flightDirection = -1;
-      break;
-    case keys::S:
-      flightDirection = 1;
-      break;
-    case keys::A:
-      flyingTiltModifierStrength = -kSteerStrength;
-      break;
-    case keys::D:
-      flyingTiltModifierStrength = kSteerStrength;
-      break;
-    case keys::Z:
-      if (developerVersion) {
-        const double rate = runtime_.frameRate();
-        if (rate == duskFrameRate)
-          runtime_.setFrameRate(kSlowRate);
-        else if (rate == kSlowRate)
-          runtime_.setFrameRate(kSlowestRate);
-        else
-          runtime_.setFrameRate(duskFrameRate);
-      }
-      break;
-    default:
-      break;
-  }
-}
-
-void Game::keyPressRelease(const KeyEvent& e) {
-  switch (e.keyCode) {
-    case keys::Space:
-    case keys::X:
-      pcJUmpRelease();
-      break;
-    case keys::W:
-      if (flightDirection < 0) flightDirection = 0;
-      break;
-    case keys::S:
-      if (flightDirection > 0) flightDirection = 0;
-      break;
-    case keys::A:
-      if (flyingTiltModifierStrength < 0) flyingTiltModifierStrength = 0;
-      break;
-    case keys::D:
-      if (flyingTiltModifierStrength > 0) flyingTiltModifierStrength = 0;
-      break;
-    default:
-      break;
-  }
+// The developer build's frame-rate key: 28, 15, 5 and back.
+void Game::stepDeveloperFrameRate() {
+  if (!developerVersion) return;
+  const double rate = runtime_.frameRate();
+  if (rate == duskFrameRate)
+    runtime_.setFrameRate(kSlowRate);
+  else if (rate == kSlowRate)
+    runtime_.setFrameRate(kSlowestRate);
+  else
+    runtime_.setFrameRate(duskFrameRate);
 }
 
 }  // namespace dusk

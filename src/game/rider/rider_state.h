@@ -33,6 +33,7 @@ struct RiderState {
   F(uint32_t, jumpWithHorseSoundInARoW, 0)            \
   F(bool, deathTouchesGroundAfterFlightCancel, false) \
   F(double, flyingTiltModifierStrength, 0)            \
+  F(double, aTriangle, 0) /* the last aim, radians */  \
   F(double, accelerometerOffSet, 0)
 
 struct RiderProgramState {
