@@ -1,8 +1,18 @@
-// The theme, which restarts itself when it ends, and the run's looping channels.
+// The theme, which restarts itself when it ends, the ends of the looping flight sounds, and the
+// run's looping channels.
 
 #include "game/core/game.h"
 
 namespace dusk {
+
+namespace {
+
+void stopAndForget(ChannelRef& channel) {
+  if (channel.valid()) channel.stop();
+  channel = ChannelRef{};
+}
+
+}  // namespace
 
 void Game::playGameTheme() {
   playSound(&Game::snd_theme, 0, gameOver ? menuMusicVolume : vol_themeVolume)
@@ -10,17 +20,30 @@ void Game::playGameTheme() {
 }
 
 void Game::loopMusic() {
-  if (chan_theme.valid()) chan_theme.stop();
-  chan_theme = ChannelRef{};
+  stopAndForget(chan_theme);
   playGameTheme();
 }
 
-void Game::stopGallopLoop() {
-  if (chan_gallop_death.valid()) chan_gallop_death.stop();
-  chan_gallop_death = ChannelRef{};
+void Game::restartFlyingSound() { mustRestartDeathFlyingSound = true; }
+void Game::restartKnightFlyingSound() { mustRestartKnightFlyingSound = true; }
+
+void Game::turnOffBatFlight() {
+  stopAndForget(chan_batFlight);
+  batFlightSoundComplete1 = true;
 }
 
-// The run's looping channels; those of foes and flight join as those features arrive.
-void Game::stopRunSoundChannels() { stopGallopLoop(); }
+void Game::turnOffBatFlight2() {
+  stopAndForget(chan_batFlight2);
+  batFlightSoundComplete2 = true;
+}
+
+void Game::stopGallopLoop() { stopAndForget(chan_gallop_death); }
+
+// On the way back to the shell: every loop or long sound the run may still be playing.
+void Game::stopRunSoundChannels() {
+  for (ChannelRef* c : {&chan_rockroll, &chan_caveCeilingCollapse, &chan_gallop_death,
+                        &chan_lightningCloud, &chan_deathFlight, &chan_batFlight})
+    stopAndForget(*c);
+}
 
 }  // namespace dusk

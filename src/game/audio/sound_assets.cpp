@@ -6,19 +6,10 @@
 
 namespace dusk {
 
-namespace {
-
-const SoundRow* rowOf(Sound Game::*sound) {
-  for (const SoundRow& row : soundTable())
-    if (row.sound == sound) return &row;
-  return nullptr;
-}
-
-}  // namespace
-
 void Game::fillSounds(bool ambience) {
   for (const SoundRow& row : soundTable()) {
     if ((row.kind == SoundKind::Ambience) != ambience) continue;
+    this->*row.volume = row.startVolume;
     if (sounds_)
       this->*row.sound = sounds_->get(row.asset);
     else if (ambience)
@@ -29,15 +20,22 @@ void Game::fillSounds(bool ambience) {
 void Game::createSoundBank() { fillSounds(false); }
 
 ChannelRef Game::playSound(Sound Game::*sound, int loops) {
-  const SoundRow* row = rowOf(sound);
+  const SoundRow* row = soundRowOf(sound);
   return row ? playSound(sound, loops, this->*row->volume) : ChannelRef{};
 }
 
 ChannelRef Game::playSound(Sound Game::*sound, int loops, double volume) {
-  const SoundRow* row = rowOf(sound);
+  const SoundRow* row = soundRowOf(sound);
   if (!row) return {};
   return this->*row->channel =
              runtime_.mixer().play(this->*sound, 0, loops, static_cast<float>(volume));
+}
+
+ChannelRef Game::playSoundOn(ChannelRef Game::*channel, Sound Game::*sound, int loops) {
+  const SoundRow* row = soundRowOf(sound);
+  if (!row || (channel != row->channel && channel != row->secondChannel)) return {};
+  return this->*channel =
+             runtime_.mixer().play(this->*sound, 0, loops, static_cast<float>(this->*row->volume));
 }
 
 }  // namespace dusk

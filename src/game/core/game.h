@@ -145,6 +145,9 @@ class Game : public BuildFlags,
   // volume or the one given.
   ChannelRef playSound(Sound Game::*sound, int loops = 0);
   ChannelRef playSound(Sound Game::*sound, int loops, double volume);
+  // The same on one of the group's channels, for a group with two (the bats' wings); a channel
+  // that is not the sound's plays nothing.
+  ChannelRef playSoundOn(ChannelRef Game::*channel, Sound Game::*sound, int loops = 0);
   void setFlightFields();
   // The controls of the control table: the rows wired at start-up, those of the desktop
   // release, and (menuHandlers) the menu's own, put on and taken off with it.
@@ -171,6 +174,11 @@ class Game : public BuildFlags,
   void loopMusic();
   void stopGallopLoop();
   void stopRunSoundChannels();
+  // Ends of the looping flight sounds: each only marks what the frame loop starts next.
+  void restartFlyingSound();
+  void restartKnightFlyingSound();
+  void turnOffBatFlight();
+  void turnOffBatFlight2();
   void toggleSounds();
   void toggleMusic();
 
