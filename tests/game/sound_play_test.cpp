@@ -1,6 +1,7 @@
 // The sounds a run plays, and the effects toggle that silences them.
 
 #include <map>
+#include <set>
 
 #include "game/audio/sound_table.h"
 #include "game_fixture.h"
@@ -19,7 +20,8 @@ class SoundPlay : public GameFixture {
 
 // The table against the registry and the bank: every sound field has exactly one row, every
 // row's fields are registered sound fields, every volume but the theme's is one the effects
-// toggle reaches, rows sharing a volume agree on what it gives back, and every asset exists.
+// toggle reaches, every channel is some row's, rows sharing a volume agree on its values, and
+// every asset exists.
 TEST_F(SoundPlay, TheSoundTableCoversEverySoundFieldAndAsset) {
   toShell(desktopDev());
   Game& g = *game;
@@ -27,46 +29,87 @@ TEST_F(SoundPlay, TheSoundTableCoversEverySoundFieldAndAsset) {
   g.visitFields([&](std::string_view n, const auto& field) { names[&field] = std::string(n); });
   auto nameOf = [&](const void* field) { return names.count(field) ? names[field] : "?"; };
   std::map<std::string, int> rowsPerSound;
-  std::map<std::string, double> restoredByVolume;
+  std::map<std::string, std::pair<double, double>> valuesByVolume;
+  std::set<std::string> channels;
   for (const SoundRow& row : soundTable()) {
     const std::string snd = nameOf(&(g.*row.sound));
     const std::string vol = nameOf(&(g.*row.volume));
     EXPECT_EQ(snd.rfind("snd_", 0), 0u) << snd;
     EXPECT_EQ(vol.rfind("vol_", 0), 0u) << vol;
-    EXPECT_EQ(nameOf(&(g.*row.channel)).rfind("chan_", 0), 0u) << snd;
+    for (ChannelRef Game::*c : {row.channel, row.secondChannel}) {
+      if (!c) continue;
+      channels.insert(nameOf(&(g.*c)));
+      EXPECT_EQ(nameOf(&(g.*c)).rfind("chan_", 0), 0u) << snd;
+    }
     ++rowsPerSound[snd];
     EXPECT_TRUE(bank().contains(row.asset)) << row.asset;
     EXPECT_EQ(row.kind == SoundKind::Music, vol == "vol_themeVolume") << snd;
-    if (row.kind == SoundKind::Music) continue;
-    auto [it, fresh] = restoredByVolume.emplace(vol, row.restoredVolume);
-    EXPECT_TRUE(fresh || it->second == row.restoredVolume) << vol;
+    EXPECT_DOUBLE_EQ(g.*row.volume, row.startVolume) << vol;
+    auto [it, fresh] = valuesByVolume.emplace(vol, std::pair{row.startVolume, row.restoredVolume});
+    EXPECT_TRUE(fresh || it->second == std::pair(row.startVolume, row.restoredVolume)) << vol;
   }
+  size_t effectVolumes = 0;
   for (const auto& [address, name] : names) {
     if (name.rfind("snd_", 0) == 0) {
       EXPECT_EQ(rowsPerSound[name], 1) << name;
     }
+    if (name.rfind("chan_", 0) == 0) {
+      EXPECT_TRUE(channels.count(name)) << name << " is no row's channel";
+    }
     if (name.rfind("vol_", 0) == 0 && name != "vol_themeVolume") {
-      EXPECT_TRUE(restoredByVolume.count(name)) << name << " is not reached by the toggle";
+      EXPECT_TRUE(valuesByVolume.count(name)) << name << " is not reached by the toggle";
+      ++effectVolumes;
+    }
+  }
+  EXPECT_EQ(effectVolumes, 46u);  // the effects toggle's reach, as the rules count it
+}
+
+// Muting effects silences all 46 effect volumes; un-muting gives back the start-up value of
+// each, except the few that come back otherwise.
+TEST_F(SoundPlay, TheEffectsToggleSilencesEveryEffectAndGivesBackTheRunVolumes) {
+  toShell(desktopDev());
+  const std::map<std::string, double> comeBackOtherwise = {
+      {"vol_gallop_rockVolume", 1.5},    {"vol_gallop_grassVolume", 1.5},
+      {"vol_gallop_snowVolume", 1.5},    {"vol_spawnVolume", 1},
+      {"vol_banishVolume", 1},           {"vol_death_attack_aVolume", 1},
+      {"vol_death_attack_bVolume", 1},   {"vol_rockstucksnowVolume", 1},
+      {"vol_wind", 1}};
+  std::map<std::string, std::string> atStart;
+  for (const std::string& n : game->fieldNames())
+    if (n.rfind("vol_", 0) == 0) atStart[n] = *game->fieldAsText(n);
+  EXPECT_EQ(atStart["vol_gallop_rockVolume"], "1.3");
+  EXPECT_EQ(atStart["vol_rockstucksnowVolume"], "2.5");
+  EXPECT_EQ(atStart["vol_leperdiesVolume"], "3");
+  game->toggleSounds();
+  EXPECT_EQ(game->soundEffectsToggle->currentFrame(), 2);
+  for (const auto& [n, v] : atStart)
+    EXPECT_EQ(*game->fieldAsText(n), n == "vol_themeVolume" ? v : "0") << n;
+  game->toggleSounds();
+  EXPECT_EQ(game->soundEffectsToggle->currentFrame(), 1);
+  for (const auto& [n, v] : atStart) {
+    const auto other = comeBackOtherwise.find(n);
+    if (other == comeBackOtherwise.end()) {
+      EXPECT_EQ(*game->fieldAsText(n), v) << n;
+    } else {
+      EXPECT_DOUBLE_EQ(std::stod(*game->fieldAsText(n)), other->second) << n;
     }
   }
 }
 
-TEST_F(SoundPlay, TheEffectsToggleSilencesEveryEffectAndRestoresTheRunVolumes) {
+// The bats' wings have two channels; a sound goes only on one of its own group's.
+TEST_F(SoundPlay, TheBatsWingsPlayOnEitherOfTheirTwoChannels) {
+  sounds = &bank();
   toShell(desktopDev());
-  EXPECT_DOUBLE_EQ(game->vol_gallop_rockVolume, 1.3);
-  EXPECT_DOUBLE_EQ(game->vol_spawnVolume, 0.6);
-  game->toggleSounds();
-  for (double v : {game->vol_spawnVolume, game->vol_banishVolume, game->vol_gallop_rockVolume,
-                   game->vol_gallop_grassVolume, game->vol_gallop_snowVolume,
-                   game->vol_horsejump_1Volume, game->vol_horsejump_2Volume, game->vol_wind})
-    EXPECT_EQ(v, 0);
-  game->toggleSounds();
-  EXPECT_DOUBLE_EQ(game->vol_gallop_rockVolume, 1.5);
-  EXPECT_DOUBLE_EQ(game->vol_gallop_snowVolume, 1.5);
-  EXPECT_DOUBLE_EQ(game->vol_spawnVolume, 1);
-  EXPECT_DOUBLE_EQ(game->vol_banishVolume, 1);
-  EXPECT_DOUBLE_EQ(game->vol_horsejump_2Volume, 0.4);
-  EXPECT_DOUBLE_EQ(game->vol_wind, 1);
+  EXPECT_TRUE(game->playSoundOn(&Game::chan_batFlight2, &Game::snd_batFlight, 1).valid());
+  EXPECT_TRUE(game->chan_batFlight2.valid());
+  EXPECT_FALSE(game->chan_batFlight.valid());
+  EXPECT_FALSE(game->playSoundOn(&Game::chan_arrow, &Game::snd_batFlight).valid());
+  EXPECT_FALSE(game->chan_arrow.valid());
+  game->batFlightSoundComplete2 = false;
+  game->chan_batFlight2.onComplete([this] { game->turnOffBatFlight2(); });
+  steps(int(game->snd_batFlight.lengthMs() / (1000.0 / 28)) + 2);
+  EXPECT_TRUE(game->batFlightSoundComplete2);
+  EXPECT_FALSE(game->chan_batFlight2.valid());
 }
 
 TEST_F(SoundPlay, AStartMutedByTheSaveKeepsRunsSilent) {
