@@ -100,16 +100,19 @@ void Game::runGameLoop() {
   // 13, 14.
   tiltGeneralModifier = deathIsFlying ? tiltFlightModifier : 1;
   if (!gameOver) verticalCameraFollow();
-  // 15. The enemy walk; the combo sweep may take entries out of the list as it goes.
-  for (uint32_t i = 0; i < activeDeathEnemies.size(); ++i) {
-    EnemyRecord& enemy = *activeDeathEnemies[i];
-    if (enemy.enemyActive) {
+  // 15. The enemy walk, in list order. The sweep after each turn may take entries out; the
+  // walk then goes on with the entry that follows the one whose turn it was.
+  for (enemyWalkAt_ = 0; enemyWalkAt_ < static_cast<int32_t>(activeDeathEnemies.size());
+       ++enemyWalkAt_) {
+    const uint32_t i = static_cast<uint32_t>(enemyWalkAt_);
+    if (activeDeathEnemies[i]->enemyActive) {
       enemyStep(i);
       enemyHazards(i);
     }
     if (i < activeDeathEnemies.size()) lanceTest(i);
     checkBrokenCombo();
   }
+  enemyWalkAt_ = -1;
 }
 
 void Game::scrollWorld() {

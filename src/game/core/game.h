@@ -216,6 +216,11 @@ class Game : public BuildFlags,
   void lanceTest(uint32_t activeIndex);
   void takeLife(uint32_t activeIndex);
   void checkBrokenCombo();
+  // What an enemy that left the screen unhit means for the combo (scoring); called by the sweep.
+  void specificComboBrakers(uint32_t activeIndex);
+  // The common part of putting a resting enemy in play: shown, active, its body box hidden,
+  // appended to the active list; `platform` is the ground platform it stands on, if any.
+  void activateEnemy(EnemyRecord& enemy, std::optional<uint32_t> platform);
   std::optional<art::FoeKind> foeKindOf(const EnemyRecord& enemy) const;
   // The points of the kind's score field (its head-hit field when `critical`); 0 for none.
   uint32_t foeScore(art::FoeKind kind, bool critical = false) const;
@@ -322,6 +327,9 @@ class Game : public BuildFlags,
   Clip* mainClip_ = nullptr;  // the top-level timeline instance
   std::unique_ptr<Clip> mainTimeline_;
   static constexpr int kLogoHideFrame = 160;
+  // The active-list entry whose turn it is in the frame's enemy walk (-1 outside it); the
+  // sweep moves it back when it takes out an entry at or before it.
+  int32_t enemyWalkAt_ = -1;
   // Every script this game puts on a shared symbol; they go with the game.
   OwnedFrameScripts frameScripts_;
 };

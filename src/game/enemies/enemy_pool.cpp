@@ -1,5 +1,6 @@
-// The enemy record's reset, the frame references measured on the first enemy, and the bouncing
-// stone's arc, which the enemy clip plays by itself.
+// The enemy pool: the record's reset, the frame references measured on the first enemy, the
+// bouncing stone's arc (which the enemy clip plays by itself), activation, and the sweep that
+// returns enemies past the left edge to the pool.
 
 #include "game/core/game.h"
 
@@ -71,12 +72,41 @@ void Game::attachBounceCycle() {
   frameScripts_.set(*enemy, 80, [](Clip& c) { c.stop(); });
 }
 
-}  // namespace dusk
+void Game::activateEnemy(EnemyRecord& enemy, std::optional<uint32_t> platform) {
+  enemy.clip->setVisible(true);
+  enemy.enemyActive = true;
+  if (platform) enemy.platFormSpawnedAt = *platform;
+  if (DisplayObject* box = enemy.clip->childByName("mortalityBoundingBox")) box->setVisible(false);
+  activeDeathEnemies.push_back(&enemy);  // reserved to the pool's size: no allocation
+}
 
-namespace dusk {
-
-// The sweep after each enemy's turn: the combo check and the return of enemies past the left
-// edge to the pool. Empty until the foes are placed.
-void Game::checkBrokenCombo() {}
+// The sweep after each enemy's turn: an active enemy fully past the left edge (20 px to spare)
+// first answers for being missed, then gives back what its wave or cave held, and rests.
+void Game::checkBrokenCombo() {
+  for (uint32_t i = 0; i < activeDeathEnemies.size();) {
+    EnemyRecord& enemy = *activeDeathEnemies[i];
+    if (!enemy.enemyActive || enemy.clip->x() > -20 - enemy.clip->width()) {
+      ++i;
+      continue;
+    }
+    if (!enemy.enemyHit) specificComboBrakers(i);
+    const std::string& label = enemy.clip->currentLabel();
+    if (enemy.identifierString == "lastCaveFallingRock") {
+      caveRocksAreReadyToRock = false;
+      allowRockCaveSpawn = true;
+    } else if (enemy.identifierString == "lastLightningCloud") {
+      lightningCloudsAreReadyToRock = false;
+      allowLightningCloudSpawn = true;
+    } else if (label == "bat") {
+      if (currentBatsOnScreen > 0) --currentBatsOnScreen;
+    } else if (label == "caveEntrance") {
+      caveIsComingStatus = currentCave == caveSize ? "lastCaveIsGone" : "pastFirstCaveEntrance";
+    }
+    initializeDeathsEnemiesVariables(enemy);
+    activeDeathEnemies.erase(activeDeathEnemies.begin() + i);
+    // The enemy walk goes on with the entry that now follows the one whose turn it was.
+    if (static_cast<int32_t>(i) <= enemyWalkAt_) --enemyWalkAt_;
+  }
+}
 
 }  // namespace dusk

@@ -1,8 +1,9 @@
 #pragma once
 // The rules of each foe kind, one row per kind of the catalogue (art/foes/foe_kinds.h) and in its
-// order: the kind's placement, its step, its kill, and the hazards it brings with the cause of
-// death each one ends the run by. The Game's named operations (`enemyStep`, `takeLife`,
-// `enemyHazards`, the placement) look the row up by the kind label and call it.
+// order: its step, its kill, and the hazards it brings with the cause of death each one ends the
+// run by. The Game's named operations (`enemyStep`, `takeLife`, `enemyHazards`) look the row up
+// by the kind label and call it. Placement has a table of its own (enemies/placement_kinds.cpp),
+// since its rules go by the drawn spawn tag, in an order of their own, with conditions.
 //
 // A null function is a kind with nothing to do at that point (every kind, until its behaviour is
 // built); the dispatch skips it. Adding a kind: its catalogue row, its row in foe_rules.cpp, and
@@ -21,9 +22,6 @@ using art::FoeKind;
 
 struct FoeRules {
   FoeKind kind;
-  // Places a fresh instance on the ground platform or cave segment `where`; false cancels the
-  // attempt.
-  bool (*place)(Game&, EnemyRecord&, uint32_t where);
   void (*step)(Game&, EnemyRecord&);  // one frame of behaviour while active
   void (*kill)(Game&, EnemyRecord&);  // a kill of an enemy not yet hit; null: nothing kills it
   // Whether the kind's weapon or body, now touching the rider, ends the run (the kind's own
