@@ -274,10 +274,23 @@ void buildShell(Kit& k) {
   k.plain("trialComplete", 240, 50, std::vector<Color>(16, pal::amber));
   k.group("trialCompleteAnimationWrapper", 1, {clip("trialComplete", 0, 0)});
   k.plain("portalMedalPopUp", 200, 60, {pal::transparent});
+  k.plain("scoreDisplayLIB", 16, 16, {pal::amber});
   k.group("textWrapper", 1, {text("displayKillScoreText", "", 0, 0, 120, 24, 18),
-                             text("displayKillScoreModifierText", "", 0, 24, 120, 20, 14)});
-  k.plain("displayKillScore", 130, 50, {pal::transparent, pal::transparent}, pal::transparent, {clip("textWrapper", 0, 0)});
-  k.group("score", 1, {text("scoreText", "", 0, 0, 200, 30, 22), text("permanentCombo", "", 0, 30, 200, 20, 14)});
+                             text("displayKillScoreModifierText", "", 0, 24, 120, 20, 14),
+                             clip("scoreDisplayLIB", 20, 27)});
+  // The kill pop-up and the multi-kill art play through once and hide themselves (the game's
+  // frame scripts), so their frames between carry no stops.
+  if (Symbol* s = k.define("displayKillScore", 60)) {
+    k.place(*s, clip("textWrapper", 0, 0));
+    s->addStop(1);
+  }
+  k.plain("multipleScoreAnimationBox", 120, 30, {pal::amber, pal::crimson, pal::knightGold});
+  if (Symbol* s = k.define("multipleKillShow", 93)) {
+    k.place(*s, clip("multipleScoreAnimationBox", 0, 0));
+    s->addStop(1);
+  }
+  k.group("score", 1, {text("scoreText", "", 0, 0, 200, 30, 22), text("permanentCombo", "", 0, 30, 200, 20, 14),
+                       hidden(clip("multipleKillShow", -30, 60))});
 }
 
 void buildWorld(Kit& k) {

@@ -5,6 +5,7 @@
 
 #include "art/pose.h"
 #include "art/rig_symbol.h"
+#include "art/shell/score_art.h"
 #include "art/shell/shell_kit.h"
 
 namespace dusk::art {
@@ -114,12 +115,13 @@ void defineKillPopup(Library& lib) {
                    Rect::of(0, 0, kTw, 26), 1, 1);
   shell::placeText(wrapper, "displayKillScoreModifierText", "", shell::textStyle(FontFace::Body, 16, pal::bone),
                    Rect::of(0, 24, kTw, 22), 1, 1);
+  shell::placeClip(wrapper, "scoreDisplayLIB", defineScoreShard(lib), kTw / 2 - 44, 27, 1, 1, false);
   wrapper.addStop(1);
 
-  Symbol& s = lib.define("displayKillScore", 2);
-  shell::placeClip(s, "textWrapper", wrapper, -kTw + 22, -40, 1, 2, false);
+  Symbol& s = lib.define("displayKillScore", kKillPopupFrames);
+  Placement& p = shell::placeClip(s, "textWrapper", wrapper, -kTw + 22, -40, 1, kKillPopupFrames, false);
+  p.track = killPopupTrack(-kTw + 22, -40, {kTw / 2, 24});
   s.addStop(1);
-  s.addStop(2);
 }
 
 // The score in the corner: the digits over a dark slip of sky, the standing combo under them.
@@ -142,6 +144,7 @@ void defineScore(Library& lib) {
                    Rect::of(-24, -6, 170, 38), 1, 1);
   shell::placeText(s, "permanentCombo", "", shell::textStyle(FontFace::Body, 19, pal::amber, TextAlign::Left),
                    Rect::of(-21, 33, 120, 24), 1, 1);
+  shell::placeClip(s, "multipleKillShow", defineMultiKillShow(lib), -30, 60, 1, 1, false).visible = false;
   s.addStop(1);
 }
 

@@ -87,6 +87,7 @@ Game::Game(Runtime& runtime, BuildConfig config, GameSettings settings,
   mainSymbol_ = mainSymbol;
   attachBounceCycle();
   attachRiderTimelines();
+  attachScoreTimelines();
 }
 
 Game::~Game() {

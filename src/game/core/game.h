@@ -230,6 +230,16 @@ class Game : public BuildFlags,
   void idleGoatSound();
   // The ends of a run: the cause's message and banish label (core/death_causes.h).
   void endRunBy(DeathCause cause);
+  // Score and combo (src/game/progression/): a kill's points with its tag ("horseKnightCritical",
+  // "flyingKnightCritical" or "null"), the combo broken with a second line, and what an enemy
+  // that left the screen unhit means (called by the pool's sweep).
+  void addScore(uint32_t points, std::string_view tag);
+  void brakeCombo(std::string_view text);
+  void specificComboBrakers(uint32_t activeIndex);
+  bool passingKeepsCombo(const EnemyRecord& enemy) const;
+  void attachScoreTimelines();
+  Clip* multiKillArt() const;
+  void showMultiKill(int artFrame);
   // Trials and medals (src/game/progression/). Both answer whether they were won just now.
   void scoreTrials();
   bool completeTrial(bool& done, uint32_t trial, Clip* marker);

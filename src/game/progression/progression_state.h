@@ -33,6 +33,7 @@ struct CurrencyCountState {
 #define DUSK_SCORE_RUN_FIELDS(F)            \
   F(uint32_t, comboMultiplier, 1)           \
   F(uint32_t, multipleKill, 0)              \
+  F(uint32_t, finalScoreToAdd, 0)           \
   F(bool, comboMarkHit5, false)             \
   F(bool, comboMarkHit10, false)            \
   F(bool, comboMarkHit15, false)            \
