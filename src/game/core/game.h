@@ -231,11 +231,10 @@ class Game : public BuildFlags,
   // The ends of a run: the cause's message and banish label (core/death_causes.h).
   void endRunBy(DeathCause cause);
   // Score and combo (src/game/progression/): a kill's points with its tag ("horseKnightCritical",
-  // "flyingKnightCritical" or "null"), the combo broken with a second line, and what an enemy
-  // that left the screen unhit means (called by the pool's sweep).
+  // "flyingKnightCritical" or "null"), the combo broken with a second line, and whether an
+  // enemy let past leaves the combo standing.
   void addScore(uint32_t points, std::string_view tag);
   void brakeCombo(std::string_view text);
-  void specificComboBrakers(uint32_t activeIndex);
   bool passingKeepsCombo(const EnemyRecord& enemy) const;
   void attachScoreTimelines();
   Clip* multiKillArt() const;

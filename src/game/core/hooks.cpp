@@ -22,7 +22,6 @@ void Game::showCurrency() {}
 void Game::showCurrencyGained() {}
 void Game::addCurrencyBackListener() {}
 void Game::updateAccelerometer(const AccelerometerReading&) {}
-void Game::specificComboBrakers(uint32_t) {}
 
 // Desktop links: the addresses are settings; an empty or unsafe one is refused by the service.
 void Game::buyIOS(PointerEvent&) { runtime_.services().openUrl(settings_.iosStorePage); }
