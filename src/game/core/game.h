@@ -22,6 +22,7 @@
 #include "game/core/run_state.h"
 #include "game/core/stage_objects.h"
 #include "game/enemies/enemy_state.h"
+#include "game/enemies/spawn_state.h"
 #include "game/rider/rider_state.h"
 #include "game/shell/shell_state.h"
 #include "game/world/world_state.h"
@@ -76,6 +77,8 @@ class Game : public BuildFlags,
              public AudioState,
              public WorldPools,
              public EnemyPoolState,
+             public SpawnDirectorState,
+             public PlatformPlacementState,
              public StageObjects,
              public RiderState,
              public RunFields,
@@ -108,6 +111,8 @@ class Game : public BuildFlags,
     AudioState::visitFields(v);
     WorldPools::visitFields(v);
     EnemyPoolState::visitFields(v);
+    SpawnDirectorState::visitFields(v);
+    PlatformPlacementState::visitFields(v);
     StageObjects::visitFields(v);
     RiderState::visitFields(v);
     RunFields::visitFields(v);
@@ -209,6 +214,12 @@ class Game : public BuildFlags,
   // Enemies (src/game/enemies/): placement, the spawn director, behaviour, kill resolution and
   // the pool's sweep. Each finds the enemy's kind by its label and calls that kind's rules.
   void createEnemies(uint32_t platformIndex);
+  // The spawn director: the kind to try in the next slot of ground platform `platformIndex`
+  // (area "expansion1") or of a cave segment ("caveExpansion1"), left in decideEnemiesChoice.
+  void decideEnemies(std::string_view area, uint32_t platformIndex);
+  // A drawn tag after the limits of its platform and knight cycle: the tag, another, or
+  // "noChoice".
+  std::string_view limitedChoice(std::string_view drawn);
   void clearPreventSpawn();
   void emptySpawnLists();
   void enemyStep(uint32_t activeIndex);

@@ -12,6 +12,7 @@ std::string json(uint32_t v) { return std::to_string(v); }
 std::string json(int32_t v) { return std::to_string(v); }
 std::string json(double v) { return jsonNumber(v); }
 std::string json(const std::string& v) { return jsonQuote(v); }
+std::string json(std::string_view v) { return jsonQuote(v); }
 std::string json(const std::unique_ptr<Timer>& t) {
   if (!t) return "null";
   return "{\"running\":" + json(t->running()) + ",\"currentCount\":" +
@@ -33,6 +34,14 @@ std::string json(const DisplayObject* o) {
          ",\"y\":" + jsonNumber(o->y()) + "}";
 }
 std::string json(const EnemyRecord* e) { return e ? json(e->clip.get()) : "null"; }
+// Lists of tags or numbers are shown whole; lists of objects by their length.
+template <class T>
+  requires std::is_same_v<T, std::string_view> || std::is_same_v<T, uint32_t>
+std::string json(const std::vector<T>& list) {
+  std::string out = "[";
+  for (const T& v : list) out += (out.size() > 1 ? "," : "") + json(v);
+  return out + "]";
+}
 template <class T>
 std::string json(const std::vector<T>& list) {
   return "{\"length\":" + std::to_string(list.size()) + "}";
