@@ -35,11 +35,14 @@ bool toDouble(const std::string& s, double& out) {
   return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
+// Every character the word splitter below takes for a space, so a line of only those is blank.
+constexpr const char* kSpaces = " \t\r\n\v\f";
+
 std::string trimmed(const std::string& line) {
   std::string s = line.substr(0, line.find('#'));
-  const auto b = s.find_first_not_of(" \t\r");
+  const auto b = s.find_first_not_of(kSpaces);
   if (b == std::string::npos) return "";
-  const auto e = s.find_last_not_of(" \t\r");
+  const auto e = s.find_last_not_of(kSpaces);
   return s.substr(b, e - b + 1);
 }
 
@@ -75,6 +78,7 @@ ParsedScript parseInputScript(std::istream& in, bool replay) {
     std::istringstream words(s);
     std::vector<std::string> w;
     for (std::string t; words >> t;) w.push_back(t);
+    if (w.empty()) continue;
 
     if (replay && !sawEvent && w[0] != "at") {
       ReplayHeader& h = *out.header;

@@ -108,6 +108,21 @@ TEST(InputScript, BadLinesGiveTheirLineNumber) {
   }
 }
 
+// Lines of nothing but white space of any kind are blank, in a replay's header as in a script.
+TEST(InputScript, LinesOfOnlyWhiteSpaceAreBlank) {
+  for (const char* blank : {"\v", "\f", " \v\f\t\r ", "\f# note"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(blank)));
+    EXPECT_EQ(script(std::string(blank) + "\nat 1 key-down 32\n").events.size(), 1u);
+    const auto replay = script(std::string(blank) + "\ndusklope-replay 1\n" + blank +
+                                   "\nseed 4\nat 2 key-up 32\n" + blank + "\nat 9 end\n",
+                               true);
+    EXPECT_EQ(replay.error, "");
+    EXPECT_EQ(replay.events.size(), 1u);
+    EXPECT_EQ(replay.endFrame, 9u);
+  }
+  EXPECT_EQ(script("at\v1\fkey-down 32\n").events.size(), 1u);
+}
+
 TEST(Replay, HeaderRoundTripsAndEventsFollow) {
   ReplayHeader h;
   h.variant = "ios";
