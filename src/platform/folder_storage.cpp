@@ -5,9 +5,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "platform/file_read.h"
 #include "platform/storage.h"
 
 namespace dusk {
@@ -17,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A save is a few hundred bytes; anything far larger is not one of ours.
-constexpr std::streamsize kMaxFileBytes = 16 << 20;
+constexpr size_t kMaxFileBytes = 16 << 20;
 
 std::string errnoText(int e) { return std::strerror(e); }
 
@@ -64,21 +63,7 @@ bool FolderStorage::exists(std::string_view name) {
 }
 
 bool FolderStorage::read(std::string_view name, std::string& text, std::string& reason) {
-  std::ifstream in(at(name, 0), std::ios::binary);
-  if (!in) {
-    reason = "it cannot be opened (" + errnoText(errno) + ")";
-    return false;
-  }
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    reason = "it cannot be read";
-    return false;
-  }
-  if (std::streamsize(text.size()) > kMaxFileBytes) {
-    reason = "it is far too large to be a save";
-    return false;
-  }
-  return true;
+  return readWholeFile(at(name, 0), FileKinds::Regular, kMaxFileBytes, text, reason);
 }
 
 bool FolderStorage::prepare(std::string& error) {

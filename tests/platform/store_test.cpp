@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -168,6 +170,48 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StoreRecovery,
                                            BadFile{"notAnObject", "[1, 2, 3]"},
                                            BadFile{"empty", ""}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// Things other than a file where the save or its backup should be: each is refused without
+// opening or reading it for long, kept aside as it is, and the store goes on.
+TEST_F(StoreTest, FoldersPipesAndEndlessDevicesAreNeverReadButKeptAside) {
+  struct Case {
+    const char* label;
+    std::function<void(const fs::path&)> make;
+    fs::file_type kept;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory,
+       "folder"},
+      {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       fs::file_type::fifo, "pipe"},
+      {"endless", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       fs::file_type::symlink, "device"},
+  };
+  for (const Case& c : cases) {
+    for (const char* which : {"DusklopeApp.json", "DusklopeApp.bak.json"}) {
+      SCOPED_TRACE(std::string(c.label) + " as " + which);
+      fs::remove_all(folder());
+      saveGoodTwice();
+      const bool asMain = std::string(which) == "DusklopeApp.json";
+      fs::remove(file(which));
+      if (!asMain) fs::remove(file("DusklopeApp.json"));
+      c.make(file(which));
+      messages_ = Messages();
+      messages_.setSink([](const std::string&) {});
+      KeyValueStore s = open();
+      ASSERT_EQ(messages_.history().size(), 1u);
+      EXPECT_NE(messages_.history()[0].find(c.says), std::string::npos) << messages_.history()[0];
+      EXPECT_EQ(fs::symlink_status(file("DusklopeApp.unreadable-1.json")).type(), c.kept);
+      if (asMain) {
+        EXPECT_EQ(*asNumber(s.get("best")), 10);  // the backup
+      }
+      s.set("best", 30.0);
+      ASSERT_TRUE(s.flush());
+      EXPECT_EQ(*asNumber(open().get("best")), 30);
+    }
+  }
+}
 
 TEST_F(StoreTest, WithoutABackupAnUnreadableSaveStartsFreshAndIsKept) {
   fs::create_directories(folder());
