@@ -1,5 +1,7 @@
 #include "app/session.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -15,6 +17,7 @@
 #include "app/watch.h"
 #include "backends/headless/headless_backend.h"
 #include "backends/sdl/sdl_backend.h"
+#include "platform/file_read.h"
 #include "sound/sound_bank.h"
 
 namespace dusk {
@@ -35,17 +38,22 @@ const char* variantName(VariantChoice v) {
 
 fs::path fontFolder(const char* argv0) { return programFolder(argv0) / "fonts"; }
 
+// Far more than hours of recorded play; a bound, so an endless device is refused, not read.
+constexpr size_t kMaxScriptBytes = 64 << 20;
+constexpr size_t kMaxSaveBytes = 16 << 20;
+
 bool readScript(const std::string& file, bool replay, ParsedScript& out, std::string& error) {
-  if (file == "-") {
-    out = parseInputScript(std::cin, replay);
-  } else {
-    std::ifstream in(file);
-    if (!in) {
-      error = "cannot read '" + file + "'";
-      return false;
-    }
-    out = parseInputScript(in, replay);
+  std::string text, reason;
+  const bool read =
+      file == "-" ? readAllFrom(STDIN_FILENO, kMaxScriptBytes, text, reason)
+                  : readWholeFile(file.c_str(), FileKinds::RegularOrPipe, kMaxScriptBytes, text,
+                                  reason);
+  if (!read) {
+    error = "cannot read '" + file + "': " + reason;
+    return false;
   }
+  std::istringstream in(std::move(text));
+  out = parseInputScript(in, replay);
   if (!out.error.empty()) {
     error = file + ": " + out.error;
     return false;
@@ -53,13 +61,11 @@ bool readScript(const std::string& file, bool replay, ParsedScript& out, std::st
   return true;
 }
 
-std::string readWholeFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return "";
-  std::ostringstream s;
-  s << in.rdbuf();
-  std::string text = s.str();
-  // One line in the replay header.
+// The save as the recording's header holds it: one line, "" when there is no readable file
+// (the store then starts fresh as well, and says why).
+std::string saveForHeader(const fs::path& p) {
+  std::string text, reason;
+  if (!readWholeFile(p.c_str(), FileKinds::Regular, kMaxSaveBytes, text, reason)) return "";
   for (char& c : text)
     if (c == '\n' || c == '\r') c = ' ';
   return text;
@@ -220,7 +226,7 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
     h.seed = o.seed;
     h.frameRate = rt.frameRate();
     const fs::path saveFolder = o.saveDir.empty() ? defaultSaveFolder() : o.saveDir;
-    h.saveJson = readWholeFile(saveFolder / (std::string(kSaveName) + ".json"));
+    h.saveJson = saveForHeader(saveFolder / (std::string(kSaveName) + ".json"));
     writeReplayHeader(s.record, h);
     rt.setInputRecorder([&record = s.record](uint64_t step, const InputEvent& e) {
       record << formatScriptLine(step, e) << "\n";

@@ -140,6 +140,9 @@ TEST_F(ProgramTest, BadInputIsOneLineWithStatusTwoAndWritesNoSave) {
       {"--headless --replay " + file("old.txt", "dusklope-replay 9\nat 1 key-down 32\n").string(),
        "format version 9"},
       {"--headless --replay " + (dir_ / "missing.txt").string(), "cannot read"},
+      {"--headless --input " + dir_.string(), "is a folder"},
+      {"--headless --input /dev/zero", "is a device"},
+      {"--headless --replay /dev/zero", "is a device"},
   };
   for (const Case& c : cases) {
     Result r = run(c.args + " --save-dir " + save.string());
