@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +45,25 @@ class FileDescriptor {
 
 FolderStorage::FolderStorage(fs::path folder)
     : folder_(std::move(folder)), folderText_(folder_.string()) {}
+
+FolderStorage::~FolderStorage() {
+  if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+Storage::Lock FolderStorage::lock(std::string_view name) {
+  if (lockFd_ >= 0) return Lock::Taken;
+  std::string lockName(name);
+  lockName += ".lock";
+  const int fd = ::open(at(lockName, 0), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return Lock::NotYet;  // no folder yet: the first flush makes it, then asks again
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int e = errno;
+    ::close(fd);
+    return e == EWOULDBLOCK ? Lock::HeldElsewhere : Lock::NotYet;
+  }
+  lockFd_ = fd;
+  return Lock::Taken;
+}
 
 const char* FolderStorage::at(std::string_view name, int slot) {
   std::string& p = paths_[slot];

@@ -38,12 +38,24 @@ class Storage {
   virtual bool alias(std::string_view from, std::string_view to) = 0;
   // Makes the renames so far survive a crash.
   virtual void syncNames() = 0;
+  // Keeps the files of store `name` for this program alone while the storage lives, so two
+  // programs never write over each other's newer record. A place only one program can reach
+  // is always Taken; NotYet: no lock can be had now (the place does not exist yet, or cannot
+  // lock), so it is asked again before writing.
+  enum class Lock { Taken, HeldElsewhere, NotYet };
+  virtual Lock lock(std::string_view name) {
+    (void)name;
+    return Lock::Taken;
+  }
 };
 
 // Files in a folder of the local file system.
 class FolderStorage : public Storage {
  public:
   explicit FolderStorage(std::filesystem::path folder);
+  ~FolderStorage() override;
+  FolderStorage(const FolderStorage&) = delete;
+  FolderStorage& operator=(const FolderStorage&) = delete;
 
   std::string describe(std::string_view name) const override;
   bool exists(std::string_view name) override;
@@ -56,6 +68,9 @@ class FolderStorage : public Storage {
                            std::string& reason) override;
   bool alias(std::string_view from, std::string_view to) override;
   void syncNames() override;
+  // An advisory lock on "<name>.lock" beside the files (left there; the lock, not the file,
+  // counts), released by the system whenever the program ends.
+  Lock lock(std::string_view name) override;
 
  private:
   // The full path of `name`, built in one of two reused buffers (so two may be held at once).
@@ -64,6 +79,7 @@ class FolderStorage : public Storage {
   std::filesystem::path folder_;
   std::string folderText_;
   std::string paths_[2];
+  int lockFd_ = -1;
 };
 
 }  // namespace dusk

@@ -98,6 +98,9 @@ KeyValueStore::KeyValueStore(std::unique_ptr<Storage> storage, std::string name,
   backupFile_ = name_ + ".bak.json";
   tempFile_ = name_ + ".json.tmp";
   pendingBackupFile_ = name_ + ".bak.json.tmp";
+  const Storage::Lock lock = storage_->lock(name_);
+  locked_ = lock == Storage::Lock::Taken;
+  lockedOut_ = lock == Storage::Lock::HeldElsewhere;
   open();
 }
 
@@ -135,6 +138,10 @@ bool KeyValueStore::load(const std::string& file, Values& out, std::string& drop
 }
 
 bool KeyValueStore::moveAside(const std::string& file, std::string& where, std::string& error) {
+  if (lockedOut_) {
+    error = "another copy of the game is using it";
+    return false;
+  }
   for (int n = 1; n <= kMaxAsideNames; ++n) {
     const std::string aside = name_ + ".unreadable-" + std::to_string(n) + ".json";
     const Storage::Rename done = storage_->renameUnlessTaken(file, aside, error);
@@ -199,6 +206,7 @@ void KeyValueStore::open() {
     line = line.empty() ? "Your saved progress in " + st.describe(mainFile_) + " was read. " + note
                         : line + " " + note;
   }
+  if (lockedOut_) line = lockedOutNote() + (line.empty() ? "" : " " + line);
   if (!line.empty()) messages_.tell(line);
 }
 
@@ -291,9 +299,28 @@ void KeyValueStore::writeText() {
   out += "\n}\n";
 }
 
+std::string KeyValueStore::lockedOutNote() const {
+  // Waiting for the other program could be forever (a game left open); playing on without
+  // saving loses nothing that is stored, where writing would put an older record over its newer
+  // one.
+  return "Another copy of the game is using the saved progress in " +
+         storage_->describe(mainFile_) + "; this one plays without saving.";
+}
+
+bool KeyValueStore::takeLock() {
+  if (locked_) return true;
+  const Storage::Lock lock = storage_->lock(name_);
+  locked_ = lock == Storage::Lock::Taken;
+  if (lock != Storage::Lock::HeldElsewhere) return true;  // NotYet: write as before
+  lockedOut_ = true;
+  messages_.tell(lockedOutNote());
+  return false;
+}
+
 bool KeyValueStore::writeFile(std::string& error) {
   Storage& st = *storage_;
   if (!st.prepare(error)) return false;
+  if (!takeLock()) return false;
   writeText();
   std::string ignored;
   if (!st.writeDurably(tempFile_, text_, error) || !keepBackup(error)) {
@@ -312,8 +339,10 @@ bool KeyValueStore::writeFile(std::string& error) {
 }
 
 bool KeyValueStore::flush() {
+  if (lockedOut_) return false;  // said once, when it was found
   std::string error;
   const bool ok = !storage_ ? (error = "the store's name is not allowed", false) : writeFile(error);
+  if (lockedOut_) return false;
   if (ok) {
     if (!lastFlushError_.empty()) lastFlushError_.clear();
     return true;

@@ -7,6 +7,8 @@
 // A file that cannot be read or parsed is moved aside ("<name>.unreadable-<n>.json", never
 // deleted nor overwritten), the last good copy is used if there is one, and the player is told
 // in one line. Values of other JSON kinds (null, lists, objects) are left out, with one line.
+// While a store is open it holds its files alone (Storage::lock): a second store on the same
+// files, in this program or another, reads them, says so in one line and never writes.
 // A store name is a plain file name: letters, digits, '_' and '-'; any other name is refused
 // with a message and the store then lives in memory only.
 
@@ -76,6 +78,11 @@ class KeyValueStore {
   // The file at path_ is one we read or wrote, so it may become the backup; anything else
   // found there is moved aside first.
   bool mainIsOurs_ = false;
+  bool locked_ = false;     // the files are this store's alone
+  bool lockedOut_ = false;  // another store holds the files: nothing is written
+  // Takes the lock if it is not held yet; false (told once) when another store holds it.
+  bool takeLock();
+  std::string lockedOutNote() const;
   std::string lastFlushError_;
 };
 

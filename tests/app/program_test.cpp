@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/temp_folder.h"
+#include "platform/store.h"
 
 namespace {
 
@@ -151,6 +152,25 @@ TEST_F(ProgramTest, BadInputIsOneLineWithStatusTwoAndWritesNoSave) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_FALSE(fs::exists(save / "DusklopeApp.json")) << c.args;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgramTest, ASecondProgramOnTheSameSaveSaysSoAndWritesNothing) {
+  const fs::path save = dir_ / "shared";
+  dusk::Messages quiet;
+  dusk::KeyValueStore running(save, "DusklopeApp", quiet);  // the first program, still playing
+  running.set("topScore", 900.0);
+  ASSERT_TRUE(running.flush());
+  const std::string before = slurp(save / "DusklopeApp.json");
+  Result r = run("--headless --developer --frames 60 --save-dir " + save.string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("Another copy of the game is using"), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_EQ(slurp(save / "DusklopeApp.json"), before);
+  EXPECT_FALSE(fs::exists(save / "DusklopeApp.bak.json"));
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ TEST_F(SaveRecord, TopScoreClampsIntoItsUnsignedWidth) {
     toShell(desktopDev());
     EXPECT_EQ(game->topScore, c.loaded);
     game.reset();
+    backend.reset();
+    runtime.reset();  // the program ends, and with it its hold on the save
   }
 }
 

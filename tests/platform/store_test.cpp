@@ -105,7 +105,8 @@ TEST_F(StoreTest, KindsStayDistinctThroughAFlushAndReopen) {
 
 TEST_F(StoreTest, FlushReplacesAtomicallyAndKeepsThePreviousSaveAsBackup) {
   saveGoodTwice();
-  EXPECT_EQ(filesIn(folder()), (std::vector<std::string>{"DusklopeApp.bak.json", "DusklopeApp.json"}));
+  EXPECT_EQ(filesIn(folder()), (std::vector<std::string>{"DusklopeApp.bak.json", "DusklopeApp.json",
+                                                         "DusklopeApp.lock"}));
   EXPECT_EQ(*asNumber(open().get("best")), 20);
   fs::remove(file("DusklopeApp.json"));
   KeyValueStore fromBackup = open();
@@ -211,6 +212,52 @@ TEST_F(StoreTest, FoldersPipesAndEndlessDevicesAreNeverReadButKeptAside) {
       EXPECT_EQ(*asNumber(open().get("best")), 30);
     }
   }
+}
+
+// Two programs on one save: the second reads it, says so once and never writes over the newer
+// record of the first; the lock goes with the store that held it.
+TEST_F(StoreTest, ASecondStoreOnTheSameSaveReadsButNeverWrites) {
+  saveGoodTwice();
+  const std::string mainBefore = readText(file("DusklopeApp.json"));
+  const std::string backupBefore = readText(file("DusklopeApp.bak.json"));
+  {
+    KeyValueStore first = open();
+    KeyValueStore second = open();
+    ASSERT_EQ(messages_.history().size(), 1u);
+    EXPECT_NE(messages_.history()[0].find("without saving"), std::string::npos)
+        << messages_.history()[0];
+    EXPECT_EQ(*asNumber(second.get("best")), 20);
+    second.set("best", 1.0);
+    EXPECT_FALSE(second.flush());
+    EXPECT_FALSE(second.flush());
+    EXPECT_EQ(messages_.history().size(), 1u);  // told once, at the start
+    EXPECT_EQ(readText(file("DusklopeApp.json")), mainBefore);
+    EXPECT_EQ(readText(file("DusklopeApp.bak.json")), backupBefore);
+    first.set("best", 40.0);
+    EXPECT_TRUE(first.flush());
+  }
+  KeyValueStore later = open();
+  EXPECT_EQ(messages_.history().size(), 1u);
+  EXPECT_EQ(*asNumber(later.get("best")), 40);
+  later.set("best", 50.0);
+  EXPECT_TRUE(later.flush());
+  // Another store name in the same folder is not held by this lock.
+  KeyValueStore other = open("Other");
+  EXPECT_TRUE(other.flush());
+  EXPECT_EQ(messages_.history().size(), 1u);
+}
+
+TEST_F(StoreTest, TwoStoresStartedBeforeTheFolderExistsStillNeverBothWrite) {
+  KeyValueStore first = open();
+  KeyValueStore second = open();
+  EXPECT_TRUE(messages_.history().empty());
+  first.set("best", 1.0);
+  second.set("best", 2.0);
+  EXPECT_TRUE(first.flush());
+  EXPECT_FALSE(second.flush());
+  ASSERT_EQ(messages_.history().size(), 1u);
+  EXPECT_NE(messages_.history()[0].find("without saving"), std::string::npos);
+  EXPECT_EQ(*asNumber(KeyValueStore(folder(), "DusklopeApp", messages_).get("best")), 1);
 }
 
 TEST_F(StoreTest, WithoutABackupAnUnreadableSaveStartsFreshAndIsKept) {
