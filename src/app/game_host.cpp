@@ -84,6 +84,7 @@ std::optional<Vec2> centreIfShown(GameHost& host, std::string_view path) {
 void botStep(Bot& bot, Runtime& runtime, GameHost& host) {
   // The intro lies over the menu: its skip button comes first.
   std::optional<Vec2> next = centreIfShown(host, "cutScene.skipCinematicButton");
+  if (!next) next = centreIfShown(host, "currencyGained.back");
   if (!next) next = centreIfShown(host, "retryButton");
   if (!next) next = centreIfShown(host, "howToBeginGame");
   BotView view;

@@ -103,6 +103,19 @@ class GameFixture : public ::testing::Test {
     ASSERT_TRUE(stepUntil([&] { return game->startupFrameDone[2]; }));
   }
 
+  // After a game over: waits out the results panel's count and presses its back button once it
+  // is armed; the return to the shell follows within a frame.
+  void throughResults(int limit = 400) {
+    ASSERT_TRUE(stepUntil(
+        [&] {
+          return game->currencyBackButton && game->currencyBackButton->visible() &&
+                 game->currencyBackButton->hasListener(PointerEventType::Release, "currencyBack");
+        },
+        limit));
+    PointerEvent e;
+    game->currencyBack(e);
+  }
+
   KeyValueStore& save() { return *game->DuskSaveState; }
 
   std::filesystem::path folder_;

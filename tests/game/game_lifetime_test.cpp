@@ -62,6 +62,7 @@ TEST_F(GameLifetime, AGameTakesEveryScriptItAttachedWithIt) {
     ASSERT_FALSE(game->gameOver);
     steps(5);
     game->doTheGameOver("_ban_default");
+    throughResults(600);
     ASSERT_TRUE(stepUntil([&] { return game->fader->visible(); }, 600));
     ASSERT_TRUE(stepUntil([&] { return !game->fader->visible(); }, 100));
     const Scripts attached = scriptsIn(runtime->library());

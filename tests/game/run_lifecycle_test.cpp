@@ -42,6 +42,7 @@ TEST_F(RunLifecycle, BeginControlStartsARunAndTheMenuComesBackWithTheScores) {
   steps(3);
   game->scoreCount = 1234.75;
   game->doTheGameOver("_ban_default");
+  throughResults();
   ASSERT_TRUE(stepUntil([&] { return !loopRegistered(); }, 400));
   EXPECT_TRUE(game->gameOver);
   EXPECT_TRUE(game->shellBackGround->visible());
@@ -223,13 +224,15 @@ TEST_F(RunLifecycle, HoleSinkingIsRefusedInDragonFormAndAfterTheEnd) {
 TEST_F(RunLifecycle, ReturnToTheShellWaitsForTheEndOfTheBanish) {
   toRun();
   game->doTheGameOver("_ban_default");
-  ASSERT_TRUE(game->TimerGoBackToShellAfterDeath->running());
   game->deathHorse->gotoAndStop("_ban_default");  // held mid-animation
   steps(100);
+  // Neither the results panel nor the return goes on before the banish ends.
+  EXPECT_FALSE(game->currencyGained->visible());
   EXPECT_TRUE(loopRegistered());
   EXPECT_FALSE(game->shellBackGround->visible());
-  EXPECT_TRUE(game->TimerGoBackToShellAfterDeath->running());
   game->deathHorse->gotoAndStop("deathIsDespawned");
+  throughResults();
+  ASSERT_TRUE(game->TimerGoBackToShellAfterDeath->running());
   steps(1);
   EXPECT_FALSE(loopRegistered());
   EXPECT_FALSE(game->TimerGoBackToShellAfterDeath->running());
@@ -245,6 +248,7 @@ TEST_F(RunLifecycle, TheFadeCoversTheReturningMenuAndHoldsTheJumpKeyUntilItHides
   for (int ret = 1; ret <= 2; ++ret) {
     SCOPED_TRACE(ret);
     game->doTheGameOver("_ban_default");
+    throughResults();
     ASSERT_TRUE(stepUntil([&] { return !loopRegistered(); }, 400));
     Clip& fader = *game->fader;
     // Over the menu it lifts off, played from its label (the step that returned has already

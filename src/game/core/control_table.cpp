@@ -92,6 +92,14 @@ constexpr ControlRow kControls[] = {
     {&G::tutorialCheckBox, P::Press, "toggleTutorial", {}, {}, {}, kMenu},
     {&G::calibrateButton, P::Release, "openCalibrateScreen", {}, {}, {}, kMenu},
     {&G::calibrateButton, P::Press, "openCalibrateScreenInterfaceButton", {}, {}, {}, kMenu},
+    // The results panel's back button, put on as the count goes.
+    {&G::currencyBackButton, P::Release, "currencyBack", &G::currencyBack, {}, Wiring::ByFeature},
+    {&G::currencyBackButton, P::Press, "currencyBackInterfaceButton", {},
+     frame(&G::currencyBackButton, 2), Wiring::ByFeature},
+    {&G::currencyBackButton, P::Over, "currencyBackMouseOver", {}, frame(&G::currencyBackButton, 3),
+     Wiring::ByFeature},
+    {&G::currencyBackButton, P::Out, "currencyBackMouseOut", {}, frame(&G::currencyBackButton, 1),
+     Wiring::ByFeature},
     // The desktop release's score board and links.
     {&G::sendScore, P::Release, "sendHiScore", {}, {}, kDesktop},
     {&G::sendScore, P::Press, "sendHiScoreInterfaceButton", {}, {}, kDesktop},
@@ -158,6 +166,11 @@ void Game::bindControl(const ControlRow& row, bool attach) {
 void Game::wireControlRows(Wiring wiring) {
   for (const ControlRow& row : controlTable())
     if (row.wiring == wiring) bindControl(row, true);
+}
+
+void Game::bindControlNamed(std::string_view handler, bool attach) {
+  for (const ControlRow& row : controlTable())
+    if (row.handler == handler) bindControl(row, attach);
 }
 
 void Game::wireControls() { wireControlRows(Wiring::Start); }

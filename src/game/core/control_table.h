@@ -17,8 +17,9 @@ namespace dusk {
 class Game;
 
 // When start-up wires a row: with the other controls (wireControls), in the desktop release only
-// (wireDesktopControls), or outside the phone builds, with the keyboard.
-enum class Wiring : uint8_t { Start, Desktop, KeyboardAndMouse };
+// (wireDesktopControls), outside the phone builds, with the keyboard, or never: the feature puts
+// it on and takes it off itself (bindControlNamed), as the results panel does with its button.
+enum class Wiring : uint8_t { Start, Desktop, KeyboardAndMouse, ByFeature };
 // Whether the main menu takes the row off while a run is on and puts it back with the menu: not
 // at all, always, or in the desktop release only (the phones keep their hover handlers).
 enum class InMenu : uint8_t { No, Yes, Desktop };

@@ -96,6 +96,7 @@ Game::~Game() {
   Stage& stage = runtime_.stage();
   stage.removeListener(PointerEventType::TouchBegin, "attackClick");
   stage.removeListener(PointerEventType::Press, "attackClickPC");
+  stage.removeListener(PointerEventType::Press, "skipCurrency");
   stage.removeKeyListener(KeyEventType::Down, "keyPressCall");
   stage.removeKeyListener(KeyEventType::Up, "keyPressRelease");
   stage.removeFrameHandler("countFPS");
@@ -162,6 +163,8 @@ void Game::findStageObjects() {
     else
       ptr = &textNamed(name);
   });
+  DisplayObject* back = currencyGained->findByPath("back");
+  currencyBackButton = back && back->asClip() ? back->asClip() : &clipNamed("currencyGained.back");
 }
 
 void Game::listen(DisplayObject& obj, PointerEventType type, std::string_view key,

@@ -158,6 +158,7 @@ class Game : public BuildFlags,
   // release, and (menuHandlers) the menu's own, put on and taken off with it.
   void wireControls();
   void wireDesktopControls();
+  void bindControlNamed(std::string_view handler, bool attach);
   void buildPools();
   void measureEnemyFrames();
   void initializeDeathsEnemiesVariables(EnemyRecord& enemy);
@@ -248,6 +249,15 @@ class Game : public BuildFlags,
   void brakeCombo(std::string_view text);
   bool passingKeepsCombo(const EnemyRecord& enemy) const;
   void attachScoreTimelines();
+  // Currency and the run's results (src/game/progression/): the balance as the rules may use it,
+  // the run's shards booked at game over, and the results panel's count.
+  uint32_t currencyBalance() const;
+  void bookRunCurrency();
+  void skipCurrency(PointerEvent& e);
+  void currencyBack(PointerEvent& e);
+  void checkSavedProgress();
+  // The results panel's button `back` (a child of `currencyGained`), found with the stage objects.
+  Clip* currencyBackButton = nullptr;
   Clip* multiKillArt() const;
   void showMultiKill(int artFrame);
   // Trials and medals (src/game/progression/). Both answer whether they were won just now.

@@ -12,7 +12,6 @@ namespace dusk {
 
 namespace {
 
-constexpr double kCurrencyCap = 50000;
 constexpr float kHoleStepDown = 5.1f;
 constexpr float kHoleStepForward = 1.7f;
 constexpr float kSlowMotionDrift = 0.1f;
@@ -27,12 +26,7 @@ void Game::doTheGameOver(std::string_view banishLabel) {
   deathHorseCurrentSpeed = 0;
   fellInHole = false;
   // 2. The run's shards, the balance capped.
-  if (DuskSaveState) {
-    double balance = saveNumber("deathUpgradePoints").value_or(0) +
-                     static_cast<double>(sessionKills) * static_cast<double>(sessionMaxCombo);
-    if (balance > kCurrencyCap) balance = kCurrencyCap;
-    DuskSaveState->set("deathUpgradePoints", balance);
-  }
+  bookRunCurrency();
   // 3.
   playSound(&Game::snd_banish);
   // 4.

@@ -9,18 +9,12 @@ void Game::activateFlight() {}
 void Game::cancelFlight(std::string_view) {}
 void Game::flightControl() {}
 void Game::showTrialComplete(uint32_t) {}
-// Until the results panel lands, the end of a run goes straight to the return, which waits
-// for the banish animation to reach "deathIsDespawned". The results feature replaces this.
-void Game::currencyViewerSetup() { TimerGoBackToShellAfterDeath->start(); }
 void Game::slideTrial() {}
 void Game::setupStage() {}
 void Game::checkCaveStart(uint32_t) {}
 void Game::runCavePass() {}
 void Game::considerPortalMedal() {}
 void Game::pauseTheGameCallFunction() {}
-void Game::showCurrency() {}
-void Game::showCurrencyGained() {}
-void Game::addCurrencyBackListener() {}
 void Game::updateAccelerometer(const AccelerometerReading&) {}
 
 // Desktop links: the addresses are settings; an empty or unsafe one is refused by the service.

@@ -96,6 +96,7 @@ void Game::loadGamerProfile() {
     }
   }
 
+  checkSavedProgress();
   switchNote("muteSound");
   switchNote("muteMusic");
   if (saveIsTrue("muteSound")) toggleSounds();
