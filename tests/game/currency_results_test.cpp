@@ -90,7 +90,10 @@ TEST_F(CurrencyResults, ABalanceTheGameCannotHaveWrittenCountsAsItsDefaultAndIsN
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reads);
+    // A fresh program each time: the last one lets go of the save.
     game.reset();
+    backend.reset();
+    runtime.reset();
     seedSave({{"deathUpgradePoints", c.stored}, {"powerUp1", std::string("yes")}});
     toRun();
     EXPECT_EQ(game->currencyBalance(), c.reads);
