@@ -31,6 +31,8 @@
 
 namespace dusk {
 
+struct GroundSlot;
+
 struct BuildConfig {
   enum class Variant { Desktop, Android, Ios };
   Variant variant = Variant::Desktop;
@@ -215,6 +217,15 @@ class Game : public BuildFlags,
   // Enemies (src/game/enemies/): placement, the spawn director, behaviour, kill resolution and
   // the pool's sweep. Each finds the enemy's kind by its label and calls that kind's rules.
   void createEnemies(uint32_t platformIndex);
+  void placeJoustingKnight(PlatformSegment& segment);
+  void startLightningWave(const PlatformSegment& segment);
+  // A placement attempt that does not stand: the instance goes back to its defaults.
+  void cancelAttempt(EnemyRecord& enemy);
+  void activateOnGround(EnemyRecord& enemy, const GroundSlot& slot, bool snow, bool grass);
+  // Whether the enemy stands on a bouncing-stone frame, landing frame and arc alike.
+  bool isBouncingStone(const EnemyRecord& enemy) const;
+  // The end of the last cloud's sound (its behaviour's).
+  void lightningCloudLoop();
   // The spawn director: the kind to try in the next slot of ground platform `platformIndex`
   // (area "expansion1") or of a cave segment ("caveExpansion1"), left in decideEnemiesChoice.
   void decideEnemies(std::string_view area, uint32_t platformIndex);
