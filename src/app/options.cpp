@@ -33,6 +33,7 @@ std::string usageText() {
          "                [--headless [--frames N]] [--input FILE|-] [--watch LIST] "
          "[--watch-every K]\n"
          "                [--record FILE] [--replay FILE] [--bot SEED]\n"
+         "                [--audio-out FILE.wav]\n"
          "                [--frame-stats N]";
 }
 
@@ -117,6 +118,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       uint64_t s = 0;
       if (!number(s)) return fail("--bot needs a seed, a whole number");
       o.botSeed = s;
+    } else if (a == "--audio-out") {
+      if (!value(v)) return fail("--audio-out needs a file name, such as run.wav");
+      o.audioOut = v;
     } else if (a == "--frame-stats") {
       if (!number(o.frameStats) || o.frameStats == 0 || o.frameStats > 10000000)
         return fail("--frame-stats needs a number of frames, at least 1");
@@ -124,7 +128,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       return fail("unknown option '" + a + "'; valid options: --variant, --developer, --seed, "
                   "--save-dir, --window, --fullscreen, --mute, --screenshot, --after-frames, "
                   "--headless, --frames, --input, --watch, --watch-every, --record, --replay, "
-                  "--bot, --frame-stats, --help");
+                  "--bot, --audio-out, --frame-stats, --help");
     }
   }
   if (!o.replayFile.empty() && (!o.inputFile.empty() || o.botSeed))
@@ -133,6 +137,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     return fail("--input and --bot both drive the game; choose one");
   if (!o.screenshot.empty() && o.headless)
     return fail("--screenshot renders without a window already; leave out --headless");
+  if (!o.audioOut.empty() && !o.headless)
+    return fail("--audio-out writes the sound of a headless run; add --headless");
   if (o.frameStats && (o.headless || !o.screenshot.empty()))
     return fail("--frame-stats measures a window; leave out --headless and --screenshot");
   return r;

@@ -34,6 +34,7 @@ struct Options {
   std::filesystem::path recordFile;
   std::filesystem::path replayFile;
   std::optional<uint64_t> botSeed;
+  std::filesystem::path audioOut;  // headless: the mixed sound, as a WAV file
   uint64_t frameStats = 0;  // window: measure this many displayed frames of play, then quit
 
   bool help = false;

@@ -15,6 +15,7 @@
 #include "app/pointer_input.h"
 #include "app/start_assets.h"
 #include "app/watch.h"
+#include "app/wav_file.h"
 #include "backends/headless/headless_backend.h"
 #include "backends/sdl/sdl_backend.h"
 #include "platform/file_read.h"
@@ -111,6 +112,7 @@ struct Session::State {
   ParsedScript script;
   std::unique_ptr<TempFolder> replaySave;
   std::ofstream record;
+  std::unique_ptr<MixRecorder> audioOut;
   std::unique_ptr<Runtime> rt;
   std::unique_ptr<sound::SoundBank> sounds;
   std::unique_ptr<GameHost> host;
@@ -188,6 +190,14 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
     s.record.open(o.recordFile, std::ios::trunc);
     if (!s.record) {
       std::cerr << "dusklope: cannot write the recording '" << o.recordFile.string() << "'\n";
+      return fail(2);
+    }
+  }
+
+  if (!o.audioOut.empty()) {
+    s.audioOut = std::make_unique<MixRecorder>(o.audioOut);
+    if (!s.audioOut->ok()) {
+      std::cerr << "dusklope: cannot write the sound file '" << o.audioOut.string() << "'\n";
       return fail(2);
     }
   }
@@ -272,8 +282,10 @@ int Session::State::driveHeadless() {
     beforeStep();
     backend.step();
     afterStep();
+    if (audioOut) audioOut->catchUp(r.mixer(), r.clock().now());
     if (!o.watch.empty() && (f + 1) % o.watchEvery == 0) std::cout << watcher->line(f) << "\n";
   }
+  if (audioOut) audioOut->close();
   return 0;
 }
 

@@ -11,13 +11,15 @@ namespace {
 
 float saneGain(float v) { return v >= 0 && std::isfinite(v) ? v : 0; }
 
-// Linear up to the knee, then bending smoothly (same slope at the knee) towards 1.
+// Linear up to the knee, then bending smoothly (same slope at the knee) towards the ceiling,
+// which it never reaches.
 float softClip(float x) {
   constexpr float knee = Mixer::kSoftKnee;
+  constexpr float room = Mixer::kCeiling - knee;
   const float a = std::fabs(x);
   if (a <= knee) return x;
-  const float y = knee + (1 - knee) * std::tanh((a - knee) / (1 - knee));
-  return std::copysign(std::min(y, 1.0f), x);
+  const float y = knee + room * std::tanh((a - knee) / room);
+  return std::copysign(std::min(y, Mixer::kCeiling), x);
 }
 
 }  // namespace
@@ -129,10 +131,21 @@ ChannelRef Mixer::play(const Sound& sound, double startMs, int loops, float volu
   startMs = std::min(startMs, length);
   loops = std::max(loops, 1);
 
+  // A continuation (see the header): the tail of the sound that just ended becomes this voice.
+  Voice* carry = nullptr;
+  if (continuing_ >= 0 && startMs == 0 && sound.loops &&
+      endedSound_[size_t(continuing_)] == &sound) {
+    Voice& tail = tails_[size_t(continuing_)];
+    if (tail.on && tail.sound == &sound && tail.target > 0) carry = &tail;
+  }
+
   Channel& c = channels_[size_t(slot)];
   c.sound = &sound;
   c.startMs = startMs;
-  c.startedAt = nowLocked();
+  c.startedAt = carry || (continuing_ >= 0 && endedSound_[size_t(continuing_)] == &sound &&
+                          startMs == 0 && sound.loops)
+                    ? endedAt_[size_t(continuing_)]
+                    : nowLocked();
   c.durationMs = double(loops) * (length - startMs);
   c.volume = saneGain(volume);
   c.active = true;
@@ -142,11 +155,22 @@ ChannelRef Mixer::play(const Sound& sound, double startMs, int loops, float volu
   const size_t first =
       std::min(sound.samples.size(), size_t(std::llround(startMs * kSampleRate / 1000.0)));
   Voice& v = c.voice;
+  if (carry) {
+    // Already past the end and into the start: that pass is the first of this play.
+    v = *carry;
+    v.loopsLeft = v.carried ? loops : loops + 1;
+    v.carried = false;
+    v.setTarget(c.volume);
+    carry->on = false;
+    return ChannelRef(this, slot, c.gen);
+  }
   v.sound = &sound;
   v.pos = first;
   v.loopStart = first;
   v.loopsLeft = loops;
   v.gain = 0;
+  v.carried = false;
+  v.carryOn = sound.loops;
   v.setTarget(c.volume);
   v.on = first < sound.samples.size();
   return ChannelRef(this, slot, c.gen);
@@ -186,11 +210,16 @@ void Mixer::advanceLocked(double clockMs) {
     if (!c.active) continue;
     const double elapsed = clockMs_ - c.startedAt;
     if (c.durationMs > 0 && elapsed < c.durationMs) continue;
-    if (c.onComplete) {
+    const bool reported = bool(c.onComplete);
+    if (reported) {
       pendingCompletions_[size_t(i)] = std::move(c.onComplete);
       pending_[size_t(i)] = true;
     }
+    endedSound_[size_t(i)] = c.sound;
+    endedAt_[size_t(i)] = c.startedAt + c.durationMs;
     release(i, /*fade=*/false);
+    // Nothing can continue a sound without a completion handler: what was carried goes.
+    if (!reported) settleTail(i);
   }
 }
 
@@ -215,8 +244,23 @@ void Mixer::deliverCompletions() {
       pending_[i] = false;
     }
     // Unlocked: a handler plays, stops and asks as it likes.
+    {
+      const std::lock_guard lock(mutex_);
+      continuing_ = int(i);
+    }
     if (fn) fn();
+    const std::lock_guard lock(mutex_);
+    continuing_ = -1;
+    settleTail(int(i));
   }
+}
+
+void Mixer::settleTail(int slot) {
+  Voice& tail = tails_[size_t(slot)];
+  if (!tail.on) return;
+  // Carried past its end and not taken up: it fades. Still in its last pass: it now ends there.
+  if (tail.carried) tail.setTarget(0);
+  tail.carryOn = false;
 }
 
 void Mixer::render(Voice& v, float* out, int frames) {
@@ -226,6 +270,9 @@ void Mixer::render(Voice& v, float* out, int frames) {
     if (v.pos >= end) {
       if (--v.loopsLeft > 0 && v.loopStart < end) {
         v.pos = v.loopStart;
+      } else if (v.carryOn && v.loopStart < end) {
+        v.pos = v.loopStart;  // the game may yet continue it
+        v.carried = true;
       } else {
         v.on = false;
         break;

@@ -74,6 +74,9 @@ class Samples {
 struct Sound {
   std::string name;
   Samples samples;
+  // Made to repeat: its end leads into its start. Started again from the beginning by its own
+  // completion handler, it goes on without a gap or a step (see Mixer::play).
+  bool loops = false;
   double lengthMs() const { return samples.size() * 1000.0 / kSampleRate; }
 };
 
@@ -106,9 +109,11 @@ class Mixer {
   static constexpr int kRampFrames = kSampleRate / 200;  // 5 ms
   // The limiter: the gain follows the loudest sample down within about a millisecond and
   // recovers over a quarter of a second; a soft clip above kSoftKnee catches what the attack
-  // lets through, so the output never leaves -1..1.
+  // lets through, bending towards kCeiling, so the output stays below full scale: a 16-bit
+  // capture of the mix never holds a clipped sample.
   static constexpr float kLimiterThreshold = 0.9f;
   static constexpr float kSoftKnee = 0.8f;
+  static constexpr float kCeiling = 0.98f;
   static constexpr double kAttackMs = 1;
   static constexpr double kReleaseMs = 250;
 
@@ -119,6 +124,12 @@ class Mixer {
   // Plays `sound` from startMs, `loops` times in all (0 and 1 both mean once; each loop starts
   // again at startMs), at `volume` (above 1 amplifies). Returns a stale ref when every channel is
   // busy. The sound must outlive its channel.
+  //
+  // A looping sound played from its start inside the completion handler of its own ending is a
+  // continuation: it starts at the exact moment the last one ended, and its samples follow the
+  // last one's without a gap, however the audio thread and the game's frames fall. For that the
+  // audio thread carries such a sound on past its end until the game has said what follows; if
+  // nothing continues it, what was carried fades out within a few milliseconds.
   ChannelRef play(const Sound& sound, double startMs = 0, int loops = 0, float volume = 1);
   void stopAll();
   int activeChannels() const;
@@ -154,6 +165,8 @@ class Mixer {
     float target = 0;
     float step = 0;  // gain change per frame while ramping
     bool on = false;
+    bool carryOn = false;  // a looping sound: at its last end it goes on into its start...
+    bool carried = false;  // ...and has, awaiting what the game says follows
     void setTarget(float t);
   };
   struct Channel {
@@ -173,6 +186,7 @@ class Mixer {
   double nowLocked() const;
   void advanceLocked(double clockMs);
   void release(int slot, bool fade);
+  void settleTail(int slot);  // after a slot's end is known: a carried tail no one took fades
   static void render(Voice& v, float* out, int frames);  // out null: cursor only
   void renderAll(float* out, int frames);
 
@@ -183,6 +197,10 @@ class Mixer {
   std::array<Voice, kChannels> tails_;
   std::array<std::function<void()>, kChannels> pendingCompletions_;
   std::array<bool, kChannels> pending_{};
+  // Of each slot's last natural end: the sound and when it ended, for a continuation.
+  std::array<const Sound*, kChannels> endedSound_{};
+  std::array<double, kChannels> endedAt_{};
+  int continuing_ = -1;  // the slot whose completion handler runs now
   const Clock* clock_ = nullptr;
   double clockMs_ = 0;
   float masterGain_ = 1.0f;

@@ -192,6 +192,7 @@ SoundBank::SoundBank(const AssetSource& source) {
     if (e.loop) loops_.emplace(e.name);
     Sound s;
     s.name = std::string(e.name);
+    s.loops = e.loop;
     s.samples = std::move(made[i]);
     sounds_.emplace(s.name, std::move(s));
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <thread>
 #include <vector>
@@ -65,7 +66,7 @@ TEST(Mixer, LimiterKeepsFourLoudChannelsInsideTheRangeAndStaysLoud) {
     peak = std::max(peak, bufferPeak);
     if (buffer >= 10) lateMin = std::min(lateMin, bufferPeak);
   }
-  EXPECT_LE(peak, 1.0f);
+  EXPECT_LE(peak, Mixer::kCeiling);  // below full scale, however loud the sum
   EXPECT_GT(lateMin, 0.7f);
 }
 
@@ -231,6 +232,72 @@ TEST(Mixer, StopFadesInsteadOfCutting) {
   EXPECT_GT(out[0], 0.45f);
   for (int f = 1; f < Mixer::kRampFrames; ++f) ASSERT_LE(out[2 * f], out[2 * f - 2]);
   for (int f = Mixer::kRampFrames + 1; f < 1000; ++f) ASSERT_EQ(out[2 * f], 0.0f);
+}
+
+// A looping sound that its own completion handler starts again (the theme's way) sounds as one
+// unbroken loop, whether the audio is rendered behind the game's frames (a file) or ahead of
+// them (a device's buffers); the restart is dated at the exact end, so it never drifts. A
+// sound that is not made to loop, or a handler that plays something else, ends as before.
+TEST(Mixer, ALoopRestartedByItsCompletionGoesOnWithoutAGap) {
+  struct Case {
+    const char* name;
+    int framesPerMix;  // audio rendered between two frames of the game
+    bool aheadOfTheGame;
+  };
+  for (const Case& k : {Case{"behind", 1575, false}, Case{"ahead", 1024, true},
+                        Case{"ahead in small buffers", 256, true}}) {
+    SCOPED_TRACE(k.name);
+    Timed t;
+    Sound loop = sine(441, 250);  // whole cycles: its end leads into its start
+    for (size_t i = 0; i < loop.samples.size(); ++i) loop.samples[i] = 0.5f * loop.samples[i];
+    loop.loops = true;
+    std::function<void()> restart = [&] { t.mixer.play(loop).onComplete(restart); };
+    t.mixer.play(loop).onComplete(restart);
+    std::vector<float> out;
+    const size_t wanted = size_t(kSampleRate);  // four passes
+    for (int frame = 1; out.size() < 2 * wanted; ++frame) {
+      const double now = frame * 1000.0 / 28;
+      const auto due = size_t(std::llround(now * kSampleRate / 1000.0));
+      auto render = [&] {
+        while (out.size() < 2 * due) {
+          const std::vector<float> part = mixFrames(t.mixer, k.framesPerMix);
+          out.insert(out.end(), part.begin(), part.end());
+        }
+      };
+      if (k.aheadOfTheGame) render();
+      t.advanceTo(now);
+      t.mixer.deliverCompletions();
+      if (!k.aheadOfTheGame) render();
+    }
+    float worst = 0;
+    size_t at = 0;
+    for (size_t i = size_t(Mixer::kRampFrames); i < wanted; ++i) {
+      const float d = std::fabs(out[2 * i] - loop.samples[i % loop.samples.size()]);
+      if (d > worst) {
+        worst = d;
+        at = i;
+      }
+    }
+    EXPECT_LT(worst, 4 * kHalfStep) << "at frame " << at;
+  }
+}
+
+TEST(Mixer, AnEndThatNothingContinuesStillEnds) {
+  Timed t;
+  Sound loop = sine(441, 100);
+  for (size_t i = 0; i < loop.samples.size(); ++i) loop.samples[i] = 0.5f * loop.samples[i];
+  loop.loops = true;
+  const Sound other = constant(0.25f, 4410);
+  t.mixer.play(loop).onComplete([&] { t.mixer.play(other); });
+  std::vector<float> out = mixFrames(t.mixer, 4410 + 441);  // the audio runs past the end
+  t.advanceTo(100);
+  t.mixer.deliverCompletions();
+  const std::vector<float> more = mixFrames(t.mixer, 4410);
+  // What was carried on past the end fades within a few milliseconds: only the other sound is
+  // left.
+  for (size_t i = 2 * size_t(Mixer::kRampFrames) + 2; i < 2 * 4000; ++i)
+    ASSERT_NEAR(more[i], 0.25f, 4 * kHalfStep) << "frame " << i / 2;
+  EXPECT_EQ(t.mixer.activeChannels(), 1);
 }
 
 TEST(Mixer, AudioThreadMixesWhileTheGameThreadPlays) {

@@ -42,11 +42,30 @@ void Game::toggleMusic() {
 void Game::toggleSoundsCall(PointerEvent&) { toggleSounds(); }
 void Game::toggleMusicCall(PointerEvent&) { toggleMusic(); }
 
+namespace {
+
+// Pointer over: the toggle's state is read from its frame, and an "on" toggle lights up. The
+// lit frame (3) is an "on" frame too, so a second over without an out keeps the state on
+// rather than storing 3, which neither toggle direction would know.
+void hoverOver(Clip& toggle, uint32_t& state) {
+  state = toggle.currentFrame() == 2 ? 2 : 1;
+  if (state == 1) toggle.gotoAndStop(3);
+}
+void hoverOut(Clip& toggle, uint32_t state) { toggle.gotoAndStop(state == 2 ? 2 : 1); }
+
+}  // namespace
+
+void Game::toggleSoundsMouseOver(PointerEvent&) { hoverOver(*soundEffectsToggle, lastSoundSet); }
+void Game::toggleSoundsMouseOut(PointerEvent&) { hoverOut(*soundEffectsToggle, lastSoundSet); }
+void Game::toggleMusicMouseOver(PointerEvent&) { hoverOver(*musicToggle, lastMusicSet); }
+void Game::toggleMusicMouseOut(PointerEvent&) { hoverOut(*musicToggle, lastMusicSet); }
+
 Sound makePlaceholderWind() {
   // Two seconds of softly filtered noise whose loudness swells and falls once, so the loop's
   // seam sits in a quiet moment.
   Sound wind;
   wind.name = "wind";
+  wind.loops = true;
   const int n = kSampleRate * 2;
   wind.samples.resize(static_cast<size_t>(n));
   uint32_t state = 0x9e3779b9u;

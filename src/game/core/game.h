@@ -334,6 +334,10 @@ class Game : public BuildFlags,
   void clickToRetry(PointerEvent& e);
   void toggleSoundsCall(PointerEvent& e);
   void toggleMusicCall(PointerEvent& e);
+  void toggleSoundsMouseOver(PointerEvent& e);
+  void toggleSoundsMouseOut(PointerEvent& e);
+  void toggleMusicMouseOver(PointerEvent& e);
+  void toggleMusicMouseOut(PointerEvent& e);
   void buyIOS(PointerEvent& e);
   void buyAndroid(PointerEvent& e);
   void visitTarnel(PointerEvent& e);
