@@ -19,21 +19,24 @@ struct Entry {
   bool loop = false;
 };
 
-// Levels allow for the volumes the game starts each sound at (the leper's cry plays at 3, the
-// snow thump at 2.5, the wind at 2, the gallop at 1.5), so none of them leaves the mixer hot.
+// Levels allow for the volumes the game plays each sound at: softer where it turns a sound up
+// (the leper's cry plays at 3, the snow thump at 2.5, the wind at 2, the gallop at 1.5), so none
+// of them alone reaches the mixer's limiter, and fuller where it turns one down (the dragon form
+// at 0.3, the knight's fall and the leap at 0.4, the shield and the goats at 0.6), so those
+// still carry over the theme. The theme sits under the effects.
 constexpr std::array kEntries = {
-    Entry{"theme", theme, 0.6f, true},
+    Entry{"theme", theme, 0.45f, true},
     Entry{"wind", wind, 0.32f, true},
-    Entry{"gallop_rock", gallopRock, 0.42f, true},
+    Entry{"gallop_rock", gallopRock, 0.55f, true},
     Entry{"gallop_grass", gallopGrass, 0.42f, true},
     Entry{"gallop_snow", gallopSnow, 0.42f, true},
     Entry{"spawn", spawnSwell, 0.7f},
     Entry{"banish", banishSwell, 0.7f},
-    Entry{"death_attack_a", lanceThrustA, 0.7f},
-    Entry{"death_attack_b", lanceThrustB, 0.7f},
+    Entry{"death_attack_a", lanceThrustA, 0.85f},
+    Entry{"death_attack_b", lanceThrustB, 0.85f},
     Entry{"horse_jump1", horseSnort, 0.6f},
-    Entry{"horse_jump2", horseLeap, 0.7f},
-    Entry{"knight_dies1", knightDies, 0.7f},
+    Entry{"horse_jump2", horseLeap, 0.9f},
+    Entry{"knight_dies1", knightDies, 0.95f},
     Entry{"leper_dies", leperDies, 0.23f},
     Entry{"bird_dies", birdDies, 0.6f},
     Entry{"tree_withers", treeWithers, 0.65f},
@@ -42,17 +45,17 @@ constexpr std::array kEntries = {
     Entry{"stuck_rock", stuckRock, 0.6f},
     Entry{"stuck_snow", stuckSnow, 0.28f},
     Entry{"chain", chain, 0.55f},
-    Entry{"snd_exp1_mountainGoatDeath_A", [](Rng& r) { return goatDeath(1, r); }, 0.7f},
-    Entry{"snd_exp1_mountainGoatDeath_B", [](Rng& r) { return goatDeath(2, r); }, 0.7f},
-    Entry{"snd_exp1_mountainGoatIdle_A", [](Rng& r) { return goatIdle(1, r); }, 0.6f},
-    Entry{"snd_exp1_mountainGoatIdle_B", [](Rng& r) { return goatIdle(2, r); }, 0.6f},
+    Entry{"snd_exp1_mountainGoatDeath_A", [](Rng& r) { return goatDeath(1, r); }, 0.95f},
+    Entry{"snd_exp1_mountainGoatDeath_B", [](Rng& r) { return goatDeath(2, r); }, 0.95f},
+    Entry{"snd_exp1_mountainGoatIdle_A", [](Rng& r) { return goatIdle(1, r); }, 0.85f},
+    Entry{"snd_exp1_mountainGoatIdle_B", [](Rng& r) { return goatIdle(2, r); }, 0.85f},
     Entry{"snd_exp1_powerUnlock", powerUnlock, 0.6f},
     Entry{"snd_exp1_deathCurrencyGainStatsBreakdown", coinTick, 0.45f},
     Entry{"snd_exp1_deathCurrencyGainTotal", coinTotal, 0.6f},
-    Entry{"snd_exp1_shieldActivate", shieldRaise, 0.7f},
-    Entry{"snd_exp1_shield_blocking", shieldBlock, 0.7f},
-    Entry{"snd_exp1_dragon_on", dragonOn, 0.7f},
-    Entry{"snd_exp1_dragon_off", dragonOff, 0.7f},
+    Entry{"snd_exp1_shieldActivate", shieldRaise, 0.95f},
+    Entry{"snd_exp1_shield_blocking", shieldBlock, 0.95f},
+    Entry{"snd_exp1_dragon_on", dragonOn, 0.95f},
+    Entry{"snd_exp1_dragon_off", dragonOff, 0.95f},
     Entry{"snd_exp1_flying_skeleton_dragon_loop_01", [](Rng& r) { return dragonFlight(1, r); },
           0.5f},
     Entry{"snd_exp1_flying_skeleton_dragon_loop_02", [](Rng& r) { return dragonFlight(2, r); },

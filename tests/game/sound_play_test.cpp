@@ -1,5 +1,7 @@
 // The sounds a run plays, and the effects toggle that silences them.
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -137,6 +139,104 @@ TEST_F(SoundPlay, TheThemeStartsWithTheFirstRunAndRestartsAtTheShellsVolume) {
   ASSERT_TRUE(game->chan_theme.valid());
   EXPECT_FLOAT_EQ(game->chan_theme.volume(), 0.4f);
   EXPECT_LT(game->chan_theme.positionMs(), 200);
+}
+
+// The toggles' frames through pointer over, press and out, in both states; a second over (no
+// out between) leaves the state as it was.
+TEST_F(SoundPlay, TheTogglesShowTheirStateThroughHoverAndPress) {
+  toShell(desktopDev());
+  auto send = [](Clip* toggle, PointerEventType type) {
+    PointerEvent e;
+    e.type = type;
+    e.target = e.currentTarget = toggle;
+    toggle->dispatchHere(e);
+    return toggle->currentFrame();
+  };
+  using T = PointerEventType;
+  for (Clip* toggle : {game->soundEffectsToggle, game->musicToggle}) {
+    SCOPED_TRACE(toggle->name);
+    uint32_t& state = toggle == game->soundEffectsToggle ? game->lastSoundSet : game->lastMusicSet;
+    EXPECT_EQ(send(toggle, T::Over), 3);
+    EXPECT_EQ(send(toggle, T::Over), 3);
+    EXPECT_EQ(state, 1u);
+    EXPECT_EQ(send(toggle, T::Press), 2);  // off at once, under the pointer
+    EXPECT_EQ(state, 2u);
+    EXPECT_EQ(send(toggle, T::Out), 2);
+    EXPECT_EQ(send(toggle, T::Over), 2);  // an off toggle does not light up
+    EXPECT_EQ(send(toggle, T::Press), 1);
+    EXPECT_EQ(send(toggle, T::Out), 1);
+    EXPECT_EQ(state, 1u);
+  }
+}
+
+// Both choices are kept in the save and come back with the next program start; music switched
+// back on in the shell sounds at once at the shell's volume, and the next run raises it.
+TEST_F(SoundPlay, TheTogglesAreRememberedAndMusicComesBackAtTheShellsVolume) {
+  sounds = &bank();
+  toShell(desktopDev());
+  game->beginFreshRun();
+  game->gameOver = true;  // back in the shell, the theme playing
+  game->toggleSounds();
+  game->toggleMusic();
+  EXPECT_FLOAT_EQ(game->chan_theme.volume(), 0);
+  game.reset();
+  backend.reset();
+  runtime.reset();
+  toShell(desktopDev());
+  EXPECT_EQ(game->soundEffectsToggle->currentFrame(), 2);
+  EXPECT_EQ(game->musicToggle->currentFrame(), 2);
+  EXPECT_EQ(game->vol_leperdiesVolume, 0);
+  EXPECT_EQ(game->vol_themeVolume, 0);
+  game->beginFreshRun();
+  EXPECT_FLOAT_EQ(game->chan_theme.volume(), 0);
+  EXPECT_FLOAT_EQ(game->chan_spawn.volume(), 0);
+  game->gameOver = true;
+  game->toggleMusic();
+  EXPECT_FLOAT_EQ(game->chan_theme.volume(), 0.4f);
+  game->toggleSounds();
+  EXPECT_FALSE(*asBool(save().get("muteSound")));
+  EXPECT_FALSE(*asBool(save().get("muteMusic")));
+  game->beginFreshRun();
+  EXPECT_FLOAT_EQ(game->chan_theme.volume(), 1);
+}
+
+// No sound of the bank, played at the loudest volume the game gives it, reaches the mixer's
+// limiter alone; and a crowded moment (a fight in a cave in dragon form as the theme plays and
+// the results count) stays below full scale.
+TEST_F(SoundPlay, NoSoundIsHotAloneAndACrowdedMomentStaysBelowFullScale) {
+  sounds = &bank();
+  toShell(desktopDev());
+  Game& g = *game;
+  for (const SoundRow& row : soundTable()) {
+    float peak = 0;
+    for (float x : bank().get(row.asset).samples) peak = std::max(peak, std::fabs(x));
+    EXPECT_LE(peak * std::max(row.startVolume, row.restoredVolume), Mixer::kLimiterThreshold)
+        << row.asset;
+  }
+  Mixer& mixer = runtime->mixer();
+  mixer.stopAll();
+  for (Sound Game::*s :
+       {&Game::snd_theme, &Game::snd_deathFlight, &Game::snd_deathCurrencyGainTotal,
+        &Game::snd_deathCurrencyGainStatsBreakdown, &Game::snd_batFlight, &Game::snd_batFlight2,
+        &Game::snd_batDeath, &Game::snd_archerDeath, &Game::snd_bowShot, &Game::snd_arrow,
+        &Game::snd_caveCeilingCollapse, &Game::snd_lightningStrike, &Game::snd_knightFlight,
+        &Game::snd_wingedKnightHit, &Game::snd_wingedKnightDeathCritical, &Game::snd_dualWieldDeath,
+        &Game::snd_lancerDeath, &Game::snd_rockbreak, &Game::snd_leperdies, &Game::snd_shieldBlock,
+        &Game::snd_death_attack_a, &Game::snd_peasantDeathFemale01, &Game::snd_dragonFormOn})
+    g.playSound(s);
+  EXPECT_GT(mixer.activeChannels(), 20);
+  std::vector<float> out(2 * 1024);
+  float peak = 0;
+  for (int buffer = 0; buffer < 130; ++buffer) {  // three seconds
+    std::fill(out.begin(), out.end(), 0.0f);
+    mixer.mix(out.data(), 1024);
+    for (float x : out) {
+      ASSERT_TRUE(std::isfinite(x));
+      peak = std::max(peak, std::fabs(x));
+    }
+  }
+  EXPECT_GT(peak, 0.5f);
+  EXPECT_LE(peak, Mixer::kCeiling);
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+// Hearing a headless run: --audio-out writes the mixer's output to a WAV file, sample for
+// sample what the device would have played, without changing the run.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/temp_folder.h"
+#include "app/wav_file.h"
+#include "platform/sound.h"
+
+namespace dusk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AudioOut : public ::testing::Test {
+ protected:
+  struct Result {
+    int status = -1;
+    std::string out, err;
+  };
+  Result run(const std::string& args) {
+    const fs::path out = dir() / "out.txt", err = dir() / "err.txt";
+    const std::string cmd = std::string(DUSK_BINARY) + " " + args + " >" + out.string() +
+                            " 2>" + err.string() + " </dev/null";
+    const int raw = std::system(cmd.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+  }
+  static std::string slurp(const fs::path& p) {
+    std::stringstream s;
+    s << std::ifstream(p).rdbuf();
+    return s.str();
+  }
+  static std::string hashOf(const std::string& out) {
+    const size_t at = out.find("\"hash\":\"");
+    return at == std::string::npos ? "" : out.substr(at + 8, 16);
+  }
+  const fs::path& dir() const { return folder_.path(); }
+  // A bot's play on its own save folder: three minutes of menus, runs and deaths (the
+  // developer build skips the intro).
+  std::string botRun(const std::string& save, bool developer = true) const {
+    return std::string("--headless ") + (developer ? "--developer " : "") +
+           "--bot 7 --frames 5040 --save-dir " + (dir() / save).string();
+  }
+  TempFolder folder_{"audio-out"};
+};
+
+float peakOf(const std::vector<float>& x) {
+  float p = 0;
+  for (float v : x) p = std::max(p, std::fabs(v));
+  return p;
+}
+
+TEST_F(AudioOut, ARunsMixIsWrittenWholeBelowFullScaleAndLeavesTheRunAsItWas) {
+  const Result plain = run(botRun("a"));
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  const fs::path wav = dir() / "run.wav";
+  const Result heard = run(botRun("b") + " --audio-out " + wav.string());
+  ASSERT_EQ(heard.status, 0) << heard.err;
+  EXPECT_EQ(hashOf(heard.out), hashOf(plain.out));
+  EXPECT_FALSE(hashOf(plain.out).empty());
+
+  WavData data;
+  ASSERT_TRUE(readWav(wav, data));
+  EXPECT_EQ(data.sampleRate, kSampleRate);
+  ASSERT_EQ(data.channels, 2);
+  EXPECT_EQ(data.samples.size(), size_t(2 * 5040 * kSampleRate / 28));
+  const float peak = peakOf(data.samples);
+  EXPECT_LE(peak, Mixer::kCeiling);  // the limiter bends, it never clips
+  EXPECT_GT(peak, 0.1f);
+  double sum = 0;
+  for (float v : data.samples) sum += double(v) * v;
+  EXPECT_GT(std::sqrt(sum / double(data.samples.size())), 0.01);  // music and effects
+}
+
+TEST_F(AudioOut, ARunMutedInBothTogglesIsSilent) {
+  fs::create_directories(dir() / "muted");
+  std::ofstream(dir() / "muted" / "DusklopeApp.json")
+      << "{\"firstStartUp\": \"false\", \"muteSound\": true, \"muteMusic\": true}";
+  const fs::path wav = dir() / "muted.wav";
+  const Result r = run(botRun("muted", false) + " --audio-out " + wav.string());  // the wind too
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"runsStarted\":"), std::string::npos);
+  WavData data;
+  ASSERT_TRUE(readWav(wav, data));
+  ASSERT_FALSE(data.samples.empty());
+  EXPECT_EQ(peakOf(data.samples), 0.0f);
+}
+
+TEST_F(AudioOut, AFileThatCannotBeWrittenOrAWindowedRunIsOneLineAndStatusTwo) {
+  for (const std::string& args :
+       {"--headless --frames 10 --audio-out " + (dir() / "no" / "such" / "x.wav").string(),
+        std::string("--audio-out ") + (dir() / "x.wav").string(), std::string("--headless --audio-out")}) {
+    SCOPED_TRACE(args);
+    const Result r = run(args + " --save-dir " + (dir() / "s").string());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.err.rfind("dusklope: ", 0), 0u) << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace dusk
