@@ -267,6 +267,22 @@ class Game : public BuildFlags,
   void skipCurrency(PointerEvent& e);
   void currencyBack(PointerEvent& e);
   void checkSavedProgress();
+  // The powers window (src/game/shell/): its price list, the chosen power, the icons, the
+  // purchase and the window's cancel (shared with the map view).
+  uint32_t powerCost(int power) const;
+  int selectedPowerNumber() const;  // 0 when none is chosen
+  Clip* powerIcon(int power) const;
+  void showPowersMenu(PointerEvent& e);
+  void sortOutPowersAccess();
+  void powerSelect(PointerEvent& e);
+  void unlockPower(PointerEvent& e);
+  void unlockerFrame(int frame);
+  void unlockPowerInterfaceButton(PointerEvent& e);
+  void unlockPowerMouseOver(PointerEvent& e);
+  void unlockPowerMouseOut(PointerEvent& e);
+  void showPowerMouseOverFrame(PointerEvent& e);
+  void hidePowerMouseOverFrame(PointerEvent& e);
+  void cancelMapAndPowersMenu(PointerEvent& e);
   // The results panel's button `back` (a child of `currencyGained`), found with the stage objects.
   Clip* currencyBackButton = nullptr;
   Clip* multiKillArt() const;
