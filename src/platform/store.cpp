@@ -166,6 +166,7 @@ void KeyValueStore::open() {
   if (!st.exists(mainFile_)) {
     if (!st.exists(backup)) return;  // a fresh start
     if (load(backup, values_, dropped, error)) {
+      readFrom_ = backup;
       line = "Your saved progress file " + st.describe(mainFile_) +
              " was missing; the last good copy " + st.describe(backup) + " was used.";
     } else {
@@ -179,6 +180,7 @@ void KeyValueStore::open() {
     }
   } else if (load(mainFile_, values_, dropped, error)) {
     mainIsOurs_ = true;
+    readFrom_ = mainFile_;
   } else {
     std::string aside;
     std::string why;
@@ -190,6 +192,7 @@ void KeyValueStore::open() {
                                              : "it was left where it is (" + why + ")";
     std::string backupError;
     if (st.exists(backup) && load(backup, values_, dropped, backupError)) {
+      readFrom_ = backup;
       line += " and the last good copy was used.";
     } else if (st.exists(backup)) {
       std::string backupAside;
@@ -236,6 +239,33 @@ void KeyValueStore::set(std::string_view key, StoreValue value) {
 void KeyValueStore::erase(std::string_view key) {
   const auto it = values_.find(key);
   if (it != values_.end()) values_.erase(it);
+}
+
+bool KeyValueStore::keepCopy(std::string_view tag, std::string& where, std::string& error) {
+  if (!storage_ || readFrom_.empty()) {
+    error = "no saved file was read";
+    return false;
+  }
+  if (lockedOut_) {
+    error = "another copy of the game is using it";
+    return false;
+  }
+  Storage& st = *storage_;
+  for (int n = 1; n <= kMaxAsideNames; ++n) {
+    const std::string copy = name_ + "." + std::string(tag) + "-" + std::to_string(n) + ".json";
+    if (st.exists(copy)) continue;
+    // A second name where the place has them (the file itself is only ever replaced, never
+    // written through), else a copy of its bytes.
+    if (!st.alias(readFrom_, copy)) {
+      std::string text;
+      if (!st.read(readFrom_, text, error) || !st.writeDurably(copy, text, error)) return false;
+    }
+    st.syncNames();
+    where = st.describe(copy);
+    return true;
+  }
+  error = "too many copies are kept already";
+  return false;
 }
 
 bool KeyValueStore::keepBackup(std::string& error) {

@@ -50,6 +50,10 @@ class KeyValueStore {
   // failure is told once until a flush succeeds again. Once the store has been flushed, a
   // flush of values of the same sizes allocates nothing.
   bool flush();
+  // Keeps the file the values were read from, byte for byte, as the first free
+  // "<name>.<tag>-<n>.json" beside it (told in `where`), before values that matter are replaced
+  // for good. False with `error` when nothing was read or it cannot be kept.
+  bool keepCopy(std::string_view tag, std::string& where, std::string& error);
   const std::filesystem::path& path() const { return path_; }  // empty for a refused name
   const std::filesystem::path& backupPath() const { return backupPath_; }
 
@@ -78,6 +82,7 @@ class KeyValueStore {
   // The file at path_ is one we read or wrote, so it may become the backup; anything else
   // found there is moved aside first.
   bool mainIsOurs_ = false;
+  std::string readFrom_;    // the file the values came from ("" for a fresh start)
   bool locked_ = false;     // the files are this store's alone
   bool lockedOut_ = false;  // another store holds the files: nothing is written
   // Takes the lock if it is not held yet; false (told once) when another store holds it.

@@ -38,6 +38,54 @@ TEST_F(SaveRecord, ARealBooleanFalseRerunsTheFirstStartButKeepsProgress) {
   EXPECT_EQ(game->topScore, 4200u);
 }
 
+// The first-start rule replaces stage, shards and tutorial; a record that held other values
+// there is kept aside first, byte for byte, and the player is told where.
+TEST_F(SaveRecord, AFirstStartOverProgressKeepsTheRecordAsItWas) {
+  struct Case {
+    const char* label;
+    std::vector<std::pair<const char*, StoreValue>> values;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"boolean", {{"firstStartUp", false}, {"deathUpgradePoints", 700.0}}, true},
+      {"damagedKey",
+       {{"firstStartup", std::string("false")}, {"stageSelected", std::string("stage3")}},
+       true},
+      {"missingKey", {{"showTutorial", std::string("false")}, {"topScore", 5.0}}, true},
+      {"nothingToLose", {{"muteSound", true}, {"deathUpgradePoints", 0.0}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    {
+      Messages quiet;
+      KeyValueStore store(folder_, "DusklopeApp", quiet);
+      for (const auto& [key, value] : c.values) store.set(key, value);
+      ASSERT_TRUE(store.flush());
+    }
+    std::ifstream in(savePath(), std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+    toShell(desktopDev());
+    EXPECT_TRUE(textIs(save().get("firstStartUp"), "false"));  // the rule stands
+    const std::filesystem::path kept = folder_ / "DusklopeApp.before-first-start-1.json";
+    EXPECT_EQ(std::filesystem::exists(kept), c.kept);
+    bool told = false;
+    for (const std::string& line : runtime->messages().history())
+      told = told || line.find(kept.string()) != std::string::npos;
+    EXPECT_EQ(told, c.kept);
+    if (c.kept) {
+      std::ifstream k(kept, std::ios::binary);
+      EXPECT_EQ(std::string((std::istreambuf_iterator<char>(k)), std::istreambuf_iterator<char>()),
+                before);
+    }
+    game.reset();
+    backend.reset();
+    runtime.reset();
+  }
+}
+
 TEST_F(SaveRecord, TheTextFalseKeepsTheRecord) {
   seedSave({{"firstStartUp", std::string("false")},
             {"stageSelected", std::string("stage2")},

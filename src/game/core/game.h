@@ -169,6 +169,8 @@ class Game : public BuildFlags,
 
   // Save record.
   void firstStartInitialisation();
+  // Before the first-start rule replaces values a record holds: a copy of it is kept, and told.
+  void keepRecordBeforeFirstStart();
   StoreValue saveValue(std::string_view key) const;
   // A text compared with a text: absent keys and other types equal nothing.
   bool saveTextIs(std::string_view key, std::string_view text) const;

@@ -47,9 +47,28 @@ void Game::flushSave() {
   if (DuskSaveState) DuskSaveState->flush();  // the store reports a failed write itself
 }
 
+void Game::keepRecordBeforeFirstStart() {
+  // Only the three values the first start writes can be lost by it.
+  const StoreValue points = saveValue("deathUpgradePoints");
+  const double* shards = asNumber(points);
+  const bool loses =
+      (!isAbsent(saveValue("stageSelected")) && !saveTextIs("stageSelected", "stage1")) ||
+      (!isAbsent(points) && !(shards && *shards == 0)) ||
+      (!isAbsent(saveValue("showTutorial")) && !saveTextIs("showTutorial", "true"));
+  if (!loses) return;
+  std::string where, error;
+  const std::string head =
+      "The save does not say that its first start was done, so the stage, the shards and the "
+      "tutorial start afresh; ";
+  runtime_.messages().tell(DuskSaveState->keepCopy("before-first-start", where, error)
+                               ? head + "the record as it was is kept as " + where + "."
+                               : head + "the record as it was could not be kept (" + error + ").");
+}
+
 void Game::firstStartInitialisation() {
   if (!DuskSaveState) return;
   if (!saveTextIs("firstStartUp", "false")) {
+    keepRecordBeforeFirstStart();
     DuskSaveState->set("stageSelected", std::string("stage1"));
     setupStage();
     DuskSaveState->set("deathUpgradePoints", 0.0);
