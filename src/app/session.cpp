@@ -264,10 +264,19 @@ void Session::afterStep() { s_->afterStep(); }
 
 int Session::drive() {
   State& s = *s_;
-  const int status = s.o.headless ? s.driveHeadless() : s.driveWindow();
-  if (s.record) s.record << "at " << s.rt->stepCount() << " end\n";
-  if (s.o.headless || !s.o.watch.empty() || !s.o.replayFile.empty() || s.record) s.printSummary();
-  if (s.record) s.record.flush();
+  int status = s.o.headless ? s.driveHeadless() : s.driveWindow();
+  const bool recording = s.record.is_open();
+  if (recording) s.record << "at " << s.rt->stepCount() << " end\n";
+  if (s.o.headless || !s.o.watch.empty() || !s.o.replayFile.empty() || recording) s.printSummary();
+  if (recording) {
+    s.record.close();
+    // A stream only knows that a write failed, mostly because the disk is full.
+    if (s.record.fail()) {
+      std::cerr << "dusklope: the recording '" << s.o.recordFile.string()
+                << "' could not be written in full (is the disk full?)\n";
+      status = 1;
+    }
+  }
   return status;
 }
 

@@ -174,3 +174,18 @@ TEST_F(ProgramTest, ASecondProgramOnTheSameSaveSaysSoAndWritesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// What cannot be written is an error with its one line, never a success.
+TEST_F(ProgramTest, ARecordingOrAPictureToAFullDiskFails) {
+  for (const std::string args : {"--headless --developer --frames 40 --bot 3 --record /dev/full",
+                                 "--developer --screenshot /dev/full --after-frames 2"}) {
+    Result r = run(args + " --save-dir " + (dir_ / "save").string());
+    EXPECT_EQ(r.status, 1) << args << ": " << r.err;
+    EXPECT_NE(r.err.find("/dev/full"), std::string::npos) << args << ": " << r.err;
+    EXPECT_EQ(r.err.find("Saved"), std::string::npos) << r.err;
+  }
+}
+
+}  // namespace

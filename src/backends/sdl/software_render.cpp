@@ -6,6 +6,7 @@
 
 #include "backends/sdl/sdl_backend.h"
 #include "backends/sdl/stage_renderer.h"
+#include "platform/file_read.h"
 #include "platform/stage.h"
 
 namespace dusk::sdl {
@@ -14,6 +15,28 @@ namespace {
 
 // Keeps the supersampled surface of a large sheet within about 64 MB.
 constexpr long long kMaxSupersampledPixels = 16LL * 1024 * 1024;
+
+// An SDL stream that appends what is written to a string: the picture is encoded in memory and
+// then written with every write checked (the image library's own file stream reports a write
+// to a full disk as a success).
+size_t SDLCALL appendToText(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  static_cast<std::string*>(rw->hidden.unknown.data1)
+      ->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+Sint64 SDLCALL noSeek(SDL_RWops*, Sint64, int) {
+  return -1;
+}
+Sint64 SDLCALL noSize(SDL_RWops*) {
+  return -1;
+}
+size_t SDLCALL noRead(SDL_RWops*, void*, size_t, size_t) {
+  return 0;
+}
+int SDLCALL freeStream(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
 
 }  // namespace
 
@@ -92,8 +115,26 @@ SurfacePtr renderStageToSurface(Runtime& runtime, const FontSet& fonts, int widt
 }
 
 bool savePng(SDL_Surface& surface, const std::filesystem::path& out, Messages& messages) {
-  if (IMG_SavePNG(&surface, out.c_str()) != 0) {
+  std::string bytes;
+  SDL_RWops* stream = SDL_AllocRW();
+  if (!stream) {
+    messages.tell("Cannot save " + out.string() + ": " + SDL_GetError());
+    return false;
+  }
+  stream->type = SDL_RWOPS_UNKNOWN;
+  stream->hidden.unknown.data1 = &bytes;
+  stream->write = appendToText;
+  stream->read = noRead;
+  stream->seek = noSeek;
+  stream->size = noSize;
+  stream->close = freeStream;
+  if (IMG_SavePNG_RW(&surface, stream, 1) != 0) {
     messages.tell("Cannot save " + out.string() + ": " + IMG_GetError());
+    return false;
+  }
+  std::string reason;
+  if (!writeWholeFile(out.c_str(), bytes, reason)) {
+    messages.tell("Cannot save " + out.string() + ": " + reason);
     return false;
   }
   return true;
