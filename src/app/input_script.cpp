@@ -113,6 +113,9 @@ ParsedScript parseInputScript(std::istream& in, bool replay) {
     if (out.endFrame) return fail("nothing may follow the recording's end");
     ScriptEvent ev;
     if (!toUnsigned(w[1], ev.frame)) return fail("bad frame number '" + w[1] + "'");
+    if (ev.frame > kMaxScriptFrame)
+      return fail("frame " + w[1] + " is past the last frame a script may name (" +
+                  std::to_string(kMaxScriptFrame) + ", over a year of play)");
     if (ev.frame < lastFrame) return fail("frames must not go backwards");
     if (replay && w[2] == "end" && w.size() == 3) {
       out.endFrame = ev.frame;

@@ -22,6 +22,9 @@
 namespace dusk {
 
 constexpr int kReplayFormatVersion = 1;
+// The last frame a script may name: over a year of play at 28 frames a second. A frame past it
+// is a mistake (a run that long would never end), and the run length it sets cannot overflow.
+constexpr uint64_t kMaxScriptFrame = 1000000000;
 
 struct ScriptEvent {
   uint64_t frame = 0;

@@ -100,6 +100,8 @@ TEST(InputScript, BadLinesGiveTheirLineNumber) {
       {"at 1 key-down 999\n", "line 1: bad key code"},
       {"at 1 tilt 1 2 nan\n", "line 1: bad number"},
       {"at 1 click\n", "line 1: click takes one"},
+      {"at 18446744073709551600 key-down 32\n", "line 1: frame 18446744073709551600 is past"},
+      {"at 1 key-down 32\nat 100000000000 key-up 32\n", "line 2: frame 100000000000 is past"},
   };
   for (const Case& c : cases) {
     auto s = script(c.text);
