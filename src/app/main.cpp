@@ -6,12 +6,13 @@
 
 #include "app/options.h"
 #include "app/session.h"
+#include "platform/messages.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   dusk::ParseResult parsed = dusk::parseOptions(args);
   if (!parsed.error.empty()) {
-    std::cerr << "dusklope: " << parsed.error << "\n";
+    std::cerr << "dusklope: " << dusk::printable(parsed.error) << "\n";
     return 2;
   }
   if (parsed.options.help) {

@@ -37,6 +37,11 @@ const char* variantName(VariantChoice v) {
   }
 }
 
+// One line on standard error, with anything from outside in it shown escaped.
+void say(const std::string& line) {
+  std::cerr << "dusklope: " << printable(line) << "\n";
+}
+
 fs::path fontFolder(const char* argv0) { return programFolder(argv0) / "fonts"; }
 
 // Far more than hours of recorded play; a bound, so an endless device is refused, not read.
@@ -89,8 +94,8 @@ class ScriptPlayer {
       const DisplayObject* o = host_.root().findByPath(e.clickTarget);
       if (!o) o = rt.stage().findByPath(e.clickTarget);
       if (!o || !o->onStage()) {
-        std::cerr << "dusklope: frame " << step << ": click on '" << e.clickTarget
-                  << "', which is not on the stage; ignored\n";
+        say("frame " + std::to_string(step) + ": click on '" + e.clickTarget +
+            "', which is not on the stage; ignored");
         continue;
       }
       deliverClick(rt, centreOf(*o));
@@ -157,7 +162,7 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
   std::string error;
   if (!o.replayFile.empty()) {
     if (!readScript(o.replayFile.string(), true, script, error)) {
-      std::cerr << "dusklope: " << error << "\n";
+      say(error);
       return fail(2);
     }
     const ReplayHeader& h = *script.header;
@@ -168,7 +173,7 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
     o.seed = h.seed;
   } else if (!o.inputFile.empty()) {
     if (!readScript(o.inputFile, false, script, error)) {
-      std::cerr << "dusklope: " << error << "\n";
+      say(error);
       return fail(2);
     }
   }
@@ -177,7 +182,7 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
     // Replaying never touches the player's own save.
     s.replaySave = std::make_unique<TempFolder>("replay");
     if (!s.replaySave->ok()) {
-      std::cerr << "dusklope: cannot make a temporary save folder for the replay\n";
+      say("cannot make a temporary save folder for the replay");
       return fail(1);
     }
     o.saveDir = s.replaySave->path();
@@ -189,7 +194,7 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
   if (!o.recordFile.empty()) {
     s.record.open(o.recordFile, std::ios::trunc);
     if (!s.record) {
-      std::cerr << "dusklope: cannot write the recording '" << o.recordFile.string() << "'\n";
+      say("cannot write the recording '" + o.recordFile.string() + "'");
       return fail(2);
     }
   }
@@ -214,7 +219,7 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
   try {
     s.host = makeGameHost(rt, o, s.sounds.get());
   } catch (const std::exception& e) {
-    std::cerr << "dusklope: " << e.what() << "\n";
+    say(e.what());
     return fail(1);
   }
   GameHost& host = *s.host;
@@ -223,8 +228,7 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
   for (const std::string& item : o.watch) {
     if (item.find('.') == std::string::npos && item.rfind("save:", 0) != 0 &&
         !host.isField(item)) {
-      std::cerr << "dusklope: unknown watch item '" << item
-                << "': no game field has that name\n";
+      say("unknown watch item '" + item + "': no game field has that name");
       return fail(2);
     }
   }
@@ -250,7 +254,7 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
       [&host]() { return host.save(); },
       [&host](std::string_view path) { return host.objectAppearsLater(path); });
   if (std::string bad = s.watcher->setItems(o.watch); !bad.empty()) {
-    std::cerr << "dusklope: " << bad << "\n";
+    say(bad);
     return fail(2);
   }
 
@@ -272,8 +276,8 @@ int Session::drive() {
     s.record.close();
     // A stream only knows that a write failed, mostly because the disk is full.
     if (s.record.fail()) {
-      std::cerr << "dusklope: the recording '" << s.o.recordFile.string()
-                << "' could not be written in full (is the disk full?)\n";
+      say("the recording '" + s.o.recordFile.string() +
+          "' could not be written in full (is the disk full?)");
       status = 1;
     }
   }

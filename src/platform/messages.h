@@ -4,9 +4,14 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dusk {
+
+// `text` with its control characters (C0, DEL and the C1 range in UTF-8) written as escapes
+// (\n, \t, \r, \x1b ...), so text from outside shows on one line and cannot steer a terminal.
+std::string printable(std::string_view text);
 
 class Messages {
  public:
@@ -14,8 +19,8 @@ class Messages {
   // the history without end.
   static constexpr size_t kHistoryLimit = 1000;
 
-  // Control characters become spaces; the line goes to the sink, or to stderr as
-  // "dusklope: <line>".
+  // Control characters are shown escaped (printable); the line goes to the sink, or to stderr
+  // as "dusklope: <line>".
   void tell(const std::string& line);
   void setSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
   const std::vector<std::string>& history() const { return history_; }

@@ -189,3 +189,21 @@ TEST_F(ProgramTest, ARecordingOrAPictureToAFullDiskFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bad argument is echoed with its control characters escaped: nothing of it moves the cursor,
+// clears the screen or starts a second line.
+TEST_F(ProgramTest, BadArgumentsAreEchoedWithControlCharactersEscaped) {
+  const std::string nasty = "\"$(printf 'a\\nb\\033[2J\\tc')\"";
+  for (const std::string& args : {"--variant " + nasty, "--" + nasty, "--headless --input " + nasty,
+                                  "--headless --watch " + nasty, "--headless --replay " + nasty}) {
+    Result r = run(args + " --save-dir " + (dir_ / "save").string());
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("a\\nb\\x1b[2J\\tc"), std::string::npos) << args << " -> " << r.err;
+  }
+}
+
+}  // namespace

@@ -104,8 +104,8 @@ TEST(Messages, GoToTheSinkAsOnePlainLineAndAreKept) {
   Messages m;
   std::vector<std::string> seen;
   m.setSink([&](const std::string& line) { seen.push_back(line); });
-  m.tell("bad file\n\x1b[2Jname");
-  EXPECT_EQ(seen, std::vector<std::string>{"bad file  [2Jname"});
+  m.tell("bad file\n\x1b[2Jname\t\x7f\xc2\x9b\xc3\xbc");
+  EXPECT_EQ(seen, std::vector<std::string>{"bad file\\n\\x1b[2Jname\\t\\x7f\\u009b\xc3\xbc"});
   EXPECT_EQ(m.history(), seen);
 }
 
