@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "art/foes/foe_art.h"
 #include "art/layout_kit.h"
 #include "art/palette.h"
 #include "art/shell/fader_art.h"
@@ -411,7 +410,6 @@ void buildMain(Kit& k) {
 void buildStageLayout(Library& library) {
   Kit kit(library);
   buildPools(kit);
-  buildEnemyClip(kit);
   buildShell(kit);
   buildWorld(kit);
   buildMain(kit);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/art_recipe.h"
+#include "art/foes/foe_art.h"
 #include "art/shell/fader_art.h"
 #include "art/shell/info_window_art.h"
 #include "art/shell/intro_art.h"
@@ -37,6 +38,7 @@ constexpr Family kFamilies[] = {
     {"results", buildResultsArt},
     {"runOverlay", buildRunOverlayArt},
     {"rider", buildRiderArt},
+    {"foes", buildFoeArt, attachFoeScripts},
     {"world", buildWorldArt, attachWorldScripts},
     {"runInterface", buildRunInterfaceArt},
     {"fader", buildFaderArt},

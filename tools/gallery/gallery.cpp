@@ -1,7 +1,13 @@
-// Contact sheets of the symbol library: every frame of one symbol, or the first frame of every
-// symbol, each scaled into a cell over a grey checker with its name, frame and label below.
+// Contact sheets of the symbol library: every frame of one symbol, the first frame of every
+// symbol, or the foes (one row a kind, its picture's labels across, in the enemy clip as the
+// game shows them), each scaled into a cell over a grey checker with its name, frame and label
+// below.
 //
-//   gallery [--symbol NAME] [--frames A-B] [--cell WxH] [--columns N] [--fonts DIR] --out FILE.png
+//   gallery [--symbol NAME] [--frames A-B] [--foes] [--scale S] [--boxes] [--cell WxH]
+//           [--columns N] [--fonts DIR] --out FILE.png
+//
+// --scale draws every cell at one scale (1 is the stage's own size) instead of fitting each;
+// --boxes shows the hidden hit areas.
 
 #include <SDL2/SDL.h>
 
@@ -16,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "art/foes/foe_kinds.h"
 #include "art/symbol_library.h"
 #include "art/test_card.h"
 #include "backends/sdl/font_set.h"
@@ -28,8 +35,8 @@ namespace dusk::gallery {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: gallery [--symbol NAME] [--frames A-B] [--cell WxH] [--columns N] [--fonts DIR] "
-    "--out FILE.png";
+    "usage: gallery [--symbol NAME] [--frames A-B] [--foes] [--scale S] [--boxes] [--cell WxH] "
+    "[--columns N] [--fonts DIR] --out FILE.png";
 constexpr int kLabelHeight = 34;
 constexpr int kMargin = 8;
 constexpr int kChecker = 12;
@@ -42,6 +49,9 @@ struct Options {
   int cellWidth = 200;
   int cellHeight = 180;
   int columns = 0;  // 0: up to six
+  bool foes = false;
+  float scale = 0;  // 0: fit each cell
+  bool boxes = false;
   std::filesystem::path fonts;
   std::filesystem::path out;
 };
@@ -109,6 +119,17 @@ Options parse(int argc, char** argv) {
       if (!n || *n < 1 || *n > 1000)
         throw UsageError{"--columns wants a number from 1 to 1000, not '" + std::string(v) + "'"};
       o.columns = *n;
+    } else if (arg == "--foes") {
+      o.foes = true;
+    } else if (arg == "--boxes") {
+      o.boxes = true;
+    } else if (arg == "--scale") {
+      const std::string_view v = value();
+      float f = 0;
+      const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), f);
+      if (ec != std::errc{} || end != v.data() + v.size() || !(f > 0.05f && f <= 8))
+        throw UsageError{"--scale wants a number above 0.05 and at most 8, not '" + std::string(v) + "'"};
+      o.scale = f;
     } else if (arg == "--fonts") {
       o.fonts = std::string(value());
     } else if (arg == "--out") {
@@ -119,13 +140,18 @@ Options parse(int argc, char** argv) {
   }
   if (o.out.empty()) throw UsageError{"--out FILE.png is required"};
   if (o.lastFrame != 0 && o.symbol.empty()) throw UsageError{"--frames needs --symbol"};
+  if (o.foes && !o.symbol.empty()) throw UsageError{"--foes and --symbol go apart"};
   if (o.fonts.empty()) o.fonts = defaultFontDir();
   return o;
 }
 
 struct Cell {
-  const Symbol* symbol = nullptr;
+  const Symbol* symbol = nullptr;  // nullptr: an empty cell
   int frame = 1;
+  // Foes: the enemy clip stands on `kind`, its picture on `frame`, captioned `title`.
+  std::string kind;
+  std::string title;
+  const Symbol* host = nullptr;  // the enemy clip
 };
 
 void addRect(Mesh& m, float x, float y, float w, float h, Color c) {
@@ -156,6 +182,7 @@ class Sheet {
     for (size_t i = 0; i < cells.size(); ++i) {
       const float cx = float(int(i) % columns * o.cellWidth);
       const float cy = float(int(i) / columns * o.cellHeight);
+      if (!cells[i].symbol) continue;
       addRect(ground, cx, cy + float(o.cellHeight - kLabelHeight), float(o.cellWidth), kLabelHeight,
               Color::hex(0x1e1622));
       addRect(ground, cx + float(o.cellWidth) - 1, cy, 1, float(o.cellHeight),
@@ -171,6 +198,7 @@ class Sheet {
     for (size_t i = 0; i < cells.size(); ++i) {
       const float cx = float(int(i) % columns * o.cellWidth);
       const float cy = float(int(i) / columns * o.cellHeight);
+      if (!cells[i].symbol) continue;
       placeClip(cells[i], cx, cy, o);
       placeLabels(cells[i], cx, cy, o);
     }
@@ -180,21 +208,38 @@ class Sheet {
 
  private:
   void placeClip(const Cell& cell, float cx, float cy, const Options& o) {
-    clips_.push_back(std::make_unique<Clip>(*cell.symbol));
+    clips_.push_back(std::make_unique<Clip>(cell.host ? *cell.host : *cell.symbol));
     Clip& clip = *clips_.back();
     runtime_.stage().addChild(clip);
-    clip.gotoAndStop(cell.frame);
-    // Fit the picture's bounds into the cell, centred, never enlarged past four times.
+    if (cell.kind.empty()) {
+      clip.gotoAndStop(cell.frame);
+    } else {
+      clip.gotoAndStop(cell.kind);
+      if (DisplayObject* g = clip.childByName("mortalityGraphic"); g && g->asClip())
+        g->asClip()->gotoAndStop(cell.frame);
+      if (o.boxes) showHidden(clip);
+    }
+    // Fit the picture's bounds into the cell, centred, never enlarged past four times; at a
+    // fixed scale, only what would not fit is made smaller.
     const Rect b = clip.boundsIn(&clip);
     const float areaW = float(o.cellWidth - 2 * kMargin);
     const float areaH = float(o.cellHeight - kLabelHeight - 2 * kMargin);
     float s = 1;
-    if (!b.empty && b.w > 0 && b.h > 0) s = std::min({areaW / b.w, areaH / b.h, 4.0f});
+    if (!b.empty && b.w > 0 && b.h > 0)
+      s = std::min({areaW / b.w, areaH / b.h, o.scale > 0 ? o.scale : 4.0f});
     const float midX = b.empty ? 0 : b.x + b.w / 2, midY = b.empty ? 0 : b.y + b.h / 2;
     clip.setScaleX(s);
     clip.setScaleY(s);
     clip.setX(cx + kMargin + areaW / 2 - midX * s);
     clip.setY(cy + kMargin + areaH / 2 - midY * s);
+  }
+
+  // Every hidden child of the clip shown, at any depth: the hit areas.
+  static void showHidden(Container& c) {
+    for (DisplayObject* child : c.children()) {
+      child->setVisible(true);
+      if (Container* inner = child->asContainer()) showHidden(*inner);
+    }
   }
 
   void placeLabels(const Cell& cell, float cx, float cy, const Options& o) {
@@ -214,7 +259,7 @@ class Sheet {
       info += "  (" + inherited + ")";
     }
     const float top = cy + float(o.cellHeight - kLabelHeight);
-    addText(cell.symbol->name(), name, cx, top, float(o.cellWidth), 18);
+    addText(cell.title.empty() ? cell.symbol->name() : cell.title, name, cx, top, float(o.cellWidth), 18);
     addText(info, detail, cx, top + 16, float(o.cellWidth), 16);
   }
 
@@ -239,7 +284,39 @@ int run(const Options& o) {
   art::buildSymbolLibrary(runtime.library());
 
   std::vector<Cell> cells;
-  if (!o.symbol.empty()) {
+  int columns = o.columns;
+  if (o.foes) {
+    const Symbol* enemy = runtime.library().find("mortalityLIB");
+    if (!enemy) {
+      std::fprintf(stderr, "gallery: --foes: the library has no enemy clip\n");
+      return 1;
+    }
+    std::vector<std::vector<Cell>> rows;
+    for (const art::FoeKindRow& row : art::kFoeKinds) {
+      const Symbol* pic = runtime.library().find(row.picture);
+      if (!pic) continue;
+      // Frame 1 and every label, with a frame from the middle of each label's span.
+      std::vector<int> frames{1};
+      for (const auto& [frame, label] : pic->labels())
+        if (frame != 1) frames.push_back(frame);
+      std::vector<int> shown;
+      for (size_t i = 0; i < frames.size(); ++i) {
+        shown.push_back(frames[i]);
+        const int end = i + 1 < frames.size() ? frames[i + 1] - 1 : pic->totalFrames();
+        if (end - frames[i] >= 3) shown.push_back((frames[i] + end + 1) / 2);
+      }
+      std::vector<Cell> line;
+      for (int f : shown) line.push_back(Cell{pic, f, std::string(row.label), std::string(row.label), enemy});
+      rows.push_back(std::move(line));
+    }
+    size_t widest = 0;
+    for (const auto& line : rows) widest = std::max(widest, line.size());
+    columns = int(widest);
+    for (auto& line : rows) {
+      line.resize(widest);
+      cells.insert(cells.end(), line.begin(), line.end());
+    }
+  } else if (!o.symbol.empty()) {
     const Symbol* s = runtime.library().find(o.symbol);
     if (!s) {
       std::fprintf(stderr, "gallery: --symbol: no symbol named '%s' (%s)\n", o.symbol.c_str(),
@@ -252,15 +329,15 @@ int run(const Options& o) {
                    s->totalFrames(), kUsage);
       return 2;
     }
-    for (int f = o.firstFrame; f <= last; ++f) cells.push_back(Cell{s, f});
+    for (int f = o.firstFrame; f <= last; ++f) cells.push_back(Cell{s, f, {}, {}, nullptr});
   } else {
-    for (const Symbol* s : runtime.library().all()) cells.push_back(Cell{s, 1});
+    for (const Symbol* s : runtime.library().all()) cells.push_back(Cell{s, 1, {}, {}, nullptr});
   }
   if (cells.empty()) {
     std::fprintf(stderr, "gallery: the symbol library is empty\n");
     return 1;
   }
-  const int columns = o.columns > 0 ? o.columns : std::min(int(cells.size()), 6);
+  if (columns <= 0) columns = std::min(int(cells.size()), 6);
   const int rows = (int(cells.size()) + columns - 1) / columns;
   if (1LL * columns * o.cellWidth > kMaxSheetSide || 1LL * rows * o.cellHeight > kMaxSheetSide) {
     std::fprintf(stderr, "gallery: --cell: a sheet of %d x %d cells of %d x %d is too large (%s)\n",

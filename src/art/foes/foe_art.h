@@ -1,12 +1,13 @@
 #pragma once
-// The enemy clip "mortalityLIB" and its kinds' pictures, built from the foe catalogue: every kind
-// label, picture label and named child the rules read. The pictures are stand-ins until the foes
-// are drawn; a symbol the library already holds is kept.
+// The foes' family of pictures: every kind's picture with its labels and children, the hidden
+// hit areas, and the enemy clip "mortalityLIB" that carries them on the frames of their kinds.
 
-#include "art/layout_kit.h"
+#include "platform/symbol.h"
 
 namespace dusk::art {
 
-void buildEnemyClip(layout::Kit& kit);
+void buildFoeArt(Library& library);
+// The pictures' own loops, and the bolt that hides itself at the end of its strike.
+void attachFoeScripts(Library& library);
 
 }  // namespace dusk::art

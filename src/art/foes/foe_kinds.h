@@ -91,8 +91,8 @@ inline constexpr L kBouncyRock[] = {{"snowRoundRock", 9}};
 inline constexpr N kStuckRockParts[] = {"stuckRockAnimation"};
 inline constexpr L kKnight[] = {{"_death1", 13}, {"_death2", 25}};
 inline constexpr FoeChild kKnightChildren[] = {
-    {"knightHeadShot", "knightHeadShotLIB", 40, -110, false},
-    {"enemyWeapon", "enemyWeaponBox", -30, -70, false}};
+    {"knightHeadShot", "knightHeadBox", 0, 0, false},
+    {"enemyWeapon", "knightLanceBox", 0, 0, false}};
 inline constexpr L kGoat[] = {{"_idle", 1}, {"_death", 13}};
 inline constexpr L kPeasant[] = {{"_stand", 1},   {"_walk", 5},    {"_duck", 13},  {"_death1", 17},
                                  {"_death2", 25}, {"_death3", 33}, {"_death4", 41}};
@@ -100,16 +100,16 @@ inline constexpr N kPeasantParts[] = {"body",    "frontArm", "frontLeg", "frontT
                                       "backArm", "backLeg",  "backThigh"};
 inline constexpr L kArcher[] = {{"_aim", 1}, {"_death", 9}};
 inline constexpr N kArcherParts[] = {"top"};
-inline constexpr FoeChild kArcherChildren[] = {{"enemyWeapon", "archerArrow", 12, -40, true}};
+inline constexpr FoeChild kArcherChildren[] = {{"enemyWeapon", "archerArrow", 0, -40, true}};
 inline constexpr L kStraightArrow[] = {{"_flight", 1}, {"_hit", 5}, {"arrowHitEnd", 12}};
 inline constexpr L kFlyingKnight[] = {{"_flight", 1},     {"playFlyingSound", 5}, {"_attack", 13},
                                       {"_attackHit", 19}, {"_endAttack", 23},     {"_death", 29},
                                       {"_headshot", 41}};
 inline constexpr FoeChild kFlyingKnightChildren[] = {
-    {"knightHeadShot", "knightHeadShotLIB", 40, -80, false},
-    {"enemyWeapon", "enemyWeaponBox", -30, -50, false}};
+    {"knightHeadShot", "flyingKnightHeadBox", 0, 0, false},
+    {"enemyWeapon", "flyingKnightLanceBox", 0, 0, false}};
 inline constexpr N kLightningParts[] = {"lightningBolt"};
-inline constexpr FoeChild kLightningChildren[] = {{"cloud", "lightningCloud", -50, -200, true}};
+inline constexpr FoeChild kLightningChildren[] = {{"cloud", "lightningCloud", 0, 0, true}};
 inline constexpr L kDualWield[] = {{"_walk", 2},
                                    {"_attack", 10},
                                    {"_jump", 16},
@@ -121,14 +121,16 @@ inline constexpr L kDualWield[] = {{"_walk", 2},
                                    {"_death1", 44},
                                    {"_airDeath", 56}};
 inline constexpr N kDualWieldParts[] = {"specificBoundingBox"};
-inline constexpr FoeChild kMercenaryChildren[] = {
-    {"enemyWeapon", "enemyWeaponBox", -20, -40, false}};
+inline constexpr FoeChild kDualWieldChildren[] = {
+    {"enemyWeapon", "dualWieldBladeBox", -20, -40, false}};
 inline constexpr L kLancer[] = {{"_attack", 2}, {"lanceFullThrust", 8}, {"_death1", 14}};
 inline constexpr N kLancerParts[] = {"lancerTopAim", "lancerTopAttack"};
+// The spear's box turns with the aim about the lancer's shoulder.
+inline constexpr FoeChild kLancerChildren[] = {{"enemyWeapon", "lancerSpearBox", 1, -58, false}};
 inline constexpr L kBat[] = {{"_flight", 1}, {"_death", 9}};
 inline constexpr L kFallingRockCave[] = {{"irregularRock", 1}};
 inline constexpr FoeChild kFallingRockCaveChildren[] = {
-    {"sandsOfTime", "sandsOfTimeLIB", 10, -60, false}};
+    {"sandsOfTime", "sandsOfTimeLIB", 0, 0, false}};
 inline constexpr N kCaveEntranceParts[] = {"topCaveEntrance", "bottomCaveEntrance"};
 
 inline constexpr Color kStone = shade(pal::farHills, 1.3f);
@@ -172,9 +174,9 @@ inline constexpr auto kFoeKinds = [] {
   {K::Lightning, "lightning", "spawn_lightning", "", "",
      97, 97, {}, "enemyLightning", {}, 24, kLightningParts, kLightningChildren, 20, 160, pal::lightning},
   {K::DualWieldMercenary, "dualWieldMercenary", "spawn_dualWieldMercenary", "dualWieldMercScore", "",
-     98, 98, {}, "enemyDualWieldMercenary", kDualWield, 68, kDualWieldParts, kMercenaryChildren, 34, 64, pal::nearHills},
+     98, 98, {}, "enemyDualWieldMercenary", kDualWield, 68, kDualWieldParts, kDualWieldChildren, 34, 64, pal::nearHills},
   {K::LancerMercenary, "lancerMercenary", "spawn_lancerMercenary", "lancerMercScore", "",
-     99, 99, {}, "enemyLancerMercenary", kLancer, 26, kLancerParts, kMercenaryChildren, 34, 64, pal::nearHills},
+     99, 99, {}, "enemyLancerMercenary", kLancer, 26, kLancerParts, kLancerChildren, 34, 64, pal::nearHills},
   // Also fills any cave slot that nothing else takes.
   {K::Bat, "bat", "spawn_bat", "batScore", "",
      100, 100, {}, "enemyBat", kBat, 20, {}, {}, 30, 16, pal::night},
