@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "art/foes/foe_art.h"
 #include "art/layout_kit.h"
 #include "art/palette.h"
 #include "art/shell/fader_art.h"
@@ -410,6 +411,7 @@ void buildMain(Kit& k) {
 void buildStageLayout(Library& library) {
   Kit kit(library);
   buildPools(kit);
+  buildEnemyStandIns(kit);
   buildShell(kit);
   buildWorld(kit);
   buildMain(kit);

@@ -316,7 +316,8 @@ void buildLancer(Library& lib) {
     body.place(s, 14, 13, fall, false, {Limb::BackArm});
     const Vec2 hip = body.pivot(Limb::Body);
     std::vector<PlacementPose> t;
-    for (PlacementPose p : body.tracks(13, fall, false)[size_t(Limb::Body)]) {
+    const std::vector<PlacementPose> hips = body.tracks(13, fall, false)[size_t(Limb::Body)];
+    for (PlacementPose p : hips) {
       const Affine m = Affine::fromParts(p.x, p.y, p.rotation, 1, 1) *
                        Affine::translate(shoulder.x - hip.x, shoulder.y - hip.y);
       PlacementPose q = decompose(m);
