@@ -16,13 +16,36 @@ constexpr float kTwoPi = 6.2831853f;
 
 // ---- the crow ----------------------------------------------------------------------------
 
+// A crow flying left, wings at `phase` (0 raised, 1 swept down): a heavy beak, a wedge tail
+// and fingered wing tips, the far wing a shade lighter behind the body.
+Path crowWing(float phase, float span) {
+  const float k = 1 - 2 * phase;  // 1 raised, -1 swept down, 0 edge on
+  const Vec2 root{-1, -2.5f};
+  const Vec2 tip{root.x + 5 + 9 * (1 - std::abs(k)), root.y - span * k};
+  Path w;
+  w.moveTo(root.x - 5, root.y + 0.5f).cubicTo(root.x - 6, root.y - span * k * 0.5f, tip.x - 5, tip.y + 3 * k, tip.x, tip.y);
+  // The primaries spread like fingers back along the trailing edge.
+  for (int i = 0; i < 4; ++i) {
+    const float t = float(i + 1) / 4;
+    const Vec2 f{tip.x + 4 * t, tip.y + (root.y - tip.y) * 0.45f * t};
+    w.lineTo(f.x + 2.5f, f.y - 0.5f * k).lineTo(f.x + 0.5f, f.y + 1.6f * k);
+  }
+  w.cubicTo(tip.x + 6, root.y - span * k * 0.2f, root.x + 9, root.y, root.x + 6, root.y + 1.5f).close();
+  return w;
+}
+
 const Mesh* crowMesh(Library& lib, float phase, bool dead) {
   Frame f;
-  // The shared crow faces right; ours flies left, a little larger.
-  const Affine m = Affine::scale(-1.15f, 1.15f);
-  f.ink.fill(figures::crow(phase).transformed(m));
-  f.accent(Path().polygon({{-11.2f, -3}, {-18.2f, -1.1f}, {-11.4f, 0.3f}}), shade(pal::amber, 0.75f));
-  if (!dead) f.accent(Path().circle(-9.6f, -2.4f, 0.8f), withAlpha(pal::bone, 0.85f));
+  shell::Silhouette& s = f.ink;
+  s.fill(Path().moveTo(-10, -2).cubicTo(-6, -6, 4, -5, 9, -2).cubicTo(12, 0, 8, 3, 2, 3)
+             .cubicTo(-4, 3, -8, 2, -10, -2).close());
+  s.fill(Path().circle(-10, -2.6f, 3.4f));
+  s.fill(Path().polygon({{8, -2.5f}, {17, -5}, {18, 1.5f}, {8, 1.5f}}));  // the tail
+  f.far.fill(crowWing(std::min(1.0f, phase + 0.1f), 15).transformed(Affine::translate(3, -0.5f)));
+  s.fill(crowWing(phase, 19));
+  // The beak, dull horn against the black.
+  f.accent(Path().polygon({{-12.5f, -4}, {-19.5f, -2.2f}, {-12.5f, -0.8f}}), shade(pal::amber, 0.7f));
+  if (!dead) f.accent(Path().circle(-10.6f, -3.4f, 0.75f), withAlpha(pal::bone, 0.85f));
   return f.addTo(lib);
 }
 

@@ -142,8 +142,8 @@ void blade(Frame& f, Vec2 hand, float angle, float length) {
   const Vec2 tip = along(hand, angle, length), mid = along(hand, angle - 12, length * 0.55f);
   Path b;
   b.moveTo(hand).quadTo(mid.x, mid.y, tip.x, tip.y);
-  f.ink.stroke(b, taper(3.2f, 0.8f));
-  f.accentStroke(b, taper(1.1f, 0.4f), withAlpha(kSteel, 0.85f));
+  f.ink.stroke(b, taper(3.4f, 1));
+  f.accentStroke(b, taper(1.6f, 0.5f), kSteel);
   f.ink.line({along(hand, angle + 90, 3), along(hand, angle - 90, 3)}, 1.6f);  // the guard
 }
 
@@ -162,7 +162,7 @@ std::array<Frame, 7> dualWieldParts() {
   for (Limb l : {Limb::BackLeg, Limb::FrontLeg}) p[size_t(l)].ink.fill(shinShape(3));
   for (Limb l : {Limb::BackArm, Limb::FrontArm}) {
     p[size_t(l)].ink.fill(armShape(3));
-    blade(p[size_t(l)], joint::hand, l == Limb::FrontArm ? 150 : 165, 22);
+    blade(p[size_t(l)], joint::hand, l == Limb::FrontArm ? -75 : -130, 24);
   }
   return p;
 }

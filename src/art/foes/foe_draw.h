@@ -25,7 +25,7 @@ namespace pal = palette;
 inline constexpr Color kInk = pal::playPlane;
 // Far limbs a little lighter, so a stride's two legs read apart.
 inline constexpr Color kFarInk = mix(pal::playPlane, pal::violet, 0.55f);
-inline constexpr Color kStoneGrey = mix(pal::farHills, Color::hex(0x8a8494), 0.45f);
+inline constexpr Color kStoneGrey = mix(pal::farHills, Color::hex(0x8a8990), 0.65f);
 inline constexpr Color kStoneDark = shade(kStoneGrey, 0.55f);
 inline constexpr Color kRags = shade(pal::bone, 0.82f);
 inline constexpr Color kSteel = mix(pal::snow, pal::deathGlow, 0.25f);

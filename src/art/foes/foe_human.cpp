@@ -97,7 +97,10 @@ Human::Human(Library& lib, const std::array<Frame, 7>& parts, bool mirrored)
     if (l == Limb::BackArm || l == Limb::FrontArm || l == Limb::Body) parent = "chest";
     if (l == Limb::BackLeg) parent = "backThigh";
     if (l == Limb::FrontLeg) parent = "frontThigh";
-    Mesh mesh = parts[i].build();
+    // Only the body catches the sky's light: a rim on every limb would break into specks.
+    Frame part = parts[i];
+    if (l != Limb::Body) part.rim = false;
+    Mesh mesh = part.build();
     if (mirrored)
       for (MeshVertex& v : mesh.vertices) v.x = -v.x;
     mesh.bounds = {};

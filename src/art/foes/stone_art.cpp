@@ -121,15 +121,18 @@ Frame stoneFrame(uint32_t seed, float r, float lumpy, Color base, bool snow, boo
                    withAlpha(shade(base, 1.4f), 0.45f));
   }
   if (snow) {
+    // A cap of snow over the top, lumpy below where it thins out.
     Path drift;
-    drift.moveTo(-r * 0.8f, -r * 0.45f).quadTo(0, -r * 1.2f, r * 0.8f, -r * 0.45f).quadTo(0, -r * 0.75f, -r * 0.8f, -r * 0.45f).close();
-    f.accent(drift, withAlpha(pal::snow, 0.9f));
+    drift.moveTo(-r * 0.98f, -r * 0.15f).cubicTo(-r * 0.9f, -r * 1.25f, r * 0.9f, -r * 1.25f, r * 0.98f, -r * 0.15f)
+        .lineTo(r * 0.6f, -r * 0.3f).lineTo(r * 0.35f, -r * 0.12f).lineTo(0, -r * 0.35f).lineTo(-r * 0.4f, -r * 0.18f)
+        .lineTo(-r * 0.65f, -r * 0.35f).close();
+    f.accent(roughen(drift, 0.5f, 4, seed + 1), Paint::linear({0, -r}, {0, 0}, {{0, pal::snow}, {1, shade(pal::snow, 0.8f)}}));
   }
   f.rim = !snow;
   return f;
 }
 
-constexpr Color kRollGrey = kStoneGrey;
+constexpr Color kRollGrey = mix(kStoneGrey, Color::hex(0x8d8a92), 0.5f);
 constexpr Color kBounceGrey = mix(kStoneGrey, pal::bone, 0.18f);
 constexpr Color kFallGrey = shade(kStoneGrey, 0.9f);
 

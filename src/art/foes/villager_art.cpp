@@ -81,7 +81,6 @@ enum Look { WomanA, WomanB, ManA, ManB };
 constexpr int kLookFrames[4][2] = {{1, 3}, {4, 4}, {5, 7}, {8, 8}};
 
 const Color kKerchief = mix(pal::crimson, pal::playPlane, 0.45f);
-const Color kApron = withAlpha(shade(pal::bone, 0.62f), 0.9f);
 const Color kStraw = shade(pal::amber, 0.62f);
 
 Frame peasantPart(Limb limb, Look look) {
@@ -100,7 +99,7 @@ Frame peasantPart(Limb limb, Look look) {
             .lineTo(2.5f, -47).cubicTo(1, -50, -3, -52, -6.5f, -51).close();
         if (look == WomanA) {
           f.accent(scarf, kKerchief);
-          f.accent(Path().moveTo(-4.5f, -40).lineTo(3, -40).lineTo(6, -9).lineTo(-6, -9).close(), kApron);
+          f.accent(Path().moveTo(-10.4f, -9).lineTo(8.8f, -9).lineTo(9, -6).lineTo(-11, -6).close(), kKerchief);
         } else {
           // Hair in a bun, a shawl over the shoulders.
           f.ink.fill(Path().circle(3.5f, -54, 2.8f));
