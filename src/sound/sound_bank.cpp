@@ -17,6 +17,9 @@ struct Entry {
   Buffer (*make)(Rng&);
   float level;  // peak: about -3 dBFS, softer where the game plays a sound loud or often
   bool loop = false;
+  // A gentle top cut (Hz; 0: none) for the few whose sparks, picks and hooves would otherwise
+  // hiss. It is applied once the length is settled, so it changes no sound's length.
+  float toneHz = 0;
 };
 
 // Levels allow for the volumes the game plays each sound at: softer where it turns a sound up
@@ -28,8 +31,8 @@ constexpr std::array kEntries = {
     Entry{"theme", theme, 0.45f, true},
     Entry{"wind", wind, 0.32f, true},
     Entry{"gallop_rock", gallopRock, 0.55f, true},
-    Entry{"gallop_grass", gallopGrass, 0.42f, true},
-    Entry{"gallop_snow", gallopSnow, 0.42f, true},
+    Entry{"gallop_grass", gallopGrass, 0.42f, true, 4000},
+    Entry{"gallop_snow", gallopSnow, 0.42f, true, 8000},
     Entry{"spawn", spawnSwell, 0.7f},
     Entry{"banish", banishSwell, 0.7f},
     Entry{"death_attack_a", lanceThrustA, 0.85f},
@@ -85,16 +88,16 @@ constexpr std::array kEntries = {
     Entry{"snd_exp1_winged_knight_flight_02", [](Rng& r) { return knightFlight(2, r); }, 0.4f},
     Entry{"snd_exp1_winged_knight_flight_03", [](Rng& r) { return knightFlight(3, r); }, 0.4f},
     Entry{"snd_exp1_winged_knight_flight_04", [](Rng& r) { return knightFlight(4, r); }, 0.4f},
-    Entry{"snd_exp1_lightning_charging", lightningCharge, 0.55f},
+    Entry{"snd_exp1_lightning_charging", lightningCharge, 0.55f, false, 6000},
     Entry{"snd_exp1_lightning_strike_01", [](Rng& r) { return lightningStrike(1, r); }, 0.7f},
     Entry{"snd_exp1_lightning_strike_02", [](Rng& r) { return lightningStrike(2, r); }, 0.7f},
     Entry{"snd_exp1_ceiling_colapse", ceilingCollapse, 0.7f},
-    Entry{"snd_exp1_archer_fire_arrow_launched", bowShot, 0.55f},
+    Entry{"snd_exp1_archer_fire_arrow_launched", bowShot, 0.55f, false, 6500},
     Entry{"snd_exp1_archer_fire_arrow_fly_01", [](Rng& r) { return arrowFly(1, r); }, 0.45f},
     Entry{"snd_exp1_archer_fire_arrow_fly_02", [](Rng& r) { return arrowFly(2, r); }, 0.45f},
     Entry{"snd_exp1_archer_death", archerDeath, 0.65f},
     Entry{"snd_exp1_bat_death_01", [](Rng& r) { return batDeath(1, r); }, 0.5f},
-    Entry{"snd_exp1_bat_death_02", [](Rng& r) { return batDeath(2, r); }, 0.5f},
+    Entry{"snd_exp1_bat_death_02", [](Rng& r) { return batDeath(2, r); }, 0.5f, false, 9000},
     Entry{"snd_exp1_bat_flight_01", [](Rng& r) { return batFlight(1, r); }, 0.4f},
     Entry{"snd_exp1_bat_flight_02", [](Rng& r) { return batFlight(2, r); }, 0.4f},
     Entry{"menu_click", menuClick, 0.4f},
@@ -111,12 +114,16 @@ uint64_t seedOf(std::string_view name) {  // FNV-1a: each sound its own stream, 
 }
 
 // One-shots: no DC, no silent tail, and short fades so neither end clicks.
-void finishOneShot(Buffer& b, float level) {
+void finishOneShot(Buffer& b, float level, float toneHz) {
   removeDc(b);
   const float p = peakOf(b);
   size_t end = b.size();
   while (end > 0 && std::fabs(b[end - 1]) < p * 0.0005f) --end;
   b.resize(std::min(b.size(), end + samplesFor(0.01)));
+  if (toneHz > 0) {
+    lowpassInPlace(b, toneHz);
+    lowpassInPlace(b, toneHz);  // two twelve-decibel stages: a soft, round top
+  }
   fadeIn(b, 0.003);
   fadeOut(b, 0.012);
   normalize(b, level);
@@ -126,9 +133,19 @@ Buffer synthesize(const Entry& e) {
   Rng rng(seedOf(e.name));
   Buffer b = e.make(rng);
   if (e.loop) {
-    normalize(b, e.level);  // a loop keeps its ends as they are: they join each other
+    // A loop keeps its ends as they are: they join each other. Its top cut runs over the loop
+    // twice, the first pass only settling the filter, so the end leads into the start.
+    if (e.toneHz > 0) {
+      Biquad a(FilterType::Lowpass, e.toneHz, 0.707f), c(FilterType::Lowpass, e.toneHz, 0.707f);
+      for (int pass = 0; pass < 2; ++pass) {
+        Buffer filtered(b.size());
+        for (size_t i = 0; i < b.size(); ++i) filtered[i] = c.process(a.process(b[i]));
+        if (pass == 1) b = std::move(filtered);
+      }
+    }
+    normalize(b, e.level);
   } else {
-    finishOneShot(b, e.level);
+    finishOneShot(b, e.level, e.toneHz);
   }
   return b;
 }
