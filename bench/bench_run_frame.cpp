@@ -1,7 +1,11 @@
 // One frame of a run on the headless backend, after a warm-up of a started run, with the heap
-// allocations it makes (none are allowed in steady play).
+// allocations it makes (none are allowed in steady play): an ordinary run, and a crowded one on
+// the third stage with all fifteen foes in play.
 
 #include <benchmark/benchmark.h>
+
+#include <iterator>
+
 #include "alloc_counter.h"
 #include "art/symbol_library.h"
 #include "backends/headless/headless_backend.h"
@@ -52,6 +56,72 @@ void BM_RunFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RunFrame)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+
+// Every resting foe is put back in play ahead of the horse, as one of the third stage's kinds
+// in turn, so each measured frame walks, steps and sweeps fifteen foes.
+void crowd(dusk::Game& game, uint32_t& turn) {
+  static constexpr const char* kKinds[] = {
+      "leper", "bird", "treeEnemy", "roundRockEnemy", "bouncyRock", "peasant", "Archer",
+      "straightArrow", "flyingKnight", "lightning", "dualWieldMercenary", "lancerMercenary", "goat"};
+  for (dusk::EnemyRecord& e : game.deathEnemiesArray) {
+    if (e.enemyActive) continue;
+    const char* kind = kKinds[turn++ % std::size(kKinds)];
+    e.clip->gotoAndStop(kind);
+    e.clip->setX(static_cast<float>(250 + (turn * 37) % 560));
+    e.clip->setY(static_cast<float>(120 + (turn * 23) % 120));
+    game.activateEnemy(e, 0);
+  }
+}
+
+void BM_CrowdedStage3Frame(benchmark::State& state) {
+  const dusk::TempFolder dir("crowd-bench");
+  if (!dir.ok()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  {
+    dusk::RuntimeOptions ro;
+    ro.saveFolder = dir.path();
+    ro.seed = 5;
+    dusk::Runtime rt(ro);
+    rt.messages().setSink([](const std::string&) {});
+    dusk::art::buildSymbolLibrary(rt.library());
+    dusk::Game game(rt, {dusk::BuildConfig::Variant::Desktop, true});
+    dusk::HeadlessBackend backend(rt);
+    game.boot();
+    for (int i = 0; i < 200 && !game.startupFrameDone[2]; ++i) backend.step();
+    game.DuskSaveState->set("stageSelected", std::string("stage3"));
+    uint32_t turn = 0;
+    auto startRun = [&] {
+      game.gameOver = false;
+      game.beginFreshRun();
+      // Two rounds of the crowd first, so every kind has been shown once.
+      for (int i = 0; i < 300; ++i) {
+        crowd(game, turn);
+        backend.step();
+      }
+    };
+    startRun();
+
+    uint64_t frames = 0, allocs = 0, crowded = 0;
+    for (auto _ : state) {
+      if (game.gameOver || game.activeDeathEnemies.size() < game.deathEnemiesArray.size()) {
+        state.PauseTiming();
+        if (game.gameOver) startRun();
+        crowd(game, turn);
+        state.ResumeTiming();
+      }
+      crowded += game.activeDeathEnemies.size();  // in play as the frame starts
+      const uint64_t before = dusk::bench::allocations.load();
+      backend.step();
+      allocs += dusk::bench::allocations.load() - before;
+      ++frames;
+    }
+    state.counters["allocs_per_frame"] = frames ? double(allocs) / double(frames) : 0;
+    state.counters["foes_per_frame"] = frames ? double(crowded) / double(frames) : 0;
+  }
+}
+BENCHMARK(BM_CrowdedStage3Frame)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

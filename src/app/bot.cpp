@@ -57,8 +57,16 @@ void Bot::act(Runtime& rt, const BotView& view) {
   } else if (view.grounded && view.groundLeft && *view.groundLeft < 2.5 * view.speed + 8) {
     // The edge is close: a long leap, held most of the way up.
     pressJump(rt, view, 12 + int(random_.next() * 5));
+  } else if (view.grounded && view.foe && view.foe->low && view.foe->gap > 0 &&
+             view.foe->gap < 2.5 * view.speed + 20) {
+    pressJump(rt, view, 12 + int(random_.next() * 5));  // over a foe on the ground
   } else if (random_.next() < 0.01) {
     pressJump(rt, view, 1 + int(random_.next() * 16));
+  }
+
+  if (view.foe && random_.next() < 0.15) {
+    if (touch_) deliverTap(rt, view.foe->centre);
+    else deliverClick(rt, view.foe->centre);
   }
 
   if (random_.next() < 0.05) {

@@ -1,6 +1,7 @@
 #pragma once
-// A seeded player for long unattended runs: it jumps the gaps it sees coming (and now and then
-// at random), thrusts and blocks at random moments, and starts the next run from the menu.
+// A seeded player for long unattended runs: it jumps the gaps and low foes it sees coming (and
+// now and then at random), thrusts at the foe ahead and at random moments, blocks at random,
+// and starts the next run from the menu.
 
 #include <cstdint>
 #include <optional>
@@ -10,6 +11,13 @@
 
 namespace dusk {
 
+// The nearest unhit foe just ahead of the horse.
+struct FoeInView {
+  Vec2 centre;   // of its body box, stage px
+  double gap;    // from the horse's front to the box's near side (negative once they overlap)
+  bool low;      // the box reaches below the horse's middle: something to jump
+};
+
 // What the bot is shown of the game each frame.
 struct BotView {
   bool inRun = false;
@@ -18,6 +26,7 @@ struct BotView {
   std::optional<double> groundLeft; // stage px from the horse's front to its platform's end
   bool grounded = false;
   double speed = 0;                 // px per frame
+  std::optional<FoeInView> foe;
 };
 
 class Bot {

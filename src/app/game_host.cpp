@@ -51,6 +51,22 @@ class GameProgram : public GameHost {
     }
     return false;
   }
+  std::optional<FoeInView> foeAhead() const override {
+    if (game_.gameOver || !game_.deathHorse) return std::nullopt;
+    const Rect horse = game_.deathHorse->boundsIn();
+    std::optional<Rect> nearest;
+    for (const EnemyRecord* e : game_.activeDeathEnemies) {
+      if (!e->enemyActive || e->enemyHit) continue;
+      const DisplayObject* box = e->clip->childByName("mortalityBoundingBox");
+      if (!box) continue;
+      const Rect r = box->boundsIn();
+      if (r.right() < horse.x + horse.w / 2 || r.x > horse.right() + 350) continue;
+      if (!nearest || r.x < nearest->x) nearest = r;
+    }
+    if (!nearest) return std::nullopt;
+    return FoeInView{{nearest->x + nearest->w / 2, nearest->y + nearest->h / 2},
+                     nearest->x - horse.right(), nearest->bottom() > horse.y + horse.h / 2};
+  }
   bool riderGrounded() const override { return game_.deathIsGrounded; }
   double riderSpeed() const override { return game_.deathHorseCurrentSpeed; }
   uint64_t fieldsHash() const override {
@@ -93,6 +109,7 @@ void botStep(Bot& bot, Runtime& runtime, GameHost& host) {
   view.jumpButton = centreIfShown(host, "jumpButton");
   view.groundLeft = host.groundLeftAhead();
   view.grounded = host.riderGrounded();
+  view.foe = host.foeAhead();
   view.speed = host.riderSpeed();
   bot.act(runtime, view);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/bot.h"
 #include "app/options.h"
 #include "platform/runtime.h"
 
@@ -28,6 +29,8 @@ class GameHost {
   virtual bool objectAppearsLater(std::string_view path) const = 0;
   // Stage px from the horse's front to the end of the platform under it; none outside a run.
   virtual std::optional<double> groundLeftAhead() const = 0;
+  // The nearest unhit foe just ahead of the horse (within 350 px); none outside a run.
+  virtual std::optional<FoeInView> foeAhead() const = 0;
   virtual bool riderGrounded() const = 0;
   virtual double riderSpeed() const = 0;
   // A hash of every field of the game.

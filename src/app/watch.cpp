@@ -89,8 +89,10 @@ std::optional<std::string> Watcher::read(std::string_view item) const {
     // Objects that code has moved off the root (pools) are still reachable from the stage.
     if (const Stage* st = root_.stage()) o = findObject(*st, path);
   }
-  if (!o) return std::nullopt;
-  return objectProperty(*o, prop);
+  if (o)
+    if (auto v = objectProperty(*o, prop)) return v;
+  // What the game keeps on a pooled object beside its display (enemy3.enemyHit).
+  return fields_ ? fields_(item) : std::nullopt;
 }
 
 std::string Watcher::setItems(const std::vector<std::string>& items) {

@@ -98,9 +98,12 @@ TEST_F(ProgramTest, HeadlessRunPrintsWatchedItemsAndASummary) {
 
 TEST_F(ProgramTest, PoolObjectsMadeAtStartUpCanBeWatchedFromTheFirstFrame) {
   Result r = run("--headless --developer --frames 100 --watch-every 50 --save-dir " +
-                 (dir_ / "save").string() + " --watch landScape2.visible,enemy14.x");
+                 (dir_ / "save").string() +
+                 " --watch landScape2.visible,enemy14.x,enemy14.enemyActive,"
+                 "decideEnemiesArrayExpansion1");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("{\"frame\":99,\"landScape2.visible\":false,\"enemy14.x\":5000}"),
+  EXPECT_NE(r.out.find("{\"frame\":99,\"landScape2.visible\":false,\"enemy14.x\":5000,"
+                       "\"enemy14.enemyActive\":false,\"decideEnemiesArrayExpansion1\":[]}"),
             std::string::npos)
       << r.out;
 }

@@ -153,5 +153,20 @@ TEST_F(EnemyPool, EveryBounceFrameCountsAsABouncingStone) {
   }
 }
 
+TEST_F(EnemyPool, PooledEnemiesAreReadByTheirNamesWholeOrByField) {
+  toRun();
+  EnemyRecord& e = inPlay(3, "leper", 250);
+  e.identifierString = "goingLeft";
+  EXPECT_EQ(game->fieldAsText("enemy3.identifierString"), "\"goingLeft\"");
+  EXPECT_EQ(game->fieldAsText("enemy3.platFormSpawnedAt"), "1");
+  const std::string whole = game->fieldAsText("enemy3").value_or("");
+  for (const char* part : {"\"name\":\"enemy3\"", "\"currentLabel\":\"leper\"", "\"visible\":true",
+                           "\"x\":250", "\"enemyActive\":true", "\"attackBlocked\":false"})
+    EXPECT_NE(whole.find(part), std::string::npos) << part << " in " << whole;
+  EXPECT_TRUE(game->hasField("enemy14"));
+  for (const char* unknown : {"enemy15", "enemy3.colour", "enemy", "enemy-1", "enemy3x"})
+    EXPECT_FALSE(game->fieldAsText(unknown)) << unknown;
+}
+
 }  // namespace
 }  // namespace dusk::testing

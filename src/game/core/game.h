@@ -122,7 +122,10 @@ class Game : public BuildFlags,
   }
   // The field as a JSON value (numbers, true/false, quoted texts; objects for timers, sounds,
   // channels and clips); nullopt for an unknown name.
+  // The pooled enemies are read by their names too: "enemy3" gives its label, frame, visibility,
+  // position and record fields as one object, "enemy3.enemyHit" one field.
   std::optional<std::string> fieldAsText(std::string_view name) const;
+  std::optional<std::string> enemyAsText(std::string_view name) const;
   bool hasField(std::string_view name) const;
   std::vector<std::string> fieldNames() const;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/field_list.h"
@@ -13,6 +14,8 @@
 namespace dusk {
 
 // The fields kept on each enemy; a reset assigns a fresh set (clip position and frame stay).
+// `identifierString` only ever holds the rules' own tags, all literals: a view, so setting a long
+// tag ("lastLightningCloud") allocates nothing.
 #define DUSK_ENEMY_RECORD_FIELDS(F)          \
   F(double, enemyXMoveSpeed, 0)              \
   F(double, enemyYMoveSpeed, 0)              \
@@ -24,7 +27,7 @@ namespace dusk {
   F(double, thinkingDecision, 0)             \
   F(double, thinkingSpeed, 0)                \
   F(bool, DecisionTaken, false)              \
-  F(std::string, identifierString, "string") \
+  F(std::string_view, identifierString, "string") \
   F(bool, hasAttackWeapon, false)            \
   F(bool, isKilleable, true)                 \
   F(bool, isBlockeable, false)               \
