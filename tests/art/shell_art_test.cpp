@@ -71,13 +71,19 @@ const char* const kShellSymbols[] = {
     "youScored", "newHiScore", "statusMessage", "statusMessageBox", "resetHiScore", "resetPanel",
     "resetPanelText", "sendScore", "viewScore", "appStore", "androidMarket",
     // Over the run.
-    "deathTextWrapper", "displayKillScore", "textWrapper", "score"};
+    "deathTextWrapper", "displayKillScore", "textWrapper", "score", "multipleKillShow",
+    "multipleScoreAnimationBox", "scoreDisplayLIB",
+    // The results panel and the powers window.
+    "currencyGained", "back", "mapAndPowersBG", "powersMenu", "powerUpIcon1", "powerUpIcon7",
+    "mouseOverFrame", "powerUpTooltip", "calibrateButton", "duskTips1", "purchasePowerButton",
+    "unlockerButton", "cancelButton", "currencyViewer"};
 
 // The stand-in a drawn symbol takes the place of, when its name differs: each icon is its own
 // picture where the layout shares one.
 std::string standInFor(const std::string& name) {
   if (name.rfind("trialIcon", 0) == 0) return "trialIcon";
   if (name.rfind("achieve", 0) == 0) return "medal";
+  if (name.rfind("powerUpIcon", 0) == 0) return "powerUpIcon";
   return name;
 }
 

@@ -61,7 +61,6 @@ TEST_F(ScoreCombo, KillsScoreByComboMultiKillTagAndDropDown) {
     game->addScore(c.points, c.tag);
     EXPECT_EQ(game->finalScoreToAdd, c.expected);
     EXPECT_EQ(game->scoreCount, 1000.0 + c.expected);
-    EXPECT_EQ(game->scoreText->text, std::to_string(1000 + c.expected));
     EXPECT_EQ(upper(), "Combo x" + std::to_string(c.comboBefore + 1));
     EXPECT_EQ(lower(), c.lowerText);
     EXPECT_FALSE(game->killedWithDropDownAttack);
@@ -89,13 +88,33 @@ TEST_F(ScoreCombo, PowerFiveFactorsDoubleTheMultiKill) {
 
 TEST_F(ScoreCombo, PopUpShowsOnItsSecondFrameAndHidesItselfAfterTwoSeconds) {
   toRun();
+  game->deathHorseBumpingPlatform = false;
   game->addScore(30, "null");
   EXPECT_FALSE(game->displayKillScore->visible());
   steps(1);
   EXPECT_TRUE(game->displayKillScore->visible());
   EXPECT_TRUE(stepUntil([&] { return !game->displayKillScore->visible(); }, 70));
+  // Meanwhile the score panel has counted up to the score, never past it.
+  EXPECT_EQ(game->scoreText->text, std::to_string(static_cast<int>(game->scoreCount)));
   EXPECT_FALSE(game->displayKillScore->isPlaying());
   EXPECT_EQ(game->displayKillScore->currentFrame(), 60);
+}
+
+TEST_F(ScoreCombo, TheScorePanelTicksUpToAKillsPointsWithinHalfASecond) {
+  toRun();
+  game->scoreCount = game->scoreShown = 100;
+  game->comboMultiplier = 7;
+  game->killedWithDropDownAttack = true;
+  game->addScore(10, "null");  // 800 points
+  std::vector<int> shown;
+  for (int i = 0; i < 15; ++i) {
+    game->runGameLoop();
+    shown.push_back(std::stoi(game->scoreText->text));
+  }
+  EXPECT_GT(shown[0], 100);
+  EXPECT_LT(shown[0], 900);
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+  EXPECT_EQ(shown.back(), static_cast<int>(game->scoreCount));
 }
 
 TEST_F(ScoreCombo, MilestonesSpurTheHorseOncePerRunAndComboFiftyWinsMedalNine) {

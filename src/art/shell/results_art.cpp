@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/rig_symbol.h"
+#include "art/shell/powers_art.h"
 #include "art/shell/shell_kit.h"
 
 namespace dusk::art {
@@ -237,9 +238,57 @@ void badge(Library& lib, const std::string& name, const std::string& small, cons
   s.addStop(1);
 }
 
+// ---------------------------------------------------------------------------------------------
+// The run's results: a tablet on which the run is counted out line by line, each line's label
+// waiting for its number, the earnings and the balance set apart below a rule.
+
+void backGlyph(Picture& pic, float cx, float cy, Color ink) {
+  pic.stroke(Path().moveTo(cx + 6, cy - 5).quadTo(cx + 6, cy + 5, cx - 4, cy + 5), pen(2.2f), ink);
+  pic.fill(Path().polygon({{cx - 8, cy + 5}, {cx - 2, cy}, {cx - 2, cy + 10}}), ink);
+}
+
+void defineResultsPanel(Library& lib) {
+  constexpr float kW = 360, kH = 240, kRow = 36;
+  shell::defineCaptionButton(lib, "back", 110, 36, "Back", backGlyph, 19);
+  Symbol& s = lib.define("currencyGained", 1);
+  Picture pic;
+  plaque(pic, Rect::of(0, -26, kW, kH + 26), 12);
+  pic.stroke(Path().moveTo(30, 8).lineTo(kW - 30, 8), pen(0.9f), withAlpha(kTitleInk, 0.45f));
+  const char* const labels[] = {"souls reaped", "best combo", "shards earned", "shards held"};
+  for (int i = 0; i < 4; ++i) {
+    const float y = 20 + i * kRow + 12;
+    // Dotted leaders from the label to where its number will stand.
+    for (float x = 150; x < 236; x += 6) pic.fill(Path().circle(x, y + 4, 0.9f), withAlpha(kText, 0.35f));
+    if (i == 2) pic.stroke(Path().moveTo(20, y - 14).lineTo(kW - 20, y - 14), pen(1.2f), withAlpha(kInk, 0.45f));
+  }
+  // A shard beside the earnings and the balance.
+  for (float y : {92.0f, 128.0f}) {
+    shell::glow(pic, {30, y + 12}, 10, pal::deathGlow, 0.4f);
+    pic.fill(Path().polygon({{30, y + 3}, {35, y + 10}, {32, y + 21}, {27, y + 19}, {25, y + 9}}), kInk);
+    pic.fill(Path().polygon({{30, y + 5}, {33.6f, y + 10.4f}, {31.3f, y + 19}, {27.8f, y + 17.6f}, {26.4f, y + 9.4f}}),
+             pal::deathGlow);
+  }
+  placeShape(s, pic.addTo(lib), 1, 1);
+  shell::placeText(s, "", "Lifeless shards", shell::textStyle(FontFace::Title, 24, kTitleInk), Rect::of(20, -24, kW - 40, 32),
+                   1, 1);
+  const TextStyle label = shell::textStyle(FontFace::Body, 18, kText, TextAlign::Left);
+  for (int i = 0; i < 4; ++i)
+    shell::placeText(s, "", labels[i], label, Rect::of(i >= 2 ? 42 : 22, 20 + i * kRow, 130, 26), 1, 1);
+  const char* const numbers[] = {"maxKills", "maxCombo", "currencyTotal", "acumulatedCurrency"};
+  for (int i = 0; i < 4; ++i) {
+    const bool total = i >= 2;
+    const TextStyle digits = shell::textStyle(FontFace::Title, total ? 25 : 22, total ? kTitleInk : kText, TextAlign::Right);
+    shell::placeText(s, numbers[i], "", digits, Rect::of(160, 16 + i * kRow, kW - 182, 30), 1, 1);
+  }
+  shell::placeClip(s, "back", *lib.find("back"), 125, 184, 1, 1, true);
+  s.addStop(1);
+}
+
 }  // namespace
 
 void buildResultsArt(Library& library) {
+  defineResultsPanel(library);
+  buildPowersWindowArt(library);
   defineScorePlaque(library);
   defineNewBestRibbon(library);
   defineStatusMessage(library);

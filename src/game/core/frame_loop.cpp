@@ -1,7 +1,9 @@
 // The one per-frame handler of a run, its fifteen steps in a fixed order, and the developer
 // build's frame counter.
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "game/core/display_moves.h"
 #include "game/core/game.h"
@@ -67,7 +69,13 @@ void Game::runGameLoop() {
     scoreTrials();
     if (!gameOver) {
       scoreCount += scoreIncreaseSpeed;
-      showWhole(scoreText->text, scoreCount);
+      // The score shown closes on the real one in about half a second, a third of the way each
+      // frame, so a kill's points tick up rather than jump.
+      const double gap = scoreCount - scoreShown;
+      scoreShown = gap > scoreIncreaseSpeed
+                       ? std::min(scoreCount, scoreShown + std::max({scoreIncreaseSpeed, std::ceil(gap / 3), 3.0}))
+                       : scoreCount;
+      showWhole(scoreText->text, scoreShown);
       if (TextField* combo = moves::textChild(score, "permanentCombo")) {
         if (comboMultiplier == 1) {
           combo->text.clear();

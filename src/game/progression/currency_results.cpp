@@ -59,6 +59,9 @@ void Game::checkSavedProgress() {
 }
 
 void Game::currencyViewerSetup() {
+  // The score panel stops counting with the run: it shows the final score.
+  scoreShown = scoreCount;
+  showDigits(scoreText, toU32(scoreCount));
   // 1. The run's earnings before any cap, the balance after it.
   auto line = [this](std::string_view name, uint64_t n) {
     TextField* t = moves::textChild(currencyGained, name);

@@ -118,8 +118,8 @@ void Game::addScore(uint32_t points, std::string_view tag) {
       considerPortalMedal();
     }
   }
-  // 12, 13.
-  showNumber(scoreText, "", toU32(scoreCount));
+  // 12 is the running score step's: the panel counts up to the new score from the next frame.
+  // 13.
   if (Clip* graphic = moves::clipChild(displayKillScore, "textWrapper.scoreDisplayLIB"))
     graphic->setVisible(true);
   displayKillScore->gotoAndPlay(1);
