@@ -17,8 +17,8 @@ struct Entry {
   Buffer (*make)(Rng&);
   float level;  // peak: about -3 dBFS, softer where the game plays a sound loud or often
   bool loop = false;
-  // A gentle top cut (Hz; 0: none) for the few whose sparks, picks and hooves would otherwise
-  // hiss. It is applied once the length is settled, so it changes no sound's length.
+  // A gentle top cut (Hz; 0: none) for the few whose sparks, picks, hooves and blades would
+  // otherwise hiss or pierce. It is applied once the length is settled, so it changes no sound's length.
   float toneHz = 0;
 };
 
@@ -47,7 +47,7 @@ constexpr std::array kEntries = {
     Entry{"rock_roll", rockRoll, 0.55f},
     Entry{"stuck_rock", stuckRock, 0.6f},
     Entry{"stuck_snow", stuckSnow, 0.28f},
-    Entry{"chain", chain, 0.55f},
+    Entry{"chain", chain, 0.55f, false, 9000},
     Entry{"snd_exp1_mountainGoatDeath_A", [](Rng& r) { return goatDeath(1, r); }, 0.95f},
     Entry{"snd_exp1_mountainGoatDeath_B", [](Rng& r) { return goatDeath(2, r); }, 0.95f},
     Entry{"snd_exp1_mountainGoatIdle_A", [](Rng& r) { return goatIdle(1, r); }, 0.85f},
@@ -73,12 +73,12 @@ constexpr std::array kEntries = {
     Entry{"snd_exp1_peasant_death_02", [](Rng& r) { return peasantDeath(2, r); }, 0.6f},
     Entry{"snd_exp1_peasant_death_03", [](Rng& r) { return peasantDeath(3, r); }, 0.6f},
     Entry{"snd_exp1_peasant_death_04", [](Rng& r) { return peasantDeath(4, r); }, 0.6f},
-    Entry{"snd_exp1_attack_sword_jump_knife", knifeJumpAttack, 0.6f},
-    Entry{"snd_exp1_attack_sword_straight_knife", knifeDashAttack, 0.6f},
-    Entry{"snd_exp1_death_knife_guy", knifeGuyDeath, 0.65f},
+    Entry{"snd_exp1_attack_sword_jump_knife", knifeJumpAttack, 0.6f, false, 8000},
+    Entry{"snd_exp1_attack_sword_straight_knife", knifeDashAttack, 0.6f, false, 8000},
+    Entry{"snd_exp1_death_knife_guy", knifeGuyDeath, 0.65f, false, 8000},
     Entry{"snd_exp1_attack_spear", spearAttack, 0.6f},
     Entry{"snd_exp1_death_spear_guy", spearGuyDeath, 0.65f},
-    Entry{"snd_exp1_winged_knight_slash", wingedSlash, 0.6f},
+    Entry{"snd_exp1_winged_knight_slash", wingedSlash, 0.6f, false, 8000},
     Entry{"snd_exp1_winged_knight_slash_hit", wingedSlashHit, 0.65f},
     Entry{"snd_exp1_winged_knight_death_critical", [](Rng& r) { return wingedDeath(true, r); },
           0.65f},
