@@ -80,6 +80,7 @@ class CachedPictureTest : public ::testing::Test {
       renderer_ = std::move(r);
       stage_ = std::make_unique<sdl::StageRenderer>(renderer_.get(), fonts_,
                                                     sdl::PictureMode::CachedTextures, 0);
+      stage_->pictures()->setDrawSimpleMeshes(simpleMeshes_);
       surface_ = std::move(surface);
     }
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
@@ -95,6 +96,7 @@ class CachedPictureTest : public ::testing::Test {
     return Picture(*s);
   }
 
+  bool simpleMeshes_ = false;  // these meshes are simple: rasterize them all the same
   TempDir dir_{"pictures"};
   Runtime runtime_;
   sdl::TtfLibrary ttf_;

@@ -13,8 +13,13 @@ namespace {
 constexpr int kSamples = 4;  // per axis: 16 samples a pixel
 // Two sizes of cell, each with a one-pixel gutter of the neighbouring tiles' pixels so that
 // filtering at a tile's edge reads what lies beyond it: small pictures whole, larger ones in tiles.
+// A slot of a page holds one large cell or nine small ones.
 constexpr int kTileSize[2] = {32, 128};
-constexpr int kCellsPerSide[2] = {16, 8};  // pages of about 1 and 4 MB: the budget is kept closely
+constexpr int kSlotSide = kTileSize[1] + 2, kSmallSide = kTileSize[0] + 2;
+static_assert(3 * kSmallSide <= kSlotSide);
+// Pages of 16 x 16 slots (about 17 MB) where the renderer allows: few pages, so that a frame's
+// quads mostly share one texture and go in few calls.
+constexpr int kSlotsPerSide = 16;
 constexpr int kLevelsPerOctave = 4;
 constexpr int kMinLevel = -24, kMaxLevel = 12;
 constexpr size_t kMaxRasters = 4096;
@@ -103,6 +108,7 @@ PictureCache::PictureCache(SDL_Renderer* renderer, int workers) : renderer_(rend
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0)
     maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
+  pageSide_ = std::clamp(maxTexture_ / kSlotSide, 1, kSlotsPerSide) * kSlotSide;
   for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
 }
 
@@ -150,15 +156,17 @@ void PictureCache::finish(Result& r) {
     Cell& cell = cells_[size_t(r.cell)];
     cell.owner->tiles[size_t(cell.tile)] = state;
     cell.owner = nullptr;
-    freeCells_[pages_[size_t(cell.page)].sizeClass].push_back(r.cell);
+    freeCell(r.cell);
   };
   if (!r.covered) return giveBack(kEmpty);
   int at = r.cell;
-  if (r.reduced) {  // moves to a small cell
+  if (r.reduced && sizeClassOf(r.cell) == 1) {  // moves to a small cell
+    cells_[size_t(r.cell)].pending = true;  // not to be given away to make room for its move
     at = allocateCell(0);
+    cells_[size_t(r.cell)].pending = false;  // after: a new page moves the cells
     if (at < 0) return giveBack(kUnknown);  // made again when next in view
     Cell& to = cells_[size_t(at)];
-    const Cell& from = cells_[size_t(r.cell)];  // after: a new page moves the cells
+    const Cell& from = cells_[size_t(r.cell)];
     to.owner = from.owner;
     to.tile = from.tile;
     to.lastUsed = from.lastUsed;
@@ -211,51 +219,145 @@ void PictureCache::work() {
   }
 }
 
-bool PictureCache::addPage(int sizeClass) {
-  const int side = (kTileSize[sizeClass] + 2) * kCellsPerSide[sizeClass];
+bool PictureCache::addPage() {
+  const int side = pageSide_;
   TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                  side, side));
   if (!t) return false;
   SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
   const int page = int(pages_.size());
-  pages_.push_back(Page{std::move(t), side, sizeClass});
+  pages_.push_back(Page{std::move(t), {}, {}});
   pageBytes_ += size_t(side) * size_t(side) * 4;
-  const int cellSide = kTileSize[sizeClass] + 2;
-  for (int y = kCellsPerSide[sizeClass] - 1; y >= 0; --y) {
-    for (int x = kCellsPerSide[sizeClass] - 1; x >= 0; --x) {
-      freeCells_[sizeClass].push_back(int(cells_.size()));
-      cells_.push_back(Cell{page, x * cellSide, y * cellSide});
+  const int perSide = side / kSlotSide;
+  for (int y = 0; y < perSide; ++y) {
+    for (int x = 0; x < perSide; ++x) {
+      slots_.push_back(Slot{});
+      const int sx = x * kSlotSide, sy = y * kSlotSide;
+      cells_.push_back(Cell{page, sx, sy});
+      for (int k = 0; k < 9; ++k)
+        cells_.push_back(Cell{page, sx + k % 3 * kSmallSide, sy + k / 3 * kSmallSide});
     }
   }
+  Page& p = pages_.back();
+  const int first = int(slots_.size()) - perSide * perSide;
+  for (int i = int(slots_.size()) - 1; i > first; --i) p.freeSlots.push_back(i);
+  // The first slot is split, and its first small cell is the page's white patch, never given out.
+  splitSlot(first);
+  const int white = first * kCellsPerSlot + 1;
+  std::erase(freeSmall_, white);
+  slots_[size_t(first)].smallTaken = 1;
+  const Cell& w = cells_[size_t(white)];
+  const std::vector<uint32_t> opaque(size_t(kSmallSide) * kSmallSide, 0xffffffffu);
+  const SDL_Rect rect{w.x, w.y, kSmallSide, kSmallSide};
+  SDL_UpdateTexture(p.texture.get(), &rect, opaque.data(), kSmallSide * 4);
+  p.white = SDL_FPoint{(float(w.x) + kSmallSide / 2.0f) / float(side),
+                       (float(w.y) + kSmallSide / 2.0f) / float(side)};
   return true;
 }
 
-int PictureCache::allocateCell(int sizeClass) {
-  std::vector<int>& free = freeCells_[sizeClass];
-  const size_t side = size_t(kTileSize[sizeClass] + 2) * size_t(kCellsPerSide[sizeClass]);
-  const size_t pageSize = side * side * 4;
-  if (free.empty() && (pages_.empty() || pageBytes_ + pageSize <= budget_)) addPage(sizeClass);
-  if (free.empty()) {
-    // Give back the cell of this size used longest ago, if it was not used in this frame.
-    int oldest = -1;
-    for (size_t i = 0; i < cells_.size(); ++i) {
-      const Cell& c = cells_[i];
-      if (c.pending || !c.owner || pages_[size_t(c.page)].sizeClass != sizeClass) continue;
-      if (c.lastUsed < frame_ && (oldest < 0 || c.lastUsed < cells_[size_t(oldest)].lastUsed))
-        oldest = int(i);
+void PictureCache::splitSlot(int slot) {
+  slots_[size_t(slot)] = Slot{SlotUse::Small, 0};
+  for (int k = kCellsPerSlot - 1; k >= 1; --k) freeSmall_.push_back(slot * kCellsPerSlot + k);
+}
+
+void PictureCache::freeCell(int cell) {
+  const int slot = slotOf(cell);
+  Slot& s = slots_[size_t(slot)];
+  if (sizeClassOf(cell) == 0) {
+    freeSmall_.push_back(cell);
+    if (--s.smallTaken > 0) return;
+    std::erase_if(freeSmall_, [slot](int c) { return slotOf(c) == slot; });
+  }
+  s = Slot{};
+  pages_[size_t(cells_[size_t(cell)].page)].freeSlots.push_back(slot);
+}
+
+void PictureCache::evict(int cell) {
+  Cell& c = cells_[size_t(cell)];
+  c.owner->tiles[size_t(c.tile)] = kUnknown;
+  c.owner = nullptr;
+  freeCell(cell);
+}
+
+int PictureCache::takeSlot(bool mayEvict) {
+  const auto pop = [&]() {
+    for (Page& p : pages_) {  // the first pages first, so that a frame's tiles share pages
+      if (p.freeSlots.empty()) continue;
+      const int slot = p.freeSlots.back();
+      p.freeSlots.pop_back();
+      return slot;
     }
-    if (oldest >= 0) {
-      Cell& c = cells_[size_t(oldest)];
-      c.owner->tiles[size_t(c.tile)] = kUnknown;
-      c.owner = nullptr;
-      free.push_back(oldest);
-    } else if (!addPage(sizeClass)) {  // everything is in this frame: over budget, not stalled
-      return -1;
+    return -1;
+  };
+  if (int slot = pop(); slot >= 0) return slot;
+  const size_t pageSize = size_t(pageSide_) * size_t(pageSide_) * 4;
+  if ((pages_.empty() || pageBytes_ + pageSize <= budget_) && addPage()) return pop();
+  if (!mayEvict) return -1;
+  // Give back the slot used longest ago, if nothing in it was used in this frame.
+  int oldest = -1;
+  uint64_t oldestUse = 0;
+  for (size_t slot = 0; slot < slots_.size(); ++slot) {
+    const Slot& s = slots_[slot];
+    if (s.use == SlotUse::Free) continue;
+    const int first = int(slot) * kCellsPerSlot;
+    uint64_t used = 0;
+    int owned = 0;
+    bool busy = false;
+    for (int i = s.use == SlotUse::Large ? first : first + 1;
+         i < (s.use == SlotUse::Large ? first + 1 : first + kCellsPerSlot); ++i) {
+      const Cell& c = cells_[size_t(i)];
+      if (!c.owner) continue;
+      ++owned;
+      busy = busy || c.pending || c.lastUsed >= frame_;
+      used = std::max(used, c.lastUsed);
+    }
+    // A split slot holding the white patch has one more taken than owned: it is never given.
+    const bool whole = s.use == SlotUse::Large ? owned == 1 : owned == s.smallTaken;
+    if (busy || !whole || owned == 0) continue;
+    if (oldest < 0 || used < oldestUse) {
+      oldest = int(slot);
+      oldestUse = used;
     }
   }
-  const int cell = free.back();
-  free.pop_back();
+  if (oldest >= 0) {
+    const int first = oldest * kCellsPerSlot;
+    for (int i = first; i < first + kCellsPerSlot; ++i)
+      if (cells_[size_t(i)].owner) evict(i);
+    return pop();
+  }
+  // Everything is in this frame: over budget, not stalled.
+  return addPage() ? pop() : -1;
+}
+
+int PictureCache::allocateCell(int sizeClass) {
+  if (sizeClass == 1) {
+    const int slot = takeSlot(true);
+    if (slot < 0) return -1;
+    slots_[size_t(slot)].use = SlotUse::Large;
+    return slot * kCellsPerSlot;
+  }
+  if (freeSmall_.empty()) {
+    int slot = takeSlot(false);
+    if (slot < 0) {
+      // Give back the small cell used longest ago, if it was not used in this frame.
+      int oldest = -1;
+      for (size_t i = 0; i < cells_.size(); ++i) {
+        const Cell& c = cells_[i];
+        if (sizeClassOf(int(i)) != 0 || c.pending || !c.owner || c.lastUsed >= frame_) continue;
+        if (oldest < 0 || c.lastUsed < cells_[size_t(oldest)].lastUsed) oldest = int(i);
+      }
+      if (oldest >= 0) evict(oldest);
+    }
+    if (freeSmall_.empty()) {
+      if (slot < 0) slot = takeSlot(true);
+      if (slot < 0) return -1;
+      splitSlot(slot);
+    }
+  }
+  const int cell = freeSmall_.back();
+  freeSmall_.pop_back();
+  ++slots_[size_t(slotOf(cell))].smallTaken;
   return cell;
 }
 
@@ -354,10 +456,13 @@ bool PictureCache::request(Raster& r, int tx, int ty) {
   return false;
 }
 
-bool PictureCache::draw(const Mesh& mesh, const Affine& m, float alpha, QuadSink& sink) {
-  if (mesh.vertices.empty() || mesh.bounds.empty) return true;
+PictureCache::Drawn PictureCache::draw(const Mesh& mesh, const Affine& m, float alpha,
+                                       QuadSink& sink) {
+  if (mesh.vertices.empty() || mesh.bounds.empty) return Drawn::Quads;
   Raster* r = rasterFor(mesh, m);
   r->lastUsed = frame_;
+  // Two triangles a tile: a mesh with no more triangles than that is cheaper drawn as it is.
+  if (simpleMeshes_ && mesh.indices.size() / 3 <= 2 * r->tiles.size()) return Drawn::Mesh;
   // Mesh units to the raster's pixels, then on to the target.
   const Affine toTarget = m * Affine::scale(1 / r->scaleX, 1 / r->scaleY) *
                           Affine::translate(float(r->originX), float(r->originY));
@@ -380,7 +485,20 @@ bool PictureCache::draw(const Mesh& mesh, const Affine& m, float alpha, QuadSink
   bool ready = true;
   for (int ty = ty0; ty <= ty1; ++ty)
     for (int tx = tx0; tx <= tx1; ++tx) ready = request(*r, tx, ty) && ready;
-  if (!ready) return false;
+  if (!ready) return Drawn::Pending;
+
+  // The tiles to show, and the pages they lie on.
+  visible_.clear();
+  pageInView_.assign(pages_.size(), 0);
+  for (int ty = ty0; ty <= ty1; ++ty) {
+    for (int tx = tx0; tx <= tx1; ++tx) {
+      const int tile = ty * r->tilesX + tx;
+      const int state = r->tiles[size_t(tile)];
+      if (state < 0) continue;
+      visible_.push_back(tile);
+      pageInView_[size_t(cells_[size_t(state)].page)] = 1;
+    }
+  }
 
   // Shown at the raster's own scale, unturned: whole pixels, so the picture stays sharp.
   Affine place = toTarget;
@@ -389,17 +507,18 @@ bool PictureCache::draw(const Mesh& mesh, const Affine& m, float alpha, QuadSink
   if (exact) place = Affine::translate(std::round(toTarget.tx), std::round(toTarget.ty));
   const Uint8 a = Uint8(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
   const SDL_Color color{255, 255, 255, a};
-  for (int ty = ty0; ty <= ty1; ++ty) {
-    for (int tx = tx0; tx <= tx1; ++tx) {
-      const int state = r->tiles[size_t(ty) * size_t(r->tilesX) + size_t(tx)];
-      if (state < 0) continue;
-      const Cell& c = cells_[size_t(state)];
-      const Page& page = pages_[size_t(c.page)];
+  const float inv = 1.0f / float(pageSide_);
+  const auto send = [&](int pageIndex) {
+    const Page& page = pages_[size_t(pageIndex)];
+    for (int tile : visible_) {
+      const Cell& c = cells_[size_t(r->tiles[size_t(tile)])];
+      if (c.page != pageIndex) continue;
+      const int tx = tile % r->tilesX, ty = tile / r->tilesX;
       const float x0 = float(tx) * t, y0 = float(ty) * t;
       const float x1 = std::min(x0 + t, float(r->width)), y1 = std::min(y0 + t, float(r->height));
-      const float inv = 1.0f / float(page.size);
       // A smooth tile kept small spans fewer texels.
-      const float k = page.sizeClass == r->sizeClass ? inv : inv / float(kReduction);
+      const int cellClass = sizeClassOf(r->tiles[size_t(tile)]);
+      const float k = cellClass == r->sizeClass ? inv : inv / float(kReduction);
       const float u0 = float(c.x + 1) * inv, v0 = float(c.y + 1) * inv;
       const float u1 = u0 + (x1 - x0) * k, v1 = v0 + (y1 - y0) * k;
       const auto at = [&](float x, float y) {
@@ -412,7 +531,26 @@ bool PictureCache::draw(const Mesh& mesh, const Affine& m, float alpha, QuadSink
                                   {at(x0, y1), color, {u0, v1}}};
       sink.quad(page.texture.get(), quad);
     }
+    lastPage_ = pageIndex;
+  };
+  // The page of the last quad first, to carry on its batch.
+  if (lastPage_ >= 0 && size_t(lastPage_) < pages_.size() && pageInView_[size_t(lastPage_)]) {
+    pageInView_[size_t(lastPage_)] = 0;
+    send(lastPage_);
   }
+  for (size_t p = 0; p < pages_.size(); ++p)
+    if (pageInView_[p]) send(int(p));
+  return Drawn::Quads;
+}
+
+bool PictureCache::whiteTexel(SDL_Texture* preferred, SDL_Texture*& texture,
+                              SDL_FPoint& uv) const {
+  if (pages_.empty()) return false;
+  const Page* page = &pages_[lastPage_ >= 0 && size_t(lastPage_) < pages_.size() ? size_t(lastPage_) : 0];
+  for (const Page& p : pages_)
+    if (p.texture.get() == preferred) page = &p;
+  texture = page->texture.get();
+  uv = page->white;
   return true;
 }
 
@@ -423,7 +561,7 @@ void PictureCache::release(Raster& r) {
     c.owner = nullptr;
     c.pending = false;
     ++c.generation;  // a tile still being made is dropped when it comes in
-    freeCells_[pages_[size_t(c.page)].sizeClass].push_back(state);
+    freeCell(state);
     state = kUnknown;
   }
 }

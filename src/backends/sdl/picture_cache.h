@@ -1,11 +1,16 @@
 #pragma once
 // Pictures drawn from textures: each mesh is rasterized (antialiased) at the scale it is shown,
-// in tiles, into cells of a few atlas pages, and drawn as textured quads carrying the object's
-// whole transform and alpha. Only the tiles that come into view are made; a raster is made again
-// only when the scale it is shown at moves a quarter octave or more from it (a resize, full
-// screen, an object grown or shrunk well beyond it). The pages are bounded: the cells used
+// in tiles, into cells of a few large atlas pages, and drawn as textured quads carrying the
+// object's whole transform and alpha. Only the tiles that come into view are made; a raster is
+// made again only when the scale it is shown at moves a quarter octave or more from it (a resize,
+// full screen, an object grown or shrunk well beyond it). The pages are bounded: the cells used
 // longest ago are given back first. Rasterizing runs on worker threads; until a picture's tiles
 // are in, the caller draws its mesh.
+//
+// A mesh of fewer triangles than its tiles' quads would take (a sky's gradient, a flat panel) is
+// not rasterized at all: the caller draws its triangles, whose feathered edges give the same look,
+// and it costs no texture memory. Every page holds a patch of white, so such triangles can be
+// drawn from the page in use and join the quads' batch: a frame is a few calls, not hundreds.
 
 #include <SDL2/SDL.h>
 
@@ -43,17 +48,28 @@ class PictureCache {
   // Once a frame before drawing: takes in the finished tiles. `view` maps stage pixels to the
   // target of `width` x `height`; the pages may take about `budgetBytes`.
   void beginFrame(const Affine& view, int width, int height, size_t budgetBytes);
-  // Sends the quads of `mesh` under `m` (mesh to target) to `sink`, or returns false when some
-  // tile in view is still being made.
-  bool draw(const Mesh& mesh, const Affine& m, float alpha, QuadSink& sink);
+  enum class Drawn {
+    Quads,    // sent to the sink
+    Pending,  // some tile in view is still being made: draw the mesh this time
+    Mesh,     // cheaper as triangles: draw the mesh
+  };
+  // Sends the quads of `mesh` under `m` (mesh to target) to `sink`, grouped by page (the tiles
+  // of one picture never overlap), the page of the last quad sent first.
+  Drawn draw(const Mesh& mesh, const Affine& m, float alpha, QuadSink& sink);
+  // Off, every mesh is rasterized however simple (tests of the rasters themselves).
+  void setDrawSimpleMeshes(bool on) { simpleMeshes_ = on; }
+
+  // A page and a texture coordinate on it that reads as opaque white: `preferred` if it is one
+  // of the pages, else the first. False while there are no pages.
+  bool whiteTexel(SDL_Texture* preferred, SDL_Texture*& texture, SDL_FPoint& uv) const;
 
   size_t textureBytes() const { return pageBytes_; }
   size_t pageCount() const { return pages_.size(); }
-  // Cells of each size holding a tile shown in the last frame drawn.
+  // Cells of each size (small, large) holding a tile shown in the last frame drawn.
   void cellsInUse(int (&count)[2]) const {
     count[0] = count[1] = 0;
-    for (const Cell& c : cells_)
-      if (c.owner && c.lastUsed == frame_) ++count[pages_[size_t(c.page)].sizeClass];
+    for (size_t i = 0; i < cells_.size(); ++i)
+      if (cells_[i].owner && cells_[i].lastUsed == frame_) ++count[sizeClassOf(int(i))];
   }
   // Tiles rasterized so far, for tests and benchmarks.
   uint64_t tilesMade() const { return tilesMade_; }
@@ -79,6 +95,10 @@ class PictureCache {
   struct KeyHash {
     size_t operator()(const Key& k) const;
   };
+  // A page is a grid of slots. A slot holds one large cell or, split, nine small ones; its ten
+  // cells sit side by side in `cells_` (the large one first), so a cell's slot and size are its
+  // index over ten and whether the remainder is zero.
+  static constexpr int kCellsPerSlot = 10;
   struct Cell {
     int page = 0, x = 0, y = 0;  // top-left of the cell's gutter in the page
     Raster* owner = nullptr;
@@ -87,11 +107,18 @@ class PictureCache {
     uint32_t generation = 0;
     bool pending = false;
   };
+  enum class SlotUse : uint8_t { Free, Large, Small };
+  struct Slot {
+    SlotUse use = SlotUse::Free;
+    int smallTaken = 0;  // small cells owned, when split
+  };
   struct Page {
     TexturePtr texture;
-    int size = 0;
-    int sizeClass = 0;
+    SDL_FPoint white{0, 0};  // the centre of its white patch
+    std::vector<int> freeSlots;
   };
+  static int sizeClassOf(int cell) { return cell % kCellsPerSlot == 0 ? 1 : 0; }
+  static int slotOf(int cell) { return cell / kCellsPerSlot; }
   struct Job {
     const Mesh* mesh = nullptr;
     RasterWindow window;
@@ -111,7 +138,11 @@ class PictureCache {
   Raster* makeRaster(const Key& key, const Mesh& mesh, float scaleX, float scaleY);
   bool request(Raster& r, int tx, int ty);
   int allocateCell(int sizeClass);
-  bool addPage(int sizeClass);
+  int takeSlot(bool mayEvict);
+  void splitSlot(int slot);
+  void freeCell(int cell);
+  void evict(int cell);
+  bool addPage();
   void finish(Result& result);
   static void make(const Job& job, Result& result, std::vector<uint32_t>& scratch);
   void work();
@@ -129,8 +160,14 @@ class PictureCache {
   size_t inFlight_ = 0;  // jobs given to the workers and not yet taken back
   std::unordered_map<Key, std::unique_ptr<Raster>, KeyHash> rasters_;
   std::vector<Page> pages_;
+  std::vector<Slot> slots_;
   std::vector<Cell> cells_;
-  std::vector<int> freeCells_[2];
+  std::vector<int> freeSmall_;  // small cells of split slots, not owned
+  int pageSide_ = 0;
+  bool simpleMeshes_ = true;
+  int lastPage_ = -1;  // of the last quad sent
+  std::vector<int> visible_;    // the tiles of the picture being drawn, reused
+  std::vector<uint8_t> pageInView_;
 
   // Shared with the workers.
   std::mutex mutex_;

@@ -88,7 +88,8 @@ void StageRenderer::draw(const DrawList& list, const Affine& view, int targetWid
     const Affine m = view * item.matrix;
     if (item.mesh) {
       if (!culled(*item.mesh, m, targetWidth, targetHeight) &&
-          !(pictures_ && pictures_->draw(*item.mesh, m, item.alpha, *this)))
+          (!pictures_ ||
+           pictures_->draw(*item.mesh, m, item.alpha, *this) != PictureCache::Drawn::Quads))
         addMesh(*item.mesh, m, item.alpha);
     } else if (item.text) {
       flush();
@@ -119,12 +120,15 @@ void StageRenderer::quad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) {
 }
 
 void StageRenderer::addMesh(const Mesh& mesh, const Affine& m, float alpha) {
-  useTexture(nullptr);
+  // From a white patch of the pictures' pages where there are some, so that the triangles join
+  // the quads' batch.
+  SDL_Texture* texture = nullptr;
+  SDL_FPoint uv{0, 0};
+  if (pictures_ && !pictures_->whiteTexel(batchTexture_, texture, uv)) texture = nullptr;
+  useTexture(texture);
   const int base = int(vertices_.size());
-  for (const MeshVertex& v : mesh.vertices) {
-    vertices_.push_back(
-        SDL_Vertex{point(m, v.x, v.y), withAlpha(v.color, alpha), SDL_FPoint{0, 0}});
-  }
+  for (const MeshVertex& v : mesh.vertices)
+    vertices_.push_back(SDL_Vertex{point(m, v.x, v.y), withAlpha(v.color, alpha), uv});
   const int count = int(mesh.vertices.size());
   for (int i : mesh.indices) {
     // A bad index would make SDL refuse the whole batch; drop it with its triangle's corner.

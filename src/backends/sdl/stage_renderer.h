@@ -46,6 +46,7 @@ class StageRenderer : private PictureCache::QuadSink {
 
   int atlasCount() const { return int(atlases_.size()); }
   const PictureCache* pictures() const { return pictures_.get(); }
+  PictureCache* pictures() { return pictures_.get(); }
   // Space left around text inside its box, in the field's own units.
   static constexpr float kTextGutter = 2;
 
