@@ -8,19 +8,64 @@ namespace dusk::sdl {
 
 namespace {
 
-constexpr int kMaxPages = 16;
 constexpr int kPadding = 1;  // transparent texels around each glyph, so filtering never bleeds
-
-int nextPowerOfTwo(int v) {
-  int p = 1;
-  while (p < v) p <<= 1;
-  return p;
-}
+// Pages in use before everything is made afresh; a frame that needs more still gets them.
+constexpr int kPagesBeforeReset = 2;
+constexpr int kMaxPages = 8;
+// A glyph goes on a shelf at most this much taller than itself.
+constexpr float kShelfSlack = 1.25f;
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, const std::filesystem::path& font, int pixelSize)
-    : renderer_(renderer), pixelSize_(pixelSize) {
+bool GlyphPages::place(int w, int h, int& page, int& x, int& y) {
+  const int pw = w + 2 * kPadding, ph = h + 2 * kPadding;
+  if (pw > kPageSize || ph > kPageSize) return false;
+  for (int i = 0;; ++i) {
+    if (i == int(pages_.size()) && !addPage()) return false;
+    Page& p = pages_[size_t(i)];
+    Shelf* best = nullptr;
+    for (Shelf& s : p.shelves) {
+      if (s.height >= ph && float(s.height) <= float(ph) * kShelfSlack && s.x + pw <= kPageSize &&
+          (!best || s.height < best->height))
+        best = &s;
+    }
+    if (!best && p.bottom + ph <= kPageSize) {
+      p.shelves.push_back(Shelf{p.bottom, ph, 0});
+      p.bottom += ph;
+      best = &p.shelves.back();
+    }
+    if (!best) continue;
+    page = i;
+    x = best->x + kPadding;
+    y = best->y + kPadding;
+    best->x += pw;
+    return true;
+  }
+}
+
+void GlyphPages::startFrame() {
+  if (int(pages_.size()) <= kPagesBeforeReset) return;
+  // Forget every glyph; the pages are made again, clear, as glyphs are shown.
+  pages_.clear();
+  ++generation_;
+}
+
+bool GlyphPages::addPage() {
+  if (int(pages_.size()) >= kMaxPages) return false;
+  TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                 kPageSize, kPageSize));
+  if (!t) return false;
+  SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+  // Static textures start undefined; the padding between glyphs must be transparent.
+  const std::vector<Uint32> clear(size_t(kPageSize) * size_t(kPageSize), 0u);
+  SDL_UpdateTexture(t.get(), nullptr, clear.data(), kPageSize * 4);
+  pages_.push_back(Page{std::move(t), {}, 0});
+  return true;
+}
+
+GlyphAtlas::GlyphAtlas(GlyphPages& pages, const std::filesystem::path& font, int pixelSize)
+    : pages_(pages), pixelSize_(pixelSize), generation_(pages.generation()) {
   if (font.empty()) return;
   font_.reset(TTF_OpenFont(font.c_str(), pixelSize));
   if (!font_) return;
@@ -28,17 +73,14 @@ GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, const std::filesystem::path& font
   TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
   lineSkip_ = float(TTF_FontLineSkip(font_.get()));
   ascent_ = TTF_FontAscent(font_.get());
-  // Room for a few dozen glyphs per page at this size: more pages come as needed, so a size
-  // shown for a few digits costs a small texture, not one sized for a whole alphabet.
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer_, &info);
-  int maxSide = std::min(info.max_texture_width > 0 ? info.max_texture_width : 4096,
-                         info.max_texture_height > 0 ? info.max_texture_height : 4096);
-  maxSide = std::min(maxSide, 2048);
-  pageSize_ = std::clamp(nextPowerOfTwo(pixelSize * 4), 256, std::max(256, maxSide));
 }
 
 const Glyph& GlyphAtlas::glyph(char32_t ch) {
+  if (generation_ != pages_.generation()) {  // the pages were cleared: make the glyphs again
+    generation_ = pages_.generation();
+    latinReady_.fill(false);
+    others_.clear();
+  }
   if (ch < 256) {
     if (!latinReady_[ch]) {
       latin_[ch] = render(ch);
@@ -95,10 +137,10 @@ Glyph GlyphAtlas::render(char32_t ch) {
   if (right < 0) return g;  // no ink
   const int iw = right - left + 1, ih = bottom - top + 1;
   int page = 0, px = 0, py = 0;
-  if (!place(iw, ih, page, px, py)) return g;
+  if (!pages_.place(iw, ih, page, px, py)) return g;
   const SDL_Rect dst{px, py, iw, ih};
   const Uint8* src = static_cast<const Uint8*>(surface->pixels) + top * surface->pitch + left * 4;
-  if (SDL_UpdateTexture(pages_[size_t(page)].get(), &dst, src, surface->pitch) != 0) return g;
+  if (SDL_UpdateTexture(pages_.page(page), &dst, src, surface->pitch) != 0) return g;
 
   // SDL_ttf puts the pen at (xstart, ystart) in the surface: shifted right when the ink starts
   // left of the pen, down when it rises above the ascent.
@@ -109,41 +151,6 @@ Glyph GlyphAtlas::render(char32_t ch) {
   g.offsetX = float(left - xstart);
   g.offsetY = float(top - ystart);
   return g;
-}
-
-bool GlyphAtlas::place(int w, int h, int& page, int& x, int& y) {
-  const int pw = w + 2 * kPadding, ph = h + 2 * kPadding;
-  if (pw > pageSize_ || ph > pageSize_) return false;
-  if (pages_.empty() && !addPage()) return false;
-  if (shelfX_ + pw > pageSize_) {  // next shelf
-    shelfY_ += shelfHeight_;
-    shelfX_ = 0;
-    shelfHeight_ = 0;
-  }
-  if (shelfY_ + ph > pageSize_) {
-    if (!addPage()) return false;
-  }
-  page = int(pages_.size()) - 1;
-  x = shelfX_ + kPadding;
-  y = shelfY_ + kPadding;
-  shelfX_ += pw;
-  shelfHeight_ = std::max(shelfHeight_, ph);
-  return true;
-}
-
-bool GlyphAtlas::addPage() {
-  if (int(pages_.size()) >= kMaxPages) return false;
-  TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                 pageSize_, pageSize_));
-  if (!t) return false;
-  SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-  // Static textures start undefined; the padding between glyphs must be transparent.
-  const std::vector<Uint32> clear(size_t(pageSize_) * size_t(pageSize_), 0u);
-  SDL_UpdateTexture(t.get(), nullptr, clear.data(), pageSize_ * 4);
-  pages_.push_back(std::move(t));
-  shelfX_ = shelfY_ = shelfHeight_ = 0;
-  return true;
 }
 
 }  // namespace dusk::sdl

@@ -1,10 +1,13 @@
 #pragma once
 // Glyphs of one font face at one pixel size, rendered by SDL_ttf on first use and packed into
-// atlas textures, so text is drawn as textured quads without a texture per string or frame.
+// texture pages that every size shares, so text is drawn as textured quads without a texture per
+// string or frame, a size shown for a few digits costs only their ink, and the text of a frame
+// mostly lies on one page (one call for many fields).
 
 #include <SDL2/SDL.h>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <unordered_map>
 #include <vector>
@@ -21,9 +24,43 @@ struct Glyph {
   float advance = 0;
 };
 
+// The pages glyphs of every size are packed into, in shelves. When they hold more than a couple
+// of pages' worth, everything is forgotten at the start of the next frame (`startFrame`) and
+// made again as it is shown, so sizes no longer shown do not keep their ink for ever.
+class GlyphPages {
+ public:
+  static constexpr int kPageSize = 1024;
+  explicit GlyphPages(SDL_Renderer* renderer) : renderer_(renderer) {}
+  GlyphPages(const GlyphPages&) = delete;
+  GlyphPages& operator=(const GlyphPages&) = delete;
+
+  // Room for w x h texels (with a transparent texel all round); false if there is none.
+  bool place(int w, int h, int& page, int& x, int& y);
+  SDL_Texture* page(int i) const { return pages_[size_t(i)].texture.get(); }
+  int pageCount() const { return int(pages_.size()); }
+  // Glyphs placed before the last change of this number are gone.
+  uint64_t generation() const { return generation_; }
+  void startFrame();
+
+ private:
+  struct Shelf {
+    int y = 0, height = 0, x = 0;
+  };
+  struct Page {
+    TexturePtr texture;
+    std::vector<Shelf> shelves;
+    int bottom = 0;  // below the last shelf
+  };
+  bool addPage();
+
+  SDL_Renderer* renderer_;
+  std::vector<Page> pages_;
+  uint64_t generation_ = 0;
+};
+
 class GlyphAtlas {
  public:
-  GlyphAtlas(SDL_Renderer* renderer, const std::filesystem::path& font, int pixelSize);
+  GlyphAtlas(GlyphPages& pages, const std::filesystem::path& font, int pixelSize);
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
@@ -33,26 +70,21 @@ class GlyphAtlas {
 
   const Glyph& glyph(char32_t ch);
   float kerning(char32_t previous, char32_t ch) const;
-  SDL_Texture* page(int i) const { return pages_[size_t(i)].get(); }
-  int pageCount() const { return int(pages_.size()); }
-  int pageSize() const { return pageSize_; }  // pages are square
+  SDL_Texture* page(int i) const { return pages_.page(i); }
+  int pageSize() const { return GlyphPages::kPageSize; }  // pages are square
 
   uint64_t lastUsed = 0;  // for evicting sizes no longer shown
 
  private:
   Glyph render(char32_t ch);
-  bool place(int w, int h, int& page, int& x, int& y);
-  bool addPage();
 
-  SDL_Renderer* renderer_;
+  GlyphPages& pages_;
   int pixelSize_;
   FontPtr font_;
   float lineSkip_ = 0;
   int ascent_ = 0;
-  int pageSize_ = 256;
-  std::vector<TexturePtr> pages_;
-  int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;  // packing cursor on the last page
-  std::array<Glyph, 256> latin_{};                 // the common case, without hashing
+  uint64_t generation_ = 0;                // of the pages the glyphs below were placed in
+  std::array<Glyph, 256> latin_{};         // the common case, without hashing
   std::array<bool, 256> latinReady_{};
   std::unordered_map<char32_t, Glyph> others_;
 };

@@ -95,6 +95,34 @@ int levelOf(float ratio) {
 
 float scaleOfLevel(int level) { return std::exp2(float(level) / kLevelsPerOctave); }
 
+// A mesh drawn as triangles has triangles at least this thick on average (in pixels, weighted by
+// area): pixel-centre sampling then looks like the rasters' sixteen samples.
+constexpr float kMeshThickness = 8;
+
+// The area-weighted mean thickness (twice the area over the longest side) of the triangles of
+// `mesh` scaled by (sx, sy).
+float meanThickness(const Mesh& mesh, float sx, float sy) {
+  const size_t count = mesh.vertices.size();
+  const size_t n = mesh.indices.size() - mesh.indices.size() % 3;
+  double areas = 0, weighted = 0;
+  for (size_t t = 0; t < n; t += 3) {
+    Vec2 p[3];
+    for (int j = 0; j < 3; ++j) {
+      const size_t i = std::min(size_t(mesh.indices[t + size_t(j)]), count - 1);
+      p[j] = Vec2{mesh.vertices[i].x * sx, mesh.vertices[i].y * sy};
+    }
+    const float area2 = std::abs((p[1].x - p[0].x) * (p[2].y - p[0].y) -
+                                 (p[2].x - p[0].x) * (p[1].y - p[0].y));
+    float longest = 0;
+    for (int j = 0; j < 3; ++j)
+      longest = std::max(longest, std::hypot(p[(j + 1) % 3].x - p[j].x, p[(j + 1) % 3].y - p[j].y));
+    if (longest <= 0) continue;
+    areas += area2;
+    weighted += double(area2) * double(area2 / longest);
+  }
+  return areas > 0 ? float(weighted / areas) : 0;
+}
+
 }  // namespace
 
 size_t PictureCache::KeyHash::operator()(const Key& k) const {
@@ -379,6 +407,9 @@ PictureCache::Raster* PictureCache::makeRaster(const Key& key, const Mesh& mesh,
   r->tilesX = (r->width + r->tileSize - 1) / r->tileSize;
   r->tilesY = (r->height + r->tileSize - 1) / r->tileSize;
   r->tiles.assign(size_t(r->tilesX) * size_t(r->tilesY), kUnknown);
+  // Two triangles a tile: broad triangles, no more than that, are cheaper drawn as they are.
+  r->asMesh = simpleMeshes_ && mesh.indices.size() / 3 <= 2 * r->tiles.size() &&
+              meanThickness(mesh, scaleX, scaleY) >= kMeshThickness;
   Raster* raw = r.get();
   rasters_.emplace(key, std::move(r));
   return raw;
@@ -461,8 +492,7 @@ PictureCache::Drawn PictureCache::draw(const Mesh& mesh, const Affine& m, float 
   if (mesh.vertices.empty() || mesh.bounds.empty) return Drawn::Quads;
   Raster* r = rasterFor(mesh, m);
   r->lastUsed = frame_;
-  // Two triangles a tile: a mesh with no more triangles than that is cheaper drawn as it is.
-  if (simpleMeshes_ && mesh.indices.size() / 3 <= 2 * r->tiles.size()) return Drawn::Mesh;
+  if (r->asMesh) return Drawn::Mesh;
   // Mesh units to the raster's pixels, then on to the target.
   const Affine toTarget = m * Affine::scale(1 / r->scaleX, 1 / r->scaleY) *
                           Affine::translate(float(r->originX), float(r->originY));

@@ -7,9 +7,10 @@
 // longest ago are given back first. Rasterizing runs on worker threads; until a picture's tiles
 // are in, the caller draws its mesh.
 //
-// A mesh of fewer triangles than its tiles' quads would take (a sky's gradient, a flat panel) is
-// not rasterized at all: the caller draws its triangles, whose feathered edges give the same look,
-// and it costs no texture memory. Every page holds a patch of white, so such triangles can be
+// A mesh of broad triangles, fewer than its tiles' quads would take (a sky's gradient, a flat
+// panel), is not rasterized at all: the caller draws its triangles, whose feathered edges give the
+// same look, and it costs no texture memory. Thin shapes (strokes, rims) are always rasterized:
+// their look depends on the samples within each pixel. Every page holds a patch of white, so such triangles can be
 // drawn from the page in use and join the quads' batch: a frame is a few calls, not hundreds.
 
 #include <SDL2/SDL.h>
@@ -85,6 +86,7 @@ class PictureCache {
     int sizeClass = 0;
     std::vector<int> tiles;  // a cell, kUnknown or kEmpty
     uint64_t lastUsed = 0;
+    bool asMesh = false;  // drawn as its triangles, never rasterized
   };
   struct Key {
     const Mesh* mesh;

@@ -62,7 +62,7 @@ SDL_FPoint point(const Affine& m, float x, float y) {
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, const FontSet& fonts, PictureMode mode,
                              int pictureWorkers)
-    : renderer_(renderer), fonts_(fonts) {
+    : renderer_(renderer), fonts_(fonts), glyphPages_(renderer) {
   if (mode == PictureMode::CachedTextures) {
     const int cores = int(std::thread::hardware_concurrency());
     const int workers = pictureWorkers >= 0 ? pictureWorkers : std::clamp(cores / 4, 1, 3);
@@ -76,6 +76,7 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, const FontSet& fonts, Pictu
 void StageRenderer::draw(const DrawList& list, const Affine& view, int targetWidth,
                          int targetHeight) {
   ++frame_;
+  glyphPages_.startFrame();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (pictures_) {
     const size_t screen = size_t(std::max(targetWidth, 1)) * size_t(std::max(targetHeight, 1)) * 4;
@@ -92,7 +93,6 @@ void StageRenderer::draw(const DrawList& list, const Affine& view, int targetWid
            pictures_->draw(*item.mesh, m, item.alpha, *this) != PictureCache::Drawn::Quads))
         addMesh(*item.mesh, m, item.alpha);
     } else if (item.text) {
-      flush();
       drawText(*item.text, m, item.alpha);
     }
   }
@@ -160,7 +160,7 @@ GlyphAtlas* StageRenderer::atlasFor(FontFace face, int pixelSize) {
     atlases_.erase(oldest);
   }
   atlases_.push_back(
-      AtlasEntry{face, std::make_unique<GlyphAtlas>(renderer_, fonts_.path(face), pixelSize)});
+      AtlasEntry{face, std::make_unique<GlyphAtlas>(glyphPages_, fonts_.path(face), pixelSize)});
   atlases_.back().atlas->lastUsed = frame_;
   return atlases_.back().atlas->ok() ? atlases_.back().atlas.get() : nullptr;
 }
@@ -239,7 +239,6 @@ void StageRenderer::drawText(const TextField& field, const Affine& m, float alph
   const float invK = 1.0f / k;
   const SDL_Color color = withAlpha(field.style.color, alpha);
   const bool axisAligned = m.b == 0 && m.c == 0;
-  quads_.clear();
   const float boxWidth = field.boxWidth * k, gutter = kTextGutter * k;
   float lineTop = gutter;
   for (const Line& line : lines_) {
@@ -254,8 +253,6 @@ void StageRenderer::drawText(const TextField& field, const Affine& m, float alph
       if (g.page >= 0) {
         const float x0 = (pen + g.offsetX) * invK, y0 = (lineTop + g.offsetY) * invK;
         const float x1 = x0 + float(g.source.w) * invK, y1 = y0 + float(g.source.h) * invK;
-        GlyphQuad q;
-        q.page = g.page;
         const SDL_FPoint corners[4] = {point(m, x0, y0), point(m, x1, y0), point(m, x1, y1),
                                        point(m, x0, y1)};
         // Unrotated text lands on whole pixels, which keeps small sizes crisp.
@@ -271,34 +268,16 @@ void StageRenderer::drawText(const TextField& field, const Affine& m, float alph
         const float u1 = float(g.source.x + g.source.w) / tw;
         const float v1 = float(g.source.y + g.source.h) / th;
         const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-        for (int c = 0; c < 4; ++c) {
-          q.v[c] = SDL_Vertex{SDL_FPoint{corners[c].x + dx, corners[c].y + dy}, color, uv[c]};
-        }
-        quads_.push_back(q);
+        SDL_Vertex v[4];
+        for (int c = 0; c < 4; ++c)
+          v[c] = SDL_Vertex{SDL_FPoint{corners[c].x + dx, corners[c].y + dy}, color, uv[c]};
+        quad(atlas->page(g.page), v);
       }
       pen += g.advance;
       prev = ch;
     }
     lineTop += atlas->lineSkip();
   }
-
-  // One geometry call per atlas page (nearly always exactly one).
-  for (int page = 0; page < atlas->pageCount(); ++page) {
-    vertices_.clear();
-    indices_.clear();
-    for (const GlyphQuad& q : quads_) {
-      if (q.page != page) continue;
-      const int base = int(vertices_.size());
-      vertices_.insert(vertices_.end(), q.v, q.v + 4);
-      for (int idx : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + idx);
-    }
-    if (!indices_.empty()) {
-      SDL_RenderGeometry(renderer_, atlas->page(page), vertices_.data(), int(vertices_.size()),
-                         indices_.data(), int(indices_.size()));
-    }
-  }
-  vertices_.clear();
-  indices_.clear();
 }
 
 void StageRenderer::drawAdvertBanner(AdvertPosition where, const Affine& view) {

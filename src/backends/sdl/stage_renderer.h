@@ -51,10 +51,6 @@ class StageRenderer : private PictureCache::QuadSink {
   static constexpr float kTextGutter = 2;
 
  private:
-  struct GlyphQuad {
-    int page = 0;
-    SDL_Vertex v[4];
-  };
   GlyphAtlas* atlasFor(FontFace face, int pixelSize);
   int pixelSizeFor(const TextField& field, const Affine& matrix) const;
   static bool culled(const Mesh& mesh, const Affine& m, int targetWidth, int targetHeight);
@@ -71,6 +67,7 @@ class StageRenderer : private PictureCache::QuadSink {
     FontFace face = FontFace::Body;
     std::unique_ptr<GlyphAtlas> atlas;
   };
+  GlyphPages glyphPages_;
   std::vector<AtlasEntry> atlases_;
   uint64_t frame_ = 0;
   std::unique_ptr<PictureCache> pictures_;
@@ -78,7 +75,6 @@ class StageRenderer : private PictureCache::QuadSink {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Line> lines_;
-  std::vector<GlyphQuad> quads_;
   TextField bannerText_{"advert", TextStyle{}, 320, 50};
 };
 
