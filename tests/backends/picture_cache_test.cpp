@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "backend_test_util.h"
 #include "backends/sdl/mesh_raster.h"
+#include "backends/sdl/opaque_cover.h"
 #include "backends/sdl/software_render.h"
 #include "backends/sdl/stage_renderer.h"
 #include "platform/display.h"
@@ -157,6 +160,81 @@ TEST_F(CachedPictureTest, RastersAgainOnlyWhenTheScaleMovesEnoughToShow) {
     const uint64_t now = stage_->pictures()->tilesMade();
     EXPECT_EQ(now > made, s.again);
     made = now;
+  }
+}
+
+TEST_F(CachedPictureTest, BroadMeshesAreDrawnAsTrianglesAndThinOnesRasterized) {
+  // A sky-like gradient: two triangles over many tiles, drawn as they are, from the page's white.
+  const Mesh sky = quadMesh(0, 0, 800, 480, Color{20, 30, 90, 255}, Color{180, 60, 40, 255});
+  // A hairline across the stage: few triangles too, but thin, so it is rasterized.
+  const Mesh line = quadMesh(0, 200, 800, 200.6f, Color{250, 240, 200, 255},
+                             Color{250, 240, 200, 255});
+  // A small picture with tiles to make, so that there is a page to draw the sky from.
+  Mesh blob;
+  blob.vertices = {{400, 100, Color{0, 200, 0, 255}}};
+  for (int i = 0; i <= 40; ++i) {
+    const float a = 6.2831853f * float(i) / 40;
+    blob.vertices.push_back({400 + 30 * std::cos(a), 100 + 30 * std::sin(a), Color{0, 200, 0, 255}});
+  }
+  for (int i = 1; i <= 40; ++i) blob.indices.insert(blob.indices.end(), {0, i, i + 1});
+  blob.computeBounds();
+  Shape a(&sky), b(&line), c(&blob);
+  for (Shape* shape : {&a, &b, &c}) runtime_.stage().addChild(*shape);
+  simpleMeshes_ = true;
+  const Picture got = cached(800, 480);
+  const uint64_t made = stage_->pictures()->tilesMade();
+  EXPECT_GT(made, 0u);
+  EXPECT_LE(made, 9u);  // the line's and the blob's tiles only, none of the sky's
+  const Picture want = meshes(800, 480);
+  for (const auto& [x, y] : {std::pair{10, 10}, {400, 240}, {790, 470}, {100, 300}}) {
+    const Color p = want.at(x, y), q = got.at(x, y);
+    EXPECT_NEAR(p.r, q.r, 3) << x << "," << y;
+    EXPECT_NEAR(p.b, q.b, 3) << x << "," << y;
+  }
+}
+
+Mesh ringMesh(float cx, float cy, float inner, float outer, Color c) {
+  Mesh m;
+  constexpr int kSteps = 48;
+  for (int i = 0; i < kSteps; ++i) {
+    const float a = 6.2831853f * float(i) / kSteps;
+    m.vertices.push_back({cx + inner * std::cos(a), cy + inner * std::sin(a), c});
+    m.vertices.push_back({cx + outer * std::cos(a), cy + outer * std::sin(a), c});
+  }
+  for (int i = 0; i < kSteps; ++i) {
+    const int j = (i + 1) % kSteps;
+    m.indices.insert(m.indices.end(), {2 * i, 2 * i + 1, 2 * j + 1, 2 * i, 2 * j + 1, 2 * j});
+  }
+  m.computeBounds();
+  return m;
+}
+
+TEST(OpaqueCovers, FindTheBoxAPictureFillsAndSkipWhatLiesUnderIt) {
+  const Color solid{10, 10, 30, 255}, seeThrough{10, 10, 30, 200};
+  const Mesh card = quadMesh(-10, -10, 810, 490, solid, solid);
+  const Rect box = sdl::OpaqueCovers::opaqueBox(card);
+  EXPECT_NEAR(box.x, -10, 8);
+  EXPECT_NEAR(box.right(), 810, 8);
+  // A hole is never inside the box; a see-through picture has none.
+  const Rect ring = sdl::OpaqueCovers::opaqueBox(ringMesh(400, 240, 100, 400, solid));
+  EXPECT_TRUE(ring.right() <= 300 || ring.x >= 500 || ring.bottom() <= 140 || ring.y >= 340);
+  EXPECT_TRUE(sdl::OpaqueCovers::opaqueBox(quadMesh(0, 0, 800, 480, seeThrough, seeThrough)).empty);
+
+  const Mesh below = quadMesh(100, 100, 200, 200, solid, solid);
+  const struct {
+    const char* what;
+    float alpha, rotation;
+    size_t first;
+  } cases[] = {{"opaque", 1, 0, 1}, {"faded", 0.9f, 0, 0}, {"turned", 1, 3, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DrawList list;
+    list.items.push_back(DrawItem{&below, nullptr, Affine{}, 1});
+    const Affine turn = Affine::translate(400, 240) * Affine::rotate(c.rotation) *
+                        Affine::translate(-400, -240);
+    list.items.push_back(DrawItem{&card, nullptr, turn, c.alpha});
+    sdl::OpaqueCovers covers;
+    EXPECT_EQ(covers.firstShown(list, Affine::scale(1.5f, 1.5f), 1200, 720), c.first);
   }
 }
 

@@ -64,6 +64,10 @@ class WindowView {
  public:
   WindowView(Runtime& runtime, const SdlOptions& options) : runtime_(runtime) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // The 2D renderer needs no depth or stencil buffer: without them an OpenGL driver that
+    // draws on the CPU keeps one window-sized buffer fewer.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, std::max(options.windowWidth, 1),

@@ -84,7 +84,10 @@ void StageRenderer::draw(const DrawList& list, const Affine& view, int targetWid
                           std::clamp(screen * kScreensOfPictures, kMinPictureBytes,
                                      kMaxPictureBytes));
   }
-  for (const DrawItem& item : list.items) {
+  // Nothing under a picture that covers the whole target is drawn.
+  for (size_t i = covers_.firstShown(list, view, targetWidth, targetHeight);
+       i < list.items.size(); ++i) {
+    const DrawItem& item = list.items[i];
     if (item.alpha <= 0) continue;
     const Affine m = view * item.matrix;
     if (item.mesh) {

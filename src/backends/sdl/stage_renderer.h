@@ -12,6 +12,7 @@
 
 #include "backends/sdl/font_set.h"
 #include "backends/sdl/glyph_atlas.h"
+#include "backends/sdl/opaque_cover.h"
 #include "backends/sdl/picture_cache.h"
 #include "platform/display.h"
 #include "platform/draw_list.h"
@@ -71,6 +72,7 @@ class StageRenderer : private PictureCache::QuadSink {
   std::vector<AtlasEntry> atlases_;
   uint64_t frame_ = 0;
   std::unique_ptr<PictureCache> pictures_;
+  OpaqueCovers covers_;
   SDL_Texture* batchTexture_ = nullptr;  // of what vertices_ holds
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

@@ -1,0 +1,35 @@
+#pragma once
+// Finds what a frame need not draw: everything under the last picture that covers the whole
+// target opaquely (a loading card over the world laid out behind it, a full-screen panel). Each
+// mesh that could be such a cover is rasterized once, coarsely, to find the largest box it fills
+// opaquely; a frame then only compares boxes.
+
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/draw_list.h"
+#include "platform/geometry.h"
+#include "platform/mesh.h"
+
+namespace dusk::sdl {
+
+class OpaqueCovers {
+ public:
+  // The index of the first item of `list` that shows on a target of `width` x `height` under
+  // `view`: the last one that covers it all opaquely, or 0.
+  size_t firstShown(const DrawList& list, const Affine& view, int width, int height);
+
+  // The largest axis-aligned box, in the mesh's units, that the mesh fills opaquely (sampled a
+  // few hundred times each way, less a sample all round); empty if there is none.
+  static Rect opaqueBox(const Mesh& mesh);
+
+ private:
+  struct Known {
+    size_t vertexCount = 0;
+    Rect box;
+  };
+  std::unordered_map<const Mesh*, Known> known_;
+};
+
+}  // namespace dusk::sdl
