@@ -382,7 +382,7 @@ void buildMain(Kit& k) {
       // Run interface.
       clip("displayKillScore", 300, 120), clip("score", 44, 12), button(clip("pauseGameButton", 744, 12)),
       clip("pauseBackground", 0, 0), clip("pauseText", 300, 200), button(clip("calibratePause", 345, 270)),
-      clip("tutorialPC", 250, 300), clip("tutorialMobile", 250, 300), button(clip("jumpButton", 670, 350)),
+      clip("tutorialMobile", 250, 300), button(clip("jumpButton", 670, 350)),
       button(clip("blockButton", 20, 350)), clip("deathChatBox", 18, 100),
       // The shell.
       clip("shellBackGround", 0, 0), clip("lateralInterface", 0, 0), clip("dusklopeTitle", 230, 20),
@@ -395,7 +395,10 @@ void buildMain(Kit& k) {
       button(clip("sendScore", 660, 300)), button(clip("viewScore", 660, 345)),
       button(clip("appStore", 660, 390)), button(clip("androidMarket", 660, 430)),
       clip("trials", 200, -209.65f), clip("mapAndPowersMenu", 120, 50), clip("resetPanel", 240, 170),
-      clip("currencyGained", 220, 120), clip("calibrateScreen", 200, 140), clip("fader", 0, 0),
+      clip("currencyGained", 220, 120), clip("calibrateScreen", 200, 140),
+      // The keyboard's hint card is never raised at start-up, as the touch one is, so it is laid
+      // out above the world and the rest of the run's interface to stay in sight over the trees.
+      clip("tutorialPC", 250, 300), clip("fader", 0, 0),
       text("fpsCounter", "", 700, 4, 96, 20, 12), clip("PCVersion", 600, 456),
       clip("trialCompleteAnimationWrapper", 280, 20), clip("portalMedalPopUp", 33, 3),
       // The intro, on top.

@@ -330,45 +330,64 @@ void defineCity(Library& lib) {
   stopEveryFrame(*s);
 }
 
+// Appends a stroke's outline to a silhouette, so a whole figure fills as one region: a see-through
+// shape drawn limb by limb would darken wherever two limbs cross.
+void addLimb(Path& into, const Path& line, float width, float endWidth) {
+  StrokeStyle st;
+  st.width = width;
+  st.endWidth = endWidth;
+  for (const Polyline& piece : strokeOutline(line.flatten(0.3f), st, 0.3f))
+    into.polygon(piece.points, true);
+}
+
 void defineTree(Library& lib) {
   Symbol* s = defineNew(lib, "paralaxTree", 1);
   if (!s) return;
-  Picture pic;
-  // Seen through, a little: a tree this near the eye must not hide the rider or the gaps.
-  const Color bark = withAlpha(shade(pal::playPlane, 0.7f), 0.78f);
-  // A gnarled, leafless trunk from below the stage up past its top.
-  Path trunk;
-  trunk.moveTo(-34, 340).cubicTo(-26, 200, -40, 80, -12, -60).cubicTo(-6, -120, 4, -160, 10, -200)
-      .lineTo(20, -196).cubicTo(18, -120, 30, -40, 26, 60).cubicTo(24, 180, 40, 260, 46, 340).close();
-  pic.fill(trunk, bark);
-  StrokeStyle limb;
-  limb.width = 16;
-  limb.endWidth = 1.5f;
+  // A bough this near the eye hangs into the top of the view from a trunk above it, out of
+  // focus: blurred, see-through, and nothing of it reaches down to the rider or the ground, so
+  // it never hides the play line or reads as a gap. The origin sits 198 px below the top edge.
+  Path tree;
+  addLimb(tree, Path().moveTo(-70, -360).cubicTo(-52, -300, -40, -250, -16, -214), 46, 30);
   Jitter j(9001);
-  struct Branch { float x, y, dx, dy, w; };
-  const std::array<Branch, 7> branches{{{-10, -40, -150, -120, 16}, {14, -90, 140, -150, 14},
-                                        {4, -150, -90, -160, 11}, {16, -170, 70, -140, 9},
-                                        {-16, 20, -120, -30, 12}, {22, 0, 130, -50, 12},
-                                        {8, -196, 10, -90, 7}}};
-  for (const Branch& b : branches) {
-    limb.width = b.w;
-    Path p;
-    p.moveTo(b.x, b.y).cubicTo(b.x + b.dx * 0.3f, b.y + b.dy * 0.6f, b.x + b.dx * 0.7f,
-                               b.y + b.dy * 0.7f + j.range(-20, 20), b.x + b.dx, b.y + b.dy);
-    pic.stroke(p, limb, bark);
-    // Twigs off each limb.
-    StrokeStyle twig;
-    twig.width = b.w * 0.35f;
-    twig.endWidth = 0.5f;
-    for (int t = 0; t < 3; ++t) {
-      const float u = 0.45f + 0.2f * t;
-      const float x = b.x + b.dx * u, y = b.y + b.dy * u;
-      pic.stroke(Path().moveTo(x, y).quadTo(x + j.range(-30, 30), y - 20, x + j.range(-45, 45),
-                                            y - j.range(30, 55)),
-                 twig, bark);
+  struct Limb { float x0, y0, cx, cy, x1, y1, w; };
+  const std::array<Limb, 6> limbs{{{-16, -214, -90, -200, -210, -150, 20},
+                                   {-16, -214, 90, -215, 260, -150, 22},
+                                   {-20, -220, 40, -270, 130, -300, 14},
+                                   {-30, -230, -90, -270, -170, -300, 12},
+                                   {120, -180, 170, -200, 220, -240, 8},
+                                   {-120, -180, -160, -205, -200, -230, 7}}};
+  for (const Limb& b : limbs) {
+    Path l;
+    l.moveTo(b.x0, b.y0).quadTo(b.cx, b.cy, b.x1, b.y1);
+    addLimb(tree, l, b.w, b.w * 0.15f);
+    // Twigs droop from each limb, the lowest ending well above the rider's head.
+    const int twigs = b.w > 10 ? 5 : 3;
+    for (int t = 0; t < twigs; ++t) {
+      const float u = 0.3f + 0.65f * static_cast<float>(t) / static_cast<float>(twigs);
+      const float a = (1 - u) * (1 - u), m = 2 * u * (1 - u), c = u * u;
+      const float x = a * b.x0 + m * b.cx + c * b.x1, y = a * b.y0 + m * b.cy + c * b.y1;
+      const float drop = j.range(24, 62), lean = j.range(-26, 26);
+      Path twig;
+      twig.moveTo(x, y).quadTo(x + lean * 0.3f, y + drop * 0.4f, x + lean, std::min(y + drop, -118.0f));
+      addLimb(tree, twig, b.w * 0.32f + 1.2f, 0.6f);
+      if (j.unit() < 0.6f) {
+        Path spur;
+        spur.moveTo(x + lean * 0.2f, y + drop * 0.2f).lineTo(x + lean * 0.2f + j.range(-18, 18), y - j.range(12, 26));
+        addLimb(tree, spur, 1.8f, 0.5f);
+      }
     }
   }
-  addRimLight(pic, trunk, rim(0.35f, 1.2f));
+  // A few ragged clumps of dead leaves along the boughs, the canopy's mass.
+  for (int i = 0; i < 9; ++i) {
+    const float x = j.range(-190, 230), y = j.range(-300, -200) + std::abs(x) * 0.15f;
+    tree.append(roughen(Path().ellipse(x, y, j.range(22, 40), j.range(10, 18)), 4, 18, 300 + i));
+  }
+  PictureOptions soft;
+  soft.feather = 6;
+  Picture pic(soft);
+  pic.fill(tree, Paint::linear({0, -340}, {0, -110},
+                               {{0, withAlpha(shade(pal::night, 0.55f), 0.82f)},
+                                {1, withAlpha(mix(pal::night, pal::violet, 0.3f), 0.5f)}}));
   placeShape(*s, pic.addTo(lib), 1, 1);
   stopEveryFrame(*s);
 }
