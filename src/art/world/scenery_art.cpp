@@ -2,6 +2,7 @@
 // themselves and the jousting tent and flags. A background piece's origin is 80 px above its
 // platform's surface, at the platform's middle.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -23,9 +24,16 @@ constexpr std::array<float, 6> kVariantWidth{520, 580, 620, 660, 690, 740};
 const Color kPieceColor = mix(pal::nearHills, pal::playPlane, 0.35f);
 const Color kWindow = withAlpha(pal::amber, 0.9f);
 
+// Top to foot: a little of the mid hills' colour at the top, the piece's own dark lower down,
+// and a warm haze where it meets the ground line (80 px below the origin), as the hills behind.
 Paint pieceFill(float top) {
+  const float span = kGround - top;
+  auto at = [&](float y) { return std::clamp((y - top) / span, 0.0f, 1.0f); };
   return Paint::linear({0, top}, {0, kGround},
-                       {{0, mix(kPieceColor, pal::midHills, 0.35f)}, {1, kPieceColor}});
+                       {{0, mix(kPieceColor, pal::midHills, 0.35f)},
+                        {at(-10), kPieceColor},
+                        {at(72), mix(kPieceColor, pal::crimson, 0.45f)},
+                        {1, mix(kPieceColor, pal::crimson, 0.45f)}});
 }
 
 // A massif: broad shoulders, a few peaks, a body wide enough to hold the ledge box.

@@ -165,11 +165,14 @@ void defineClouds(Library& lib) {
 void defineHorizon(Library& lib) {
   Symbol* s = cycleSymbol(lib, "horizon");
   if (!s) return;
+  // The origin sits on the ground line: the glow is brightest just above it, behind the rider.
   Picture pic;
-  pic.fill(Path().rect(0, -60, 800, 150),
-           Paint::linear({0, -60}, {0, 90}, {{0, withAlpha(pal::amber, 0)},
-                                             {0.55f, withAlpha(pal::amber, 0.55f)},
-                                             {1, withAlpha(pal::crimson, 0.2f)}}));
+  pic.fill(Path().rect(0, -120, 800, 230),
+           Paint::linear({0, -120}, {0, 110}, {{0, withAlpha(pal::amber, 0)},
+                                               {0.35f, withAlpha(pal::amber, 0.3f)},
+                                               {0.5f, withAlpha(mix(pal::amber, pal::bone, 0.25f), 0.75f)},
+                                               {0.62f, withAlpha(pal::amber, 0.6f)},
+                                               {1, withAlpha(pal::crimson, 0.3f)}}));
   placeShape(*s, pic.addTo(lib), 1, kN,
              alphaTrack([](float t) { return 1 - 0.75f * nightAt(t); }));
 }
@@ -196,6 +199,9 @@ void defineBackdrop(Library& lib) {
   stopEveryFrame(*s);
 }
 
+// The stage height of the ground line the camera holds the ground near.
+constexpr float kPlayLine = 208;
+
 // Hill pieces: a range about 950 px wide with tapered ends, and a detail peak that moves.
 struct HillLayer {
   const char* name;
@@ -204,7 +210,21 @@ struct HillLayer {
   float height;  // ridge height above the origin
   float rim;     // rim light strength
   uint32_t seed;
+  float playLine;  // where the ground line falls, below the origin
+  Color haze;      // the warm glow the range fades into towards the ground line
 };
+
+// The hills fade from their own colour at the ridge into a warm haze where they meet the ground
+// line: the glow of the horizon behind the play plane, against which the dark rider reads.
+Paint hazedFill(Color color, Color haze, float top, float playLine) {
+  const float span = std::max(1.0f, playLine + 40 - top);
+  auto at = [&](float y) { return clamp01((y - top) / span); };
+  return Paint::linear({0, top}, {0, playLine + 40},
+                       {{0, color},
+                        {at(playLine - 115), shade(color, 0.97f)},
+                        {at(playLine - 20), haze},
+                        {1, haze}});
+}
 
 const Mesh* hillMesh(Library& lib, const HillLayer& layer) {
   Path p;
@@ -219,8 +239,7 @@ const Mesh* hillMesh(Library& lib, const HillLayer& layer) {
   }
   p.lineTo(w + 30, bottom).close();
   Picture pic;
-  pic.fill(p, Paint::linear({0, -layer.height}, {0, 200},
-                            {{0, layer.color}, {1, shade(layer.color, 0.75f)}}));
+  pic.fill(p, hazedFill(layer.color, layer.haze, -layer.height, layer.playLine));
   if (layer.rim > 0) addRimLight(pic, p, rim(layer.rim, 1.3f));
   return pic.addTo(lib);
 }
@@ -240,7 +259,7 @@ const Mesh* detailMesh(Library& lib, const HillLayer& layer, int kind) {
     p.moveTo(-40, 40).lineTo(-14, -h * 1.1f).lineTo(6, -h * 1.25f).lineTo(22, -h * 0.9f)
         .lineTo(50, 40).close();
   }
-  pic.fill(p, Paint::linear({0, -h * 1.5f}, {0, 40}, {{0, layer.color}, {1, shade(layer.color, 0.85f)}}));
+  pic.fill(p, hazedFill(layer.color, layer.haze, -h * 1.5f, layer.playLine));
   if (kind == 1) {
     StrokeStyle branch;
     branch.width = 3;
@@ -256,9 +275,12 @@ const Mesh* detailMesh(Library& lib, const HillLayer& layer, int kind) {
 
 void defineHills(Library& lib) {
   const std::array<HillLayer, 3> layers{{
-      {"paralax3", "paralax3a2", mix(pal::farHills, pal::crimson, 0.12f), 120, 0, 31},
-      {"paralax2", "paralax2a2", pal::midHills, 95, 0.35f, 47},
-      {"paralax1", "paralax1a2", pal::nearHills, 70, 0.55f, 59},
+      {"paralax3", "paralax3a2", mix(pal::farHills, pal::crimson, 0.12f), 120, 0, 31, kPlayLine - 170.7f,
+       mix(pal::farHills, pal::amber, 0.6f)},
+      {"paralax2", "paralax2a2", pal::midHills, 95, 0.35f, 47, kPlayLine - 175,
+       mix(pal::midHills, mix(pal::crimson, pal::amber, 0.5f), 0.6f)},
+      {"paralax1", "paralax1a2", pal::nearHills, 70, 0.55f, 59, kPlayLine - 206.4f,
+       mix(pal::nearHills, mix(pal::crimson, pal::amber, 0.3f), 0.58f)},
   }};
   for (int i = 0; i < 3; ++i) {
     const HillLayer& layer = layers[i];
@@ -320,7 +342,7 @@ void defineCity(Library& lib) {
   // A spire or two above the roofs.
   p.moveTo(120, -60).lineTo(128, -140).lineTo(136, -60).close();
   p.moveTo(420, -60).lineTo(426, -120).lineTo(432, -60).close();
-  pic.fill(p, stone);
+  pic.fill(p, hazedFill(stone, mix(stone, mix(pal::crimson, pal::amber, 0.3f), 0.55f), -140, kPlayLine - 220));
   for (int i = 0; i < 22; ++i)
     pic.fill(Path().rect(j.range(6, 530), j.range(-80, -20), 3, 4), withAlpha(pal::amber, j.range(0.4f, 0.9f)));
   addRimLight(pic, p, rim(0.4f, 1.2f));
@@ -395,17 +417,38 @@ void defineTree(Library& lib) {
 void defineMist(Library& lib) {
   Symbol* s = defineNew(lib, "mist", 1);
   if (!s) return;
-  // Repeats every 223 px, so the wrap back to x 0 is seamless.
+  // Repeats every 223 px, so the wrap back to x 0 is seamless. The origin is 249 px down, a
+  // little under the ground line: thin warm wisps drift along the cliffs' upper reach, and a
+  // dark, soft-edged ridge of near rock runs along the bottom edge of the view, the nearest
+  // thing in the picture.
   constexpr float period = 223;
+  constexpr float kTau = 6.2831853f;
   Picture pic;
   for (float x = -period; x < 800 + 2 * period; x += period) {
-    for (auto [dx, dy, rx, ry, a] : {std::array{0.0f, 30.0f, 170.0f, 36.0f, 0.16f},
-                                     std::array{110.0f, 60.0f, 150.0f, 30.0f, 0.12f}}) {
+    for (auto [dx, dy, rx, ry, a] : {std::array{0.0f, -6.0f, 150.0f, 14.0f, 0.11f},
+                                     std::array{120.0f, 10.0f, 120.0f, 11.0f, 0.08f},
+                                     std::array{60.0f, 34.0f, 170.0f, 18.0f, 0.05f}}) {
+      const Color wisp = mix(pal::farHills, pal::amber, 0.35f);
       pic.fill(Path().ellipse(x + dx, dy, rx, ry),
-               Paint::radial({x + dx, dy}, rx, ry, {{0, withAlpha(pal::bone, a)},
-                                                    {1, withAlpha(pal::bone, 0)}}));
+               Paint::radial({x + dx, dy}, rx, ry, {{0, withAlpha(wisp, a)}, {1, withAlpha(wisp, 0)}}));
     }
   }
+  // The ridge's top edge: waves whose lengths divide the period, so it tiles.
+  const float x0 = -period, x1 = 800 + 2 * period;
+  auto ridgeTop = [&](float x) {
+    const float u = x / period * kTau;
+    return 196 + 6 * std::sin(u) + 4 * std::sin(2 * u + 1.3f) + 2.5f * std::sin(5 * u + 0.4f);
+  };
+  Path near;
+  near.moveTo(x0, 240);
+  for (float x = x0; x <= x1; x += 4) near.lineTo(x, ridgeTop(x));
+  near.lineTo(x1, 240).close();
+  PictureOptions soft;
+  soft.feather = 5;
+  Picture ridgePic(soft);
+  ridgePic.fill(near, Paint::linear({0, 186}, {0, 232}, {{0, withAlpha(shade(pal::playPlane, 0.6f), 0.85f)},
+                                                        {1, shade(pal::playPlane, 0.3f)}}));
+  pic.mesh(ridgePic.build());
   placeShape(*s, pic.addTo(lib), 1, 1);
   stopEveryFrame(*s);
 }
