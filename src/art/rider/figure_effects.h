@@ -28,10 +28,26 @@ inline constexpr RimLightStyle kRim{
 // Whether p lies inside the closed polygon (non-zero winding).
 bool inside(const std::vector<Vec2>& poly, Vec2 p);
 
+// The upper outline of a figure: for each column a pixel apart, the height of the figure's
+// topmost edge there. Only what lies on it faces the open sky; a mane strand or a tatter with
+// another above it is a seam inside the silhouette, whatever way its own edge faces.
+class TopEnvelope {
+ public:
+  explicit TopEnvelope(const std::vector<std::vector<Vec2>>& contours);
+  // How fully the point is lit: 1 on the upper outline, fading to 0 a couple of pixels below it.
+  float light(Vec2 p) const;
+
+ private:
+  float x0_ = 0;
+  std::vector<float> top_;
+};
+
 // Lights the sky-facing stretches of one closed contour, just inside it, into `mesh`, leaving
-// dark the points `hidden` names (those under another part, or too near the ground).
+// dark the points `hidden` names (those under another part, or too near the ground). Where
+// `strength` is given it scales the light point by point; a stretch it darkens keeps its
+// vertices, fully clear, so the figure's box stays what the lit outline makes it.
 void lightEdges(Mesh& mesh, const std::vector<Vec2>& contour, const std::function<bool(Vec2)>& hidden,
-                const RimLightStyle& style = kRim);
+                const RimLightStyle& style = kRim, const std::function<float(Vec2)>& strength = {});
 
 // The rim of sky light for each frame of a motion: every part's sky-facing edges, posed as the
 // frame poses them, less the stretches that lie inside another part, so only the outline of the
@@ -46,6 +62,20 @@ struct Puffs {
 
 const Mesh* smokeMesh(Library& lib, uint32_t seed, float r, Color c);
 const Mesh* emberMesh(Library& lib);
+
+// What the player sees of a banish wherever it happens: a flash of Death's glow over the
+// figure, a shaft of light rising from it through the whole height of the view, and the soul,
+// a pale hooded wisp, climbing out of the smoke up the shaft, so a banish deep in a gap still
+// shows above its lip. Everything stays within the clip's hit areas across (x 16 to 94) and
+// rises from the figure, never below it, so the clip's box is as wide as before and grows only
+// upwards.
+struct Banish {
+  const Mesh* flash = nullptr;
+  const Mesh* shaft = nullptr;
+  const Mesh* soul = nullptr;
+};
+Banish banishMeshes(Library& lib);
+void banishInView(Symbol& s, const Banish& banish, const Puffs& puffs, int first, int last, uint32_t seed);
 
 // Smoke rising around the figure over frames first..last; `gather` draws it inwards (a spawn)
 // instead of out (a dissolve). Ash motes drift up and back with it.

@@ -208,6 +208,9 @@ constexpr Vec2 kPivot{50, 44};      // the whole figure turns about the middle o
 constexpr float kTwoPi = 6.2831853f;
 // The horse's rim is finer than the dragon's: its mane and tail are drawn strand by strand.
 const RimLightStyle kHorseRim{kRim.color, 1.1f, 0.35f};
+// At the top of a leap, where the rider passes under the score and out of the top of the view,
+// the rim brightens to a cold, pale light that keeps the figure's outline against the night.
+constexpr Color kLeapRim = withAlpha(mix(pal::bone, pal::deathGlow, 0.35f), 1.0f);
 
 // One frame's shape: the angles of the four legs (upper bone, lower bone, from straight down,
 // positive forward), the carriage of the neck, Death's turn about the saddle and the phase of
@@ -220,6 +223,7 @@ struct Stride {
   float wind = 0;
   float pitch = 0;
   float ground = 1;
+  float light = 0;  // 0: the rim of the gallop, 1: the bright rim of the top of a leap
 };
 
 Stride lerp(const Stride& a, const Stride& b, float t) {
@@ -236,6 +240,7 @@ Stride lerp(const Stride& a, const Stride& b, float t) {
   s.wind = mixed(a.wind, b.wind);
   s.pitch = mixed(a.pitch, b.pitch);
   s.ground = mixed(a.ground, b.ground);
+  s.light = mixed(a.light, b.light);
   return s;
 }
 
@@ -264,6 +269,11 @@ Stride gallopKey(int k) {
   s.pitch = -2.5f * std::cos(a - 0.4f);
   s.neck = 10 + 5 * std::cos(a - kTwoPi * 4.5f / 8);
   s.lean = 1.5f * std::sin(a);
+  return s;
+}
+
+Stride lit(Stride s, float light) {
+  s.light = light;
   return s;
 }
 
@@ -336,6 +346,7 @@ class HorseFigures {
     for (float v : {s.foreNear[0], s.foreNear[1], s.foreFar[0], s.foreFar[1], s.hindNear[0],
                     s.hindNear[1], s.hindFar[0], s.hindFar[1], s.neck, s.lean, s.wind})
       key.push_back(static_cast<int>(std::lround(v * 20)));
+    key.push_back(static_cast<int>(std::lround(s.light * 8)));
     auto found = cache_.find(key);
     if (found != cache_.end()) return found->second;
     return cache_.emplace(std::move(key), build(s)).first->second;
@@ -397,19 +408,24 @@ class HorseFigures {
     pic.fill(Path().circle(eyes.x + 1.1f, eyes.y, 1.15f), pal::deathGlow);
     pic.fill(Path().circle(eyes.x - 1.9f, eyes.y - 0.2f, 0.8f), withAlpha(pal::deathGlow, 0.7f));
     Mesh mesh = pic.build();
-    // One rim along the whole figure's top edges: each piece's edges, less the stretches inside
-    // another piece. The hooves' tops stay dark rather than glint.
+    // One rim along the whole figure's upper outline: each piece's sky-facing edges, less the
+    // stretches inside another piece, lit only where nothing of the figure lies above them, so
+    // the mane's strands and the cloak's tatters do not each catch a line of light. The
+    // hooves' tops stay dark rather than glint.
     const float hooves = kHoofY - kPivot.y - 8;
     std::vector<std::vector<Vec2>> pieces;
     for (Polyline& line : near.flatten(0.5f))
       if (line.points.size() >= 3) pieces.push_back(std::move(line.points));
+    const TopEnvelope envelope(pieces);
+    RimLightStyle rim = kHorseRim;
+    rim.color = mix(kHorseRim.color, kLeapRim, std::clamp(s.light, 0.0f, 1.0f));
     for (size_t c = 0; c < pieces.size(); ++c)
       lightEdges(mesh, pieces[c], [&](Vec2 q) {
         if (q.y > hooves) return true;
         for (size_t j = 0; j < pieces.size(); ++j)
           if (j != c && inside(pieces[j], q)) return true;
         return false;
-      }, kHorseRim);
+      }, rim, [&](Vec2 q) { return envelope.light(q); });
     mesh.computeBounds();
     const float bottom = std::max(lowestOf(far), lowestOf(near)) + kPivot.y;
     return {library_.addMesh(std::move(mesh)), kHoofY - bottom};
@@ -467,6 +483,7 @@ void buildHorse(Library& library) {
   puffs.smoke = {smokeMesh(library, 21, 13, pal::night), smokeMesh(library, 22, 10, pal::violet),
                  smokeMesh(library, 23, 16, mix(pal::night, pal::violet, 0.4f))};
   puffs.ember = emberMesh(library);
+  const Banish banish = banishMeshes(library);
 
   Symbol& s = library.define("deathHorse", kFrames);
   const std::pair<const char*, int> labels[] = {
@@ -492,14 +509,14 @@ void buildHorse(Library& library) {
   smokeBurst(s, puffs, 2, 19, 101, true, 10);
   horseAt(2, 18, {{1, stand, rootAt(0, 14, 0.9f), Ease::OutCubic}, {12, gallopKey(1)}, {18, gallopKey(2)}});
   // The leap: a gathering spring, then legs tucked.
-  horseAt(20, 11, {{1, gallopKey(3), {}, Ease::OutCubic}, {4, tucked(-12)}, {11, tucked(-6)}});
+  horseAt(20, 11, {{1, gallopKey(3), {}, Ease::OutCubic}, {4, lit(tucked(-12), 0.4f)}, {11, lit(tucked(-6), 1)}});
   // The dragon turns back into the horse in the air, through a puff of smoke.
   smokeBurst(s, puffs, 31, 37, 131, false, 7);
   horseAt(31, 7, {{1, tucked(0), rootAt(0, 0, 0.8f), Ease::OutCubic}, {5, stretched(-4)}, {7, stretched(-4)}});
   // The top of the leap: a hanging, stretched stride.
-  horseAt(38, 11, {{1, tucked(-6)}, {6, stretched(-3)}, {11, stretched(0)}});
+  horseAt(38, 11, {{1, lit(tucked(-6), 1)}, {6, lit(stretched(-3), 1)}, {11, lit(stretched(0), 1)}});
   // Falling: nose down, forelegs reaching for the ground.
-  horseAt(49, 12, {{1, stretched(8)}, {12, stretched(10)}});
+  horseAt(49, 12, {{1, lit(stretched(8), 1)}, {12, lit(stretched(10), 0.2f)}});
   // Banish on foot: the rider and horse crumble to ash and drift away, Death sinking back.
   {
     Stride end = stand;
@@ -507,6 +524,7 @@ void buildHorse(Library& library) {
     horseAt(61, 28, {{1, stand, {}, Ease::InCubic}, {20, end, rootAt(0, -10, 1.05f, -3, -8)},
                      {28, end, rootAt(0, -10, 1.05f, -3, -8)}});
     smokeBurst(s, puffs, 61, 88, 161, false, 12);
+    banishInView(s, banish, puffs, 61, 88, 171);
   }
   // The dragon touches down and is the horse again, galloping out of the smoke.
   smokeBurst(s, puffs, 89, 99, 189, false, 8, 50);
@@ -524,6 +542,7 @@ void buildHorse(Library& library) {
   horseAt(115, 24, {{1, stretched(0), {}, Ease::OutCubic}, {6, tucked(-28), rootAt(1, 0, 1, 0, -6)},
                     {20, tucked(-40), rootAt(0, -6, 1.05f, 0, -12)}, {24, tucked(-40), rootAt(0)}});
   smokeBurst(s, puffs, 118, 138, 215, false, 10);
+  banishInView(s, banish, puffs, 115, 138, 225);
   // Dragon flight: two beats of the wings, looping from frame 170.
   dragonAt(139, wingBeat(32, 2));
   dragonAt(171, wingBeat(17, 1));
@@ -546,6 +565,7 @@ void buildHorse(Library& library) {
                           {24, Pose{{"root", faded(0)}}}});
     dragonAt(200, m);
     smokeBurst(s, puffs, 200, 223, 300, false, 12, 30);
+    banishInView(s, banish, puffs, 200, 223, 310);
   }
   // Banish by the knight's lance: Death is flung back in the saddle and scatters.
   {
@@ -556,6 +576,7 @@ void buildHorse(Library& library) {
     horseAt(224, 23, {{1, gallopKey(3), {}, Ease::OutCubic}, {5, struck, {}, Ease::InCubic},
                       {18, gone, rootAt(0, -6, 1.05f, -6, -14)}, {23, gone, rootAt(0, -6, 1.05f, -6, -14)}});
     smokeBurst(s, puffs, 226, 246, 324, false, 11);
+    banishInView(s, banish, puffs, 224, 246, 334);
   }
   // Banish in dragon form against a platform's side: tumbling back as it fades.
   {
@@ -565,6 +586,7 @@ void buildHorse(Library& library) {
                           {25, Pose{{"root", faded(0)}}}});
     dragonAt(247, m);
     smokeBurst(s, puffs, 250, 271, 347, false, 11, 30);
+    banishInView(s, banish, puffs, 247, 271, 357);
   }
   // Frames 272-286 are empty: Death is gone. Then the gallop, looping from frame 299.
   {

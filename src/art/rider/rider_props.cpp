@@ -41,15 +41,16 @@ Placement clipAt(const Library& lib, std::string name, const std::string& symbol
   return p;
 }
 
-// The lance, drawn along +x from the hand at the origin: a dark shaft with a bone-pale grip and
-// a leaf blade that glows at its point.
+// The lance, drawn along +x from the hand at the origin: a dark shaft with a leather grip and a
+// leaf blade that glows at its point.
 const Mesh* lanceMesh(Library& lib) {
   Picture pic;
   Path shaft;
   shaft.moveTo(-22, -1.6f).lineTo(68, -1.2f).lineTo(68, 1.2f).lineTo(-22, 1.8f).close();
   pic.fill(shaft, pal::playPlane);
   addRimLight(pic, shaft, {withAlpha(pal::amber, 0.7f), 1.0f, 0.3f});
-  pic.fill(Path().roundedRect(-6, -2.4f, 10, 4.8f, 1.5f), shade(pal::bone, 0.55f));
+  // The grip, bound in dark leather: a pale one read as a square of light in Death's hand.
+  pic.fill(Path().roundedRect(-6, -2.4f, 10, 4.8f, 1.5f), mix(pal::playPlane, pal::violet, 0.35f));
   // The vamplate that guards the hand.
   pic.fill(Path().moveTo(6, -5).lineTo(10, -1.5f).lineTo(10, 1.5f).lineTo(6, 5).close(),
            pal::playPlane);

@@ -124,20 +124,21 @@ void defineKillPopup(Library& lib) {
   s.addStop(1);
 }
 
-// The score in the corner: the digits over a dark slip of sky, the standing combo under them.
+// The score in the corner: the digits over a faint slip of sky, the standing combo under them.
 // The game moves the combo's text to x -19 to -23 by its digits, so the slip reaches left of
-// the clip's origin.
+// the clip's origin. A high leap carries the rider through this corner, so the slip fades out
+// before the rider's side of it and the rule stops short of it: the rider reads through.
 void defineScore(Library& lib) {
   Symbol& s = lib.define("score", 1);
   Picture pic;
   const float x0 = -40, w = 190;
   pic.fill(Path().roundedRect(x0, -8, w, 66, 12),
-           Paint::linear({x0, 0}, {x0 + w, 0}, {{0, withAlpha(pal::night, 0.6f)}, {0.7f, withAlpha(pal::night, 0.35f)},
-                                                {1, withAlpha(pal::night, 0)}}));
+           Paint::linear({x0, 0}, {x0 + w, 0}, {{0, withAlpha(pal::night, 0.45f)}, {0.3f, withAlpha(pal::night, 0.22f)},
+                                                {0.55f, withAlpha(pal::night, 0)}, {1, withAlpha(pal::night, 0)}}));
   StrokeStyle rule;
   rule.width = 1;
-  pic.stroke(Path().moveTo(x0 + 14, 33).lineTo(x0 + w - 30, 33), rule,
-             Paint::linear({x0, 0}, {x0 + w, 0}, {{0, withAlpha(pal::amber, 0.7f)}, {1, withAlpha(pal::amber, 0)}}));
+  pic.stroke(Path().moveTo(x0 + 14, 33).lineTo(x0 + 92, 33), rule,
+             Paint::linear({x0, 0}, {x0 + 92, 0}, {{0, withAlpha(pal::amber, 0.7f)}, {1, withAlpha(pal::amber, 0)}}));
   pic.fill(Path().polygon({{-30, 8}, {-25.5f, 15}, {-30, 22}, {-34.5f, 15}}), withAlpha(pal::deathGlow, 0.85f));
   placeShape(s, pic.addTo(lib), 1, 1);
   shell::placeText(s, "scoreText", "", shell::textStyle(FontFace::Title, 28, pal::bone, TextAlign::Left),
