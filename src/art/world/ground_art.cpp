@@ -48,42 +48,24 @@ Path bodyPath(float w, uint32_t seed) {
   return p;
 }
 
-// The body darkens with depth, to near black where it leaves the stage.
+// The body darkens with depth, to near black where it leaves the stage, through broad strata:
+// soft bands of lighter and darker rock. They are tones of one vertical gradient rather than
+// drawn lines, so each cliff stays as cheap to draw as a plain fill.
 Paint bodyPaint(Color top, float band) {
+  const Color deep = shade(pal::playPlane, 0.45f);
+  const Color seam = mix(pal::playPlane, pal::nearHills, 0.45f);
+  auto at = [](float y) { return y / kDepth; };
   return Paint::linear({0, 0}, {0, kDepth},
                        {{0.0f, top},
-                        {band / kDepth, mix(top, pal::playPlane, 0.75f)},
-                        {(band + 60) / kDepth, pal::playPlane},
-                        {200 / kDepth, shade(pal::playPlane, 0.78f)},
-                        {1.0f, shade(pal::playPlane, 0.45f)}});
-}
-
-// Strata: long, gently bent seams in the cliff, each a faint pale line over a darker band, so
-// the slab under the ground line reads as layered rock with depth rather than a flat fill. They
-// fade out with depth and keep clear of the cliff faces.
-void strata(Picture& pic, float w, uint32_t seed, float from) {
-  Jitter j(seed * 2654435761u);
-  StrokeStyle seam;
-  seam.width = 1.1f;
-  StrokeStyle band;
-  band.width = 8;
-  float y = from;
-  for (int i = 0; i < 7 && y < 300; ++i) {
-    y += j.range(20, 42) + i * 6.0f;
-    const float fade = 1 - y / 330;
-    // Each seam runs in a few broken stretches, as bedding planes weather out of a cliff.
-    const float left = 14 + y * 0.015f, right = w - 14 - y * 0.015f;
-    for (float x = left + j.range(0, 60); x < right - 30;) {
-      const float len = std::min(j.range(80, 260), right - x);
-      Path line;
-      for (float u = x; u <= x + len; u += 12)
-        line.lineTo(u, y + 6 * fractalNoise1(seed + 40 + i, u / 90.0f, 2));
-      pic.stroke(line, band, withAlpha(shade(pal::playPlane, 0.5f), 0.4f * fade));
-      line.transform(Affine::translate(0, -4.5f));
-      pic.stroke(line, seam, withAlpha(mix(pal::nearHills, pal::farHills, 0.3f), 0.38f * fade));
-      x += len + j.range(20, 90);
-    }
-  }
+                        {at(band), mix(top, pal::playPlane, 0.75f)},
+                        {at(band + 50), pal::playPlane},
+                        {at(band + 80), mix(pal::playPlane, seam, 0.8f)},
+                        {at(band + 110), shade(pal::playPlane, 0.85f)},
+                        {at(band + 165), mix(shade(pal::playPlane, 0.8f), seam, 0.55f)},
+                        {at(band + 200), shade(pal::playPlane, 0.72f)},
+                        {at(band + 270), mix(shade(pal::playPlane, 0.65f), seam, 0.35f)},
+                        {at(band + 310), shade(pal::playPlane, 0.58f)},
+                        {1.0f, deep}});
 }
 
 void rockDetails(Picture& pic, float w, uint32_t seed) {
@@ -165,7 +147,6 @@ const Mesh* segmentMesh(Library& lib, int frame) {
   const Path body = bodyPath(w, seed);
   const Color top = kind == 0 ? kRockTop : (kind == 1 ? kGrassTop : shade(kRockTop, 0.8f));
   pic.fill(body, bodyPaint(top, kind == 2 ? 24 : 30));
-  strata(pic, w, seed, kind == 2 ? 30 : 24);
   if (kind == 0) rockDetails(pic, w, seed);
   addRimLight(pic, body, rim(kind == 2 ? 0.3f : 0.75f, 1.6f));
   if (kind == 1) grassTufts(pic, w, seed);
