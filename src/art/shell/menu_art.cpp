@@ -174,7 +174,7 @@ void defineBeginControl(Library& lib) {
   Symbol& begin = lib.define("howToBeginGame", 1);
   shell::placeClip(begin, "playButtonState", state, 0, 0, 1, 1, false);
   shell::placeText(begin, "currentStage", "outskirts",
-                   shell::textStyle(FontFace::Body, 20, withAlpha(pal::bone, 0.95f)), Rect::of(0, 54, kW, 26), 1,
+                   shell::textStyle(FontFace::Body, 20, withAlpha(pal::bone, 0.95f)), Rect::of(0, 55, kW, 26), 1,
                    1);
   begin.addStop(1);
 }
