@@ -20,6 +20,9 @@ struct Entry {
   // A gentle top cut (Hz; 0: none) for the few whose sparks, picks, hooves and blades would
   // otherwise hiss or pierce. It is applied once the length is settled, so it changes no sound's length.
   float toneHz = 0;
+  // Soft saturation (0: none; about 1 to 3) that fills out a sound the game plays softly but
+  // often, the lance's thrust, so it carries over the theme without a higher peak.
+  float drive = 0;
 };
 
 // Levels allow for the volumes the game plays each sound at: softer where it turns a sound up
@@ -35,8 +38,8 @@ constexpr std::array kEntries = {
     Entry{"gallop_snow", gallopSnow, 0.42f, true, 8000},
     Entry{"spawn", spawnSwell, 0.7f},
     Entry{"banish", banishSwell, 0.7f},
-    Entry{"death_attack_a", lanceThrustA, 0.85f},
-    Entry{"death_attack_b", lanceThrustB, 0.85f},
+    Entry{"death_attack_a", lanceThrustA, 0.85f, false, 0, 2.5f},
+    Entry{"death_attack_b", lanceThrustB, 0.85f, false, 0, 2.5f},
     Entry{"horse_jump1", horseSnort, 0.6f},
     Entry{"horse_jump2", horseLeap, 0.9f},
     Entry{"knight_dies1", knightDies, 0.95f},
@@ -114,7 +117,7 @@ uint64_t seedOf(std::string_view name) {  // FNV-1a: each sound its own stream, 
 }
 
 // One-shots: no DC, no silent tail, and short fades so neither end clicks.
-void finishOneShot(Buffer& b, float level, float toneHz) {
+void finishOneShot(Buffer& b, float level, float toneHz, float drive) {
   removeDc(b);
   const float p = peakOf(b);
   size_t end = b.size();
@@ -123,6 +126,10 @@ void finishOneShot(Buffer& b, float level, float toneHz) {
   if (toneHz > 0) {
     lowpassInPlace(b, toneHz);
     lowpassInPlace(b, toneHz);  // two twelve-decibel stages: a soft, round top
+  }
+  if (drive > 0) {
+    const float scale = drive / std::max(peakOf(b), 1e-9f);
+    for (float& x : b) x = std::tanh(x * scale);
   }
   fadeIn(b, 0.003);
   fadeOut(b, 0.012);
@@ -145,7 +152,7 @@ Buffer synthesize(const Entry& e) {
     }
     normalize(b, e.level);
   } else {
-    finishOneShot(b, e.level, e.toneHz);
+    finishOneShot(b, e.level, e.toneHz, e.drive);
   }
   return b;
 }
