@@ -86,6 +86,7 @@ class ChannelRef {
  public:
   ChannelRef() = default;
   bool valid() const;  // still playing
+  bool empty() const { return mixer_ == nullptr; }  // never given a sound, or emptied
   void stop();
   void setVolume(float v);
   float volume() const;

@@ -243,6 +243,7 @@ class Game : public BuildFlags,
   void enemyHazards(uint32_t activeIndex);
   void lanceTest(uint32_t activeIndex);
   void takeLife(uint32_t activeIndex);
+  void caveFloorTest();
   void checkBrokenCombo();
   // What an enemy that left the screen unhit means for the combo (scoring); called by the sweep.
   void specificComboBrakers(uint32_t activeIndex);

@@ -18,9 +18,12 @@ void Game::enemyStep(uint32_t activeIndex) {
   if (auto step = foeRules(*kind).step) step(*this, enemy);
 }
 
-// The sounds that belong to one foe's behaviour: the rolling stone's loop and the goat's bleat.
-// Empty until those foes behave.
-void Game::stopRollingRockSound() {}
-void Game::idleGoatSound() {}
+// The goats' bleat, once the timer a goat started has run: one of two, or none.
+void Game::idleGoatSound() {
+  if (runtime_.random().next() > 0.5)
+    playSound(&Game::snd_idleGoat1);
+  else if (runtime_.random().next() > 0.5)
+    playSound(&Game::snd_idleGoat2);
+}
 
 }  // namespace dusk

@@ -22,7 +22,8 @@ namespace dusk {
   F(bool, allowRockCaveSpawn, true)                 \
   F(bool, allowLightningCloudSpawn, true)           \
   F(uint32_t, currentBatsOnScreen, 0)               \
-  F(std::string, lastPesantDeath, "d1")
+  F(std::string, lastPesantDeath, "d1")            \
+  F(bool, deathHitsCaveBottom, false)
 
 struct EnemyRunState {
   DUSK_FIELDS(DUSK_ENEMY_RUN_FIELDS)

@@ -16,7 +16,9 @@ constexpr double kAttackSoundSplit = 0.5;
 
 }  // namespace
 
-double clampLanceAim(double degrees) { return std::clamp(degrees, kAimHighest, kAimLowest); }
+double clampLanceAim(double degrees) {
+  return std::clamp(degrees, kAimHighest, kAimLowest);
+}
 
 void Game::deathsAttack() {
   if (!deathLance || deathLance->currentFrame() != 1) return;
@@ -25,8 +27,9 @@ void Game::deathsAttack() {
   deathLance->gotoAndPlay(2);
   if (Clip* effect = moves::clipChild(deathLance, "lanceEffect")) effect->gotoAndPlay("_attack");
   tutorialComplete2 = true;
-  // One of two cries, drawn now; they sound once the bank has them.
-  [[maybe_unused]] const bool first = runtime_.random().next() > kAttackSoundSplit;
+  const bool first = runtime_.random().next() > kAttackSoundSplit;
+  if (chan_death_attack.valid()) chan_death_attack.stop();
+  playSound(first ? &Game::snd_death_attack_a : &Game::snd_death_attack_b);
 }
 
 bool Game::aimLanceAt(float x, float y) {
@@ -49,7 +52,9 @@ void Game::attackClickPC(PointerEvent& e) {
   if (aimLanceAt(e.stageX, e.stageY)) deathsAttack();
 }
 
-void Game::clickToBlock(PointerEvent&) { deathBlocks(); }
+void Game::clickToBlock(PointerEvent&) {
+  deathBlocks();
+}
 
 void Game::deathBlocks() {
   if (!saveTextIs("powerUp1", "bought")) return;
@@ -60,6 +65,7 @@ void Game::deathBlocks() {
   shield->gotoAndPlay("_in");
   shield->setVisible(true);
   deathShieldCurrentDuration = 1;
+  playSound(&Game::snd_shieldActivate);
 }
 
 void Game::shieldCountdown() {

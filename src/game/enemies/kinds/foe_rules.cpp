@@ -2,35 +2,42 @@
 
 #include <array>
 
+#include "game/enemies/kinds/kinds.h"
+
 namespace dusk {
 
 namespace {
 
 using C = DeathCause;
 using K = FoeKind;
+using namespace kinds;
 
 // kind, step, kill, weapon kills, its cause, body kills, its cause. The causes are the
-// ways each kind's weapon and body end a run; the functions come with each kind's behaviour.
+// ways each kind's weapon and body end a run; the functions live in each kind's file (kinds.h).
 constexpr auto kRules = std::to_array<FoeRules>({
-    {K::Leper, nullptr, nullptr, nullptr, C::None, nullptr, C::None},
-    {K::Bird, nullptr, nullptr, nullptr, C::None, nullptr, C::None},
-    {K::Tree, nullptr, nullptr, nullptr, C::None, nullptr, C::Tree},
-    {K::RoundRock, nullptr, nullptr, nullptr, C::None, nullptr, C::Stone},
-    {K::BouncyRock, nullptr, nullptr, nullptr, C::None, nullptr, C::Stone},
-    {K::StuckRock, nullptr, nullptr, nullptr, C::None, nullptr, C::StoneInHoof},
-    {K::Knight, nullptr, nullptr, nullptr, C::KnightLance, nullptr, C::None},
-    {K::Goat, nullptr, nullptr, nullptr, C::None, nullptr, C::None},
-    {K::Peasant, nullptr, nullptr, nullptr, C::None, nullptr, C::None},
-    {K::Archer, nullptr, nullptr, nullptr, C::ArcherArrow, nullptr, C::None},
-    {K::StraightArrow, nullptr, nullptr, nullptr, C::None, nullptr, C::StraightArrow},
-    {K::FlyingKnight, nullptr, nullptr, nullptr, C::FlyingKnightBlow, nullptr, C::None},
-    {K::Lightning, nullptr, nullptr, nullptr, C::None, nullptr, C::Lightning},
-    {K::DualWieldMercenary, nullptr, nullptr, nullptr, C::DualWieldMercenary, nullptr, C::None},
-    {K::LancerMercenary, nullptr, nullptr, nullptr, C::LancerMercenary, nullptr, C::None},
-    {K::Bat, nullptr, nullptr, nullptr, C::None, nullptr, C::None},
-    {K::Ore, nullptr, nullptr, nullptr, C::None, nullptr, C::Ore},
-    {K::FallingRockCave, nullptr, nullptr, nullptr, C::None, nullptr, C::CaveRock},
-    {K::CaveEntrance, nullptr, nullptr, nullptr, C::None, nullptr, C::CaveEntrance},
+    {K::Leper, leperStep, leperKill, nullptr, C::None, nullptr, C::None},
+    {K::Bird, birdStep, birdKill, nullptr, C::None, nullptr, C::None},
+    {K::Tree, nullptr, treeKill, nullptr, C::None, always, C::Tree},
+    {K::RoundRock, roundRockStep, roundRockKill, nullptr, C::None, always, C::Stone},
+    {K::BouncyRock, bouncyRockStep, bouncyRockKill, nullptr, C::None, always, C::Stone},
+    {K::StuckRock, nullptr, nullptr, nullptr, C::None, stuckRockUnderHoof, C::StoneInHoof},
+    {K::Knight, knightStep, knightKill, always, C::KnightLance, nullptr, C::None},
+    {K::Goat, goatStep, goatKill, nullptr, C::None, nullptr, C::None},
+    {K::Peasant, peasantStep, peasantKill, nullptr, C::None, nullptr, C::None},
+    {K::Archer, archerStep, archerKill, always, C::ArcherArrow, nullptr, C::None},
+    {K::StraightArrow, straightArrowStep, straightArrowKill, nullptr, C::None, always,
+     C::StraightArrow},
+    {K::FlyingKnight, flyingKnightStep, flyingKnightKill, flyingKnightStrikes, C::FlyingKnightBlow,
+     nullptr, C::None},
+    {K::Lightning, lightningStep, nullptr, nullptr, C::None, boltShown, C::Lightning},
+    {K::DualWieldMercenary, dualWieldStep, dualWieldKill, dualWieldStrikes, C::DualWieldMercenary,
+     nullptr, C::None},
+    {K::LancerMercenary, lancerStep, lancerKill, lancerStrikes, C::LancerMercenary, nullptr,
+     C::None},
+    {K::Bat, batStep, batKill, nullptr, C::None, nullptr, C::None},
+    {K::Ore, nullptr, nullptr, nullptr, C::None, oreInTheWay, C::Ore},
+    {K::FallingRockCave, fallingCaveRockStep, nullptr, nullptr, C::None, always, C::CaveRock},
+    {K::CaveEntrance, caveEntranceStep, nullptr, nullptr, C::None, caveTeethBite, C::CaveEntrance},
 });
 
 constexpr bool linesUpWithTheCatalogue() {
