@@ -110,8 +110,12 @@ class FoeFixture : public GameFixture {
     mover.setX(mover.x() + cx(t) - cx(p));
     mover.setY(mover.y() + cy(t) - cy(p));
   }
-  static DisplayObject& body(EnemyRecord& e) { return *e.clip->childByName("mortalityBoundingBox"); }
-  static Clip& picture(EnemyRecord& e) { return *e.clip->childByName("mortalityGraphic")->asClip(); }
+  static DisplayObject& body(EnemyRecord& e) {
+    return *e.clip->childByName("mortalityBoundingBox");
+  }
+  static Clip& picture(EnemyRecord& e) {
+    return *e.clip->childByName("mortalityGraphic")->asClip();
+  }
   static DisplayObject& weapon(EnemyRecord& e) { return *e.clip->childByName("enemyWeapon"); }
 
   void onLanceTip(EnemyRecord& e) { centreOn(*e.clip, body(e), *game->deathsGrip); }

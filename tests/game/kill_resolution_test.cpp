@@ -37,10 +37,11 @@ TEST_F(KillResolution, TheLanceKillsEachKillableKindOnceWithItsOwnDeathAndPoints
     runtime->random().script({0.9});  // a peasant's first death draw
     walk();
     EXPECT_TRUE(e.enemyHit) << c.label;
-    if (*c.death)
+    if (*c.death) {
       EXPECT_EQ(picture(e).currentLabel(), c.death) << c.label;
-    else
+    } else {
       EXPECT_EQ(picture(e).currentFrame(), frameBefore + 1) << c.label;
+    }
     EXPECT_EQ(g.sessionKills, 1u) << c.label;
     EXPECT_EQ(g.scoreCount, worth * 2) << c.label << ": the first kill counts twice";
     EXPECT_FALSE(g.gameOver) << c.label;
@@ -126,8 +127,9 @@ TEST_F(KillResolution, EachHazardEndsTheRunWithItsMessageAndOnlyWhenItsCondition
       {"Archer", [](FoeFixture&, EnemyRecord& e) { e.enemyHit = true; }, true,
        "death, don't be so narrow sighted"},  // a dead archer's arrow flies on
       {"flyingKnight", none, true, ""},
-      {"flyingKnight", [](FoeFixture& f, EnemyRecord& e) { f.picture(e).gotoAndStop("_attackHit"); },
-       true, "those who ascend the earth will find a new world surrounding them"},
+      {"flyingKnight",
+       [](FoeFixture& f, EnemyRecord& e) { f.picture(e).gotoAndStop("_attackHit"); }, true,
+       "those who ascend the earth will find a new world surrounding them"},
       {"dualWieldMercenary", none, true, ""},
       {"dualWieldMercenary",
        [](FoeFixture& f, EnemyRecord& e) { f.picture(e).gotoAndStop("_attackUnleashed2"); }, true,
@@ -157,7 +159,9 @@ TEST_F(KillResolution, EachHazardEndsTheRunWithItsMessageAndOnlyWhenItsCondition
     }
     g.enemyHazards(0);
     EXPECT_EQ(g.gameOver, *c.message != 0) << c.label;
-    if (*c.message) EXPECT_EQ(status(), c.message) << c.label;
+    if (*c.message) {
+      EXPECT_EQ(status(), c.message) << c.label;
+    }
   }
 }
 

@@ -55,13 +55,13 @@ TEST_F(RunEnd, EachCauseLeavesItsMessageAndBanishesTheHorseByTheRidersForm) {
   }
 }
 
-TEST_F(RunEnd, TheFirstEndKeepsItsMessageUnlessTheCaveFloorWritesOverIt) {
+TEST_F(RunEnd, TheFirstEndKeepsItsMessageEvenAgainstTheCaveFloor) {
   toRun();
   game->endRunBy(DeathCause::Ore);
   game->endRunBy(DeathCause::Lightning);
   EXPECT_EQ(status(), "did you think you would mine that ore? you have to avoid it");
   game->endRunBy(DeathCause::CaveFloor);
-  EXPECT_EQ(status(), "perhaps the dark knight should use some armor during spelunking");
+  EXPECT_EQ(status(), "did you think you would mine that ore? you have to avoid it");
   EXPECT_EQ(game->deathHorse->currentLabel(), "_ban_default");  // the first end's banish
 }
 

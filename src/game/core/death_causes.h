@@ -39,8 +39,6 @@ struct DeathCauseRow {
   std::string_view status;  // the end-of-run message
   std::string_view onFoot;  // banish labels; "" where the cause does nothing in that form
   std::string_view inAir;
-  // The message is written even after the run has ended (the last such hit's message stays).
-  bool writesAfterEnd = false;
   // The run ends by the horse sinking into the ground first (on foot only).
   bool sinks = false;
 };
@@ -58,20 +56,26 @@ inline constexpr auto kDeathCauses = [] {
   using C = DeathCause;
   return std::to_array<DeathCauseRow>({
       {C::None, "", "", ""},
+      // A fall below the abyss marker.
       {C::Abyss, "death... such an abysmal chasm.\nbut now death knows how it feels like.", kBan,
        kBan},
+      // Below the cave's floor line; on a cave floor piece; under a falling cave stone.
       {C::CaveTooDeep, kSpelunking, kBan, kBanFlight},
-      {C::CaveFloor, kSpelunking, kBan, kBanFlight, true},
+      {C::CaveFloor, kSpelunking, kBan, kBanFlight},
       {C::CaveRock, kSpelunking, kBan, kBanFlight},
-      {C::StoneInHoof, "got a stone in your hoof?", kBan, "", false, true},
+      // A landed stone under the horse's front; a rolling, falling or bouncing stone.
+      {C::StoneInHoof, "got a stone in your hoof?", kBan, "", true},
       {C::Stone, "it seems death has found its tombstone", kBan, kBanFlight},
+      // Running into a tree, a cave mouth's teeth, ore, a struck lightning cloud.
       {C::Tree, "in a world where all evolve, nature is bound to conquer death, eventually.", kBan,
        kBanFlight},
       {C::CaveEntrance, "an even bigger and better tombstone.", kBan, kBanFlight},
       {C::Ore, "did you think you would mine that ore? you have to avoid it", kBan, kBanFlight},
       {C::Lightning, "let there be light", kBan, kBanFlight},
+      // A straight arrow's body; an archer's arrow (also after the archer died).
       {C::StraightArrow, "death, dont be so narrow sighted", kBan, kBanFlight},
       {C::ArcherArrow, "death, don't be so narrow sighted", kBan, kBanFlight},
+      // The weapons: the duel's lance, the flying knight's blow, the mercenaries' strokes.
       {C::KnightLance, "everyone was cheering for the knight all along anyway.", kBanKnight,
        kBanFlight},
       {C::FlyingKnightBlow, "those who ascend the earth will find a new world surrounding them",
@@ -83,6 +87,7 @@ inline constexpr auto kDeathCauses = [] {
       {C::LancerMercenary,
        "being careful around pointy objects has saved more than just a few lives", kBan,
        kBanFlight},
+      // A knight left behind unhurt; a knight struck from the dragon form.
       {C::KnightPassed, "you are really not supposed to go over the knight.", kBan, kBanFlight},
       {C::DishonouredDuel, "flying on a duel?\n where is thy honor, death?", kBan, kBanFlight},
   });

@@ -74,8 +74,8 @@ void Game::doTheGameOver(std::string_view banishLabel) {
 void Game::endRunBy(DeathCause cause) {
   if (cause == DeathCause::None) return;
   const DeathCauseRow& row = deathCauseRow(cause);
-  // The first end's message stays, unless a cause writes its own over it.
-  if ((!gameOver || row.writesAfterEnd) && statusMessageText)
+  // The first end's message stays: nothing that touches the rider after the end writes over it.
+  if (!gameOver && statusMessageText)
     statusMessageText->text.assign(row.status);
   if (row.sinks) {
     deathOnHoleGameOver();
