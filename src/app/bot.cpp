@@ -1,5 +1,7 @@
 #include "app/bot.h"
 
+#include <algorithm>
+
 #include "app/pointer_input.h"
 
 namespace dusk {
@@ -17,7 +19,59 @@ InputEvent event(K k, int code = 0, double x = 0, double y = 0) {
   return e;
 }
 
+// How near a foe must be, ahead of the horse, before the bot strikes at it or shields against
+// it; the lance reaches a little over a hundred pixels from the hand.
+constexpr float kStrikeReach = 130;
+constexpr float kShieldReach = 90;
+constexpr float kStageRightEdge = 795, kStageBottom = 480;
+
+bool isBlockedByShield(std::string_view kind) {
+  return kind == "straightArrow" || kind == "roundRockEnemy" || kind == "bouncyRock" ||
+         kind == "Archer";
+}
+
 }  // namespace
+
+void Bot::press(Runtime& rt, Vec2 at) {
+  if (touch_)
+    deliverTap(rt, at);
+  else
+    deliverClick(rt, at);
+}
+
+void Bot::fight(Runtime& rt, const BotView& view) {
+  const FightView& f = view.fight;
+  const FoeSight* target = nullptr;
+  bool shieldNeeded = false;
+  for (size_t i = 0; i < f.foeCount; ++i) {
+    const FoeSight& foe = f.foes[i];
+    if (foe.hit) continue;
+    const float ahead = foe.at.x - f.horseFront;
+    if (foe.killable && ahead > 0 && ahead < kStrikeReach && (!target || foe.at.x < target->at.x))
+      target = &foe;
+    const Vec2 threat = foe.weapon && foe.kind == "Archer" ? *foe.weapon : foe.at;
+    const float near = threat.x - f.horseFront;
+    if (foe.blockable && isBlockedByShield(foe.kind) && near > -20 && near < kShieldReach)
+      shieldNeeded = true;
+  }
+  if (target && f.lanceReady) {
+    // A foe low on the right lies in the jump button's corner: aim along the same line from
+    // the lance, at the stage's right edge.
+    Vec2 at = target->at;
+    if (at.y >= f.jumpTop && at.x <= f.jumpRight) {
+      const float x = std::max(f.jumpRight + 5, kStageRightEdge);
+      at = {x, f.lance.y + (at.y - f.lance.y) * (x - f.lance.x) / std::max(1.0f, at.x - f.lance.x)};
+    }
+    if (at.y >= 0 && at.y < kStageBottom) press(rt, at);
+  }
+  if (shieldNeeded && f.shieldOwned && shieldHeldFor_ == 0) {
+    shieldHeldFor_ = 3;
+    if (touch_ && f.blockButton)
+      deliverTap(rt, *f.blockButton);
+    else
+      rt.deliver(event(K::KeyDown, 67));
+  }
+}
 
 void Bot::pressJump(Runtime& rt, const BotView& view, int holdFrames) {
   jumpHeldFor_ = holdFrames;
@@ -64,24 +118,14 @@ void Bot::act(Runtime& rt, const BotView& view) {
     pressJump(rt, view, 1 + int(random_.next() * 16));
   }
 
-  if (view.foe && random_.next() < 0.15) {
-    if (touch_) deliverTap(rt, view.foe->centre);
-    else deliverClick(rt, view.foe->centre);
-  }
-
-  if (random_.next() < 0.05) {
-    const Vec2 at{float(300 + random_.next() * 480), float(40 + random_.next() * 380)};
-    if (touch_) deliverTap(rt, at);
-    else deliverClick(rt, at);
-  }
-
-  if (!touch_) {
-    if (shieldHeldFor_ > 0) {
-      if (--shieldHeldFor_ == 0) rt.deliver(event(K::KeyUp, 67));
-    } else if (random_.next() < 0.01) {
-      shieldHeldFor_ = 3;
-      rt.deliver(event(K::KeyDown, 67));
-    }
+  if (shieldHeldFor_ > 0 && --shieldHeldFor_ == 0 && !touch_) rt.deliver(event(K::KeyUp, 67));
+  fight(rt, view);
+  // Now and then a thrust anywhere, and a press of the shield.
+  if (random_.next() < 0.02)
+    press(rt, Vec2{float(300 + random_.next() * 480), float(40 + random_.next() * 380)});
+  if (!touch_ && shieldHeldFor_ == 0 && random_.next() < 0.005) {
+    shieldHeldFor_ = 3;
+    rt.deliver(event(K::KeyDown, 67));
   }
 }
 

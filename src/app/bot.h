@@ -1,10 +1,12 @@
 #pragma once
 // A seeded player for long unattended runs: it jumps the gaps and low foes it sees coming (and
-// now and then at random), thrusts at the foe ahead and at random moments, blocks at random,
-// and starts the next run from the menu.
+// now and then at random), thrusts at the foes ahead (and now and then anywhere), raises the
+// shield against arrows and stones once it owns the power, and starts the next run from the menu.
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -13,20 +15,46 @@ namespace dusk {
 
 // The nearest unhit foe just ahead of the horse.
 struct FoeInView {
-  Vec2 centre;   // of its body box, stage px
-  double gap;    // from the horse's front to the box's near side (negative once they overlap)
-  bool low;      // the box reaches below the horse's middle: something to jump
+  Vec2 centre;  // of its body box, stage px
+  double gap;   // from the horse's front to the box's near side (negative once they overlap)
+  bool low;     // the box reaches below the horse's middle: something to jump
+};
+
+// A foe in play as the bot sees it: its kind label, the centre of its body, and whether the
+// lance or the shield can still do anything about it.
+struct FoeSight {
+  std::string_view kind;
+  Vec2 at;
+  bool hit = false;
+  bool killable = false;
+  bool blockable = false;
+  std::optional<Vec2> weapon;  // the centre of its weapon, where it has one
+};
+
+// What the bot sees of the fight: the lance's hand and whether it rests, the horse's front, the
+// shield, and the foes in play (at most the pool's fifteen).
+struct FightView {
+  Vec2 lance{};
+  bool lanceReady = false;
+  float horseFront = 0;
+  // The jump button's corner (below its top, left of its right edge), where presses only jump.
+  float jumpTop = 0, jumpRight = 0;
+  bool shieldOwned = false;
+  std::optional<Vec2> blockButton;
+  std::array<FoeSight, 15> foes{};
+  size_t foeCount = 0;
 };
 
 // What the bot is shown of the game each frame.
 struct BotView {
   bool inRun = false;
-  std::optional<Vec2> menuButton;   // the control that moves the shell on, if one is showing
-  std::optional<Vec2> jumpButton;   // the touch jump button, if showing
-  std::optional<double> groundLeft; // stage px from the horse's front to its platform's end
+  std::optional<Vec2> menuButton;    // the control that moves the shell on, if one is showing
+  std::optional<Vec2> jumpButton;    // the touch jump button, if showing
+  std::optional<double> groundLeft;  // stage px from the horse's front to its platform's end
   bool grounded = false;
-  double speed = 0;                 // px per frame
+  double speed = 0;  // px per frame
   std::optional<FoeInView> foe;
+  FightView fight;
 };
 
 class Bot {
@@ -40,6 +68,8 @@ class Bot {
  private:
   void pressJump(Runtime& rt, const BotView& view, int holdFrames);
   void releaseJump(Runtime& rt, const BotView& view);
+  void fight(Runtime& rt, const BotView& view);
+  void press(Runtime& rt, Vec2 at);
 
   RandomSource random_;  // its own numbers: the game's sequence stays the game's
   bool touch_;

@@ -1,10 +1,9 @@
 #include "app/game_host.h"
 
-#include "app/bot.h"
-#include "app/pointer_input.h"
-
 #include <charconv>
 
+#include "app/bot.h"
+#include "app/pointer_input.h"
 #include "game/core/game.h"
 
 namespace dusk {
@@ -69,6 +68,34 @@ class GameProgram : public GameHost {
   }
   bool riderGrounded() const override { return game_.deathIsGrounded; }
   double riderSpeed() const override { return game_.deathHorseCurrentSpeed; }
+  void sightFight(FightView& f) const override {
+    const Game& g = game_;
+    if (!g.deathLance || !g.deathHorse) return;
+    f.lance = {g.deathLance->x(), g.deathLance->y()};
+    f.lanceReady = g.deathLance->currentFrame() == 1;
+    f.horseFront = g.deathHorse->x() + g.deathHorse->width();
+    f.shieldOwned = g.powerBought(1);
+    if (g.jumpButton) {
+      f.jumpTop = g.jumpButton->y();
+      f.jumpRight = g.jumpButton->x() + g.jumpButton->width();
+    }
+    if (g.blockButton && g.blockButton->visible()) f.blockButton = centreOf(*g.blockButton);
+    f.foeCount = 0;
+    for (const EnemyRecord* e : g.activeDeathEnemies) {
+      if (!e->enemyActive || f.foeCount == f.foes.size()) continue;
+      const DisplayObject* body = e->clip->childByName("mortalityBoundingBox");
+      if (!body) continue;
+      FoeSight& s = f.foes[f.foeCount++];
+      s.kind = e->clip->currentLabel();
+      s.at = centreOf(*body);
+      s.hit = e->enemyHit;
+      s.killable = e->isKilleable;
+      s.blockable = e->isBlockeable;
+      const DisplayObject* weapon =
+          e->hasAttackWeapon ? e->clip->childByName("enemyWeapon") : nullptr;
+      s.weapon = weapon ? std::optional<Vec2>(centreOf(*weapon)) : std::nullopt;
+    }
+  }
   uint64_t fieldsHash() const override {
     uint64_t h = 1469598103934665603ull;
     for (const std::string& n : names_) {
@@ -111,6 +138,7 @@ void botStep(Bot& bot, Runtime& runtime, GameHost& host) {
   view.grounded = host.riderGrounded();
   view.foe = host.foeAhead();
   view.speed = host.riderSpeed();
+  if (view.inRun) host.sightFight(view.fight);
   bot.act(runtime, view);
 }
 

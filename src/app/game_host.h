@@ -33,6 +33,8 @@ class GameHost {
   virtual std::optional<FoeInView> foeAhead() const = 0;
   virtual bool riderGrounded() const = 0;
   virtual double riderSpeed() const = 0;
+  // The fight as the bot sees it: the lance, the shield and the foes in play.
+  virtual void sightFight(FightView&) const {}
   // A hash of every field of the game.
   virtual uint64_t fieldsHash() const = 0;
 };
