@@ -30,9 +30,10 @@ std::string slurp(const fs::path& p) {
 }
 
 // A headless run of `binary`, with its last line (the summary, which carries the state hash).
-Outcome runHeadless(const fs::path& binary, const fs::path& dir) {
+// Each run has a fresh save of its own: a run's kills earn shards, which the next would start with.
+Outcome runHeadless(const fs::path& binary, const fs::path& dir, const std::string& save) {
   const std::string cmd = binary.string() + " --headless --bot 7 --frames 3000 --save-dir " +
-                          (dir / "save").string() + " >" + (dir / "out").string() + " 2>" +
+                          (dir / save).string() + " >" + (dir / "out").string() + " 2>" +
                           (dir / "err").string() + " </dev/null";
   EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
   std::string out = slurp(dir / "out");
@@ -44,7 +45,7 @@ TEST(AssetPackProgram, AMissingOrDamagedPackCostsTimeNotTheGame) {
   dusk::TempFolder dir("pack-program");
   ASSERT_TRUE(dir.ok());
   const fs::path built = DUSK_BINARY;
-  const Outcome normal = runHeadless(built, dir.path());
+  const Outcome normal = runHeadless(built, dir.path(), "save-normal");
   ASSERT_TRUE(fs::exists(built.parent_path() / dusk::kAssetPackName));
   EXPECT_EQ(normal.err, "");  // the build's own pack: nothing to say
 
@@ -58,7 +59,7 @@ TEST(AssetPackProgram, AMissingOrDamagedPackCostsTimeNotTheGame) {
       fs::copy_file(built.parent_path() / dusk::kAssetPackName, pack);
       fs::resize_file(pack, fs::file_size(pack) / 2);
     }
-    const Outcome o = runHeadless(alone, dir.path());
+    const Outcome o = runHeadless(alone, dir.path(), std::string("save-") + label);
     EXPECT_EQ(o.out, normal.out);
     EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
     EXPECT_NE(o.err.find("asset pack"), std::string::npos) << o.err;

@@ -85,11 +85,11 @@ TEST_F(KillResolution, AKnightStruckBeforeLandingSinceTheLastFlightDiesAndDishon
   h.deathIsGrounded = false;
   const uint32_t critical = h.KnightScoreCritical, plain = h.KnightScore;
   EnemyRecord& duel = foe("knight", 400, 200);
-  // The tip between the head and the body, touching both.
-  const Rect head = duel.clip->childByName("knightHeadShot")->boundsIn(), b = body(duel).boundsIn();
-  const Rect tip = h.deathsGrip->boundsIn();
-  duel.clip->setX(duel.clip->x() + cx(tip) - (cx(head) + cx(b)) / 2);
-  duel.clip->setY(duel.clip->y() + cy(tip) - (cy(head) + cy(b)) / 2);
+  // The head box at the top of the body, and the tip on it.
+  DisplayObject& head = *duel.clip->childByName("knightHeadShot");
+  head.setX(body(duel).x());
+  head.setY(body(duel).y());
+  centreOn(*duel.clip, head, *h.deathsGrip);
   h.lanceTest(0);
   EXPECT_EQ(picture(duel).currentLabel(), "_death1");
   EXPECT_EQ(h.scoreCount, critical * 2);
