@@ -227,8 +227,8 @@ void defineTooltip(Library& lib) {
   shell::placeText(tips, "", "buy this power to hear them", shell::textStyle(FontFace::Body, 14, withAlpha(kText, 0.7f), TextAlign::Left),
                    Rect::of(0, 4, 360, 20), 1, 1);
   shell::placeText(tips, "",
-                   "thrust before a foe is in reach: the lance travels. Leave dragonform over a crowd. A bird is worth "
-                   "more from above. Never pass a knight.",
+                   "Every foe let past breaks your combo. A bird is worth more struck from above. "
+                   "Never ride past a knight.",
                    [] {
                      TextStyle t = shell::textStyle(FontFace::Body, 13, kText, TextAlign::Left);
                      t.multiline = true;
@@ -275,7 +275,7 @@ void definePurchaseButton(Library& lib) {
     const char* text;
     Color ink;
   };
-  const Look looks[] = {{"", kText}, {"too few shards", shade(pal::crimson, 0.9f)}, {"owned", shade(pal::grassTint, 1.6f)},
+  const Look looks[] = {{"", kText}, {"too few shards", shade(pal::crimson, 0.9f)}, {"owned", shade(pal::knightGold, 0.55f)},
                         {"buy the one before", shade(pal::violet, 0.9f)}};
   for (int f = 1; f <= 4; ++f) {
     if (f > 1) {

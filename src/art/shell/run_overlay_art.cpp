@@ -120,7 +120,9 @@ void defineKillPopup(Library& lib) {
 
   Symbol& s = lib.define("displayKillScore", kKillPopupFrames);
   Placement& p = shell::placeClip(s, "textWrapper", wrapper, -kTw + 22, -40, 1, kKillPopupFrames, false);
-  p.track = killPopupTrack(-kTw + 22, -40, {kTw / 2, 24});
+  // Springs up out of the rider, rises slowly, fades.
+  p.track = springTrack({.frames = kKillPopupFrames, .springEnd = 8, .fadeStart = 44, .middle = {kTw / 2, 24},
+                         .from = {0, 10}, .drift = {0, -10}, .at = {-kTw + 22, -40}});
   s.addStop(1);
 }
 

@@ -71,26 +71,10 @@ const Symbol& defineMultiKillShow(Library& lib) {
   drawBanner(lib, box, 3, "Critical hit", shade(pal::knightRed, 0.9f), pal::knightGold);
   for (int f = 1; f <= 3; ++f) box.addStop(f);
 
-  // Under the score: the banner springs in from the left, holds, and fades.
-  constexpr int kN = kMultiKillFrames, kIn = 9, kFade = 78;
-  std::vector<PlacementPose> track;
-  for (int f = 1; f <= kN; ++f) {
-    float x = 0, alpha = 1, s = 1;
-    if (f == 1 || f >= kN) {
-      alpha = 0;
-    } else if (f <= kIn) {
-      const float t = static_cast<float>(f - 2) / (kIn - 2);
-      s = std::max(0.3f, springScale(t));
-      x = -30 * (1 - ease(Ease::OutCubic, t));
-      alpha = std::min(1.0f, t * 2);
-    } else if (f > kFade) {
-      const float t = static_cast<float>(f - kFade) / (kN - 1 - kFade);
-      alpha = 1 - ease(Ease::InOutSine, t);
-      x = 8 * t;
-    }
-    // Scaled about the banner's middle.
-    track.push_back(poseAt(x + (1 - s) * 75, (1 - s) * 15, alpha, s, s));
-  }
+  // Under the score: the banner springs in from the left, holds, and drifts off as it fades.
+  constexpr int kN = kMultiKillFrames;
+  std::vector<PlacementPose> track =
+      springTrack({.frames = kN, .springEnd = 9, .fadeStart = 78, .middle = {75, 15}, .from = {-30, 0}, .drift = {8, 0}});
   Symbol& s = lib.define("multipleKillShow", kN);
   Placement& p = shell::placeClip(s, "multipleScoreAnimationBox", box, 0, 0, 1, kN, false);
   p.track = std::move(track);
@@ -98,25 +82,29 @@ const Symbol& defineMultiKillShow(Library& lib) {
   return s;
 }
 
-std::vector<PlacementPose> killPopupTrack(float x, float y, Vec2 middle) {
-  constexpr int kN = kKillPopupFrames, kSpring = 8, kFade = 44;
+std::vector<PlacementPose> springTrack(const SpringMotion& m) {
   std::vector<PlacementPose> track;
-  for (int f = 1; f <= kN; ++f) {
-    float s = 1, alpha = 1, rise = 0;
-    if (f == 1 || f >= kN) {
+  for (int f = 1; f <= m.frames; ++f) {
+    float s = 1, alpha = 1;
+    Vec2 off{0, 0};
+    if (f == 1 || f >= m.frames) {
       alpha = 0;
-    } else if (f <= kSpring) {
-      const float t = static_cast<float>(f - 2) / (kSpring - 2);
+    } else if (f <= m.springEnd) {
+      // Springing in from `from`, past full size and back.
+      const float t = static_cast<float>(f - 2) / (m.springEnd - 2);
       s = std::max(0.3f, springScale(t));
       alpha = std::min(1.0f, 0.4f + t);
-      rise = 10 * (1 - ease(Ease::OutCubic, t));
+      const float left = 1 - ease(Ease::OutCubic, t);
+      off = {m.from.x * left, m.from.y * left};
     } else {
-      // A slow rise over the whole stay, and the fade at its end.
-      const float t = static_cast<float>(f - kSpring) / (kN - 1 - kSpring);
-      rise = -10 * ease(Ease::OutSine, t);
-      if (f > kFade) alpha = 1 - ease(Ease::InSine, static_cast<float>(f - kFade) / (kN - 1 - kFade));
+      // A slow drift over the whole stay, and the fade at its end.
+      const float t = ease(Ease::OutSine, static_cast<float>(f - m.springEnd) / (m.frames - 1 - m.springEnd));
+      off = {m.drift.x * t, m.drift.y * t};
+      if (f > m.fadeStart)
+        alpha = 1 - ease(Ease::InSine, static_cast<float>(f - m.fadeStart) / (m.frames - 1 - m.fadeStart));
     }
-    track.push_back(poseAt(x + (1 - s) * middle.x, y + rise + (1 - s) * middle.y, alpha, s, s));
+    // Scaled about the middle.
+    track.push_back(poseAt(m.at.x + off.x + (1 - s) * m.middle.x, m.at.y + off.y + (1 - s) * m.middle.y, alpha, s, s));
   }
   return track;
 }

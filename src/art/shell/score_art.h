@@ -18,8 +18,13 @@ inline constexpr int kMultiKillFrames = 93;
 const Symbol& defineScoreShard(Library& lib);
 // "multipleKillShow" with its box "multipleScoreAnimationBox" (double, triple, critical).
 const Symbol& defineMultiKillShow(Library& lib);
-// The pop-up's track over its frames, for a wrapper resting at (x, y): a spring up out of the
-// rider, a slow rise, a fade; it grows about `middle`, in the wrapper's own space.
-std::vector<PlacementPose> killPopupTrack(float x, float y, Vec2 middle);
+// A placement that springs in past full size (frames 2 to springEnd) from `from` off its place
+// `at`, drifts by `drift` over its stay, fades from fadeStart, and is gone on its last frame; it
+// grows about `middle`, in its own space.
+struct SpringMotion {
+  int frames = 0, springEnd = 8, fadeStart = 0;
+  Vec2 middle{0, 0}, from{0, 0}, drift{0, 0}, at{0, 0};
+};
+std::vector<PlacementPose> springTrack(const SpringMotion& motion);
 
 }  // namespace dusk::art
