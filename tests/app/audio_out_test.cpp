@@ -15,6 +15,7 @@
 #include "app/temp_folder.h"
 #include "app/wav_file.h"
 #include "platform/sound.h"
+#include "sound/sound_bank.h"
 
 namespace dusk {
 namespace {
@@ -93,6 +94,55 @@ TEST_F(AudioOut, ARunMutedInBothTogglesIsSilent) {
   ASSERT_TRUE(readWav(wav, data));
   ASSERT_FALSE(data.samples.empty());
   EXPECT_EQ(peakOf(data.samples), 0.0f);
+}
+
+// With the effects muted the recording is the theme alone, at the volumes of runs and shell. A
+// restart that left a gap, or came a frame early, would put the recording out of step with the
+// theme for the whole next pass; instead every stretch of it is the theme, to the sample, at
+// some volume (short stretches where the volume moves between the run's and the shell's aside).
+TEST_F(AudioOut, TheThemeGoesOnSampleForSampleThroughItsRestart) {
+  fs::create_directories(dir() / "theme");
+  std::ofstream(dir() / "theme" / "DusklopeApp.json")
+      << "{\"firstStartUp\": \"false\", \"muteSound\": true}";
+  const fs::path wav = dir() / "theme.wav";
+  const std::string args = "--headless --developer --bot 7 --frames " + std::to_string(28 * 80) +
+                           " --save-dir " + (dir() / "theme").string() + " --audio-out " +
+                           wav.string();
+  const Result r = run(args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  WavData data;
+  ASSERT_TRUE(readWav(wav, data));
+  std::vector<float> left(data.samples.size() / 2);
+  for (size_t i = 0; i < left.size(); ++i) left[i] = data.samples[2 * i];
+
+  const sound::SoundBank bank;
+  const std::vector<float> theme = bank.get("theme").samples.toFloats();
+  size_t start = 0;
+  while (start < left.size() && left[start] == 0) ++start;
+  ASSERT_LT(start + theme.size() + size_t(kSampleRate) * 5, left.size()) << "no whole pass";
+
+  const size_t window = kSampleRate / 100;
+  size_t windows = 0, astray = 0;
+  for (size_t w = start + window; w + window <= left.size(); w += window) {
+    double cross = 0, self = 0, own = 0;
+    for (size_t i = w; i < w + window; ++i) {
+      const double t = theme[(i - start) % theme.size()];
+      cross += t * left[i];
+      self += t * t;
+      own += double(left[i]) * left[i];
+    }
+    if (self < 1e-6 || own < 1e-9) continue;
+    const double gain = cross / self;
+    double residual = 0;
+    for (size_t i = w; i < w + window; ++i) {
+      const double d = left[i] - gain * theme[(i - start) % theme.size()];
+      residual += d * d;
+    }
+    ++windows;
+    if (residual > 1e-4 * own) ++astray;
+  }
+  EXPECT_GT(windows, size_t(7000));
+  EXPECT_LT(astray, windows / 100) << astray << " of " << windows << " stretches are not the theme";
 }
 
 TEST_F(AudioOut, AFileThatCannotBeWrittenOrAWindowedRunIsOneLineAndStatusTwo) {
