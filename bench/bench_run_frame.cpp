@@ -5,14 +5,38 @@
 #include <benchmark/benchmark.h>
 
 #include <iterator>
+#include <memory>
 
 #include "alloc_counter.h"
+#include "app/temp_folder.h"
 #include "art/symbol_library.h"
 #include "backends/headless/headless_backend.h"
 #include "game/core/game.h"
-#include "app/temp_folder.h"
 
 namespace {
+
+// A game booted headless to its shell, its saves in a temporary folder.
+struct HeadlessGame {
+  dusk::Runtime rt;
+  std::unique_ptr<dusk::Game> game;
+  std::unique_ptr<dusk::HeadlessBackend> backend;
+
+  static dusk::RuntimeOptions options(const dusk::TempFolder& dir, uint64_t seed) {
+    dusk::RuntimeOptions ro;
+    ro.saveFolder = dir.path();
+    ro.seed = seed;
+    return ro;
+  }
+  HeadlessGame(const dusk::TempFolder& dir, uint64_t seed) : rt(options(dir, seed)) {
+    rt.messages().setSink([](const std::string&) {});
+    dusk::art::buildSymbolLibrary(rt.library());
+    game = std::make_unique<dusk::Game>(
+        rt, dusk::BuildConfig{dusk::BuildConfig::Variant::Desktop, true});
+    backend = std::make_unique<dusk::HeadlessBackend>(rt);
+    game->boot();
+    for (int i = 0; i < 200 && !game->startupFrameDone[2]; ++i) backend->step();
+  }
+};
 
 void BM_RunFrame(benchmark::State& state) {
   const dusk::TempFolder dir("run-bench");
@@ -21,16 +45,9 @@ void BM_RunFrame(benchmark::State& state) {
     return;
   }
   {
-    dusk::RuntimeOptions ro;
-    ro.saveFolder = dir.path();
-    ro.seed = 3;
-    dusk::Runtime rt(ro);
-    rt.messages().setSink([](const std::string&) {});
-    dusk::art::buildSymbolLibrary(rt.library());
-    dusk::Game game(rt, {dusk::BuildConfig::Variant::Desktop, true});
-    dusk::HeadlessBackend backend(rt);
-    game.boot();
-    for (int i = 0; i < 200 && !game.startupFrameDone[2]; ++i) backend.step();
+    HeadlessGame h(dir, 3);
+    dusk::Game& game = *h.game;
+    dusk::HeadlessBackend& backend = *h.backend;
     auto startRun = [&] {
       game.gameOver = false;
       game.beginFreshRun();
@@ -60,9 +77,11 @@ BENCHMARK(BM_RunFrame)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 // Every resting foe is put back in play ahead of the horse, as one of the third stage's kinds
 // in turn, so each measured frame walks, steps and sweeps fifteen foes.
 void crowd(dusk::Game& game, uint32_t& turn) {
+  // clang-format off
   static constexpr const char* kKinds[] = {
       "leper", "bird", "treeEnemy", "roundRockEnemy", "bouncyRock", "peasant", "Archer",
       "straightArrow", "flyingKnight", "lightning", "dualWieldMercenary", "lancerMercenary", "goat"};
+  // clang-format on
   for (dusk::EnemyRecord& e : game.deathEnemiesArray) {
     if (e.enemyActive) continue;
     const char* kind = kKinds[turn++ % std::size(kKinds)];
@@ -80,16 +99,9 @@ void BM_CrowdedStage3Frame(benchmark::State& state) {
     return;
   }
   {
-    dusk::RuntimeOptions ro;
-    ro.saveFolder = dir.path();
-    ro.seed = 5;
-    dusk::Runtime rt(ro);
-    rt.messages().setSink([](const std::string&) {});
-    dusk::art::buildSymbolLibrary(rt.library());
-    dusk::Game game(rt, {dusk::BuildConfig::Variant::Desktop, true});
-    dusk::HeadlessBackend backend(rt);
-    game.boot();
-    for (int i = 0; i < 200 && !game.startupFrameDone[2]; ++i) backend.step();
+    HeadlessGame h(dir, 5);
+    dusk::Game& game = *h.game;
+    dusk::HeadlessBackend& backend = *h.backend;
     game.DuskSaveState->set("stageSelected", std::string("stage3"));
     uint32_t turn = 0;
     auto startRun = [&] {
