@@ -153,6 +153,27 @@ TEST_F(EnemyPool, EveryBounceFrameCountsAsABouncingStone) {
   }
 }
 
+TEST_F(EnemyPool, TheEnemyWalkGivesTheNextEntryItsTurnWhenTheSweepTakesOneOut) {
+  toRun();
+  game->runGameLoop();  // the lance settles on the horse
+  for (EnemyRecord* e : game->activeDeathEnemies) game->initializeDeathsEnemiesVariables(*e);
+  game->activeDeathEnemies.clear();
+  inPlay(2, "bird", -900);  // swept right after its own turn
+  EnemyRecord& next = inPlay(5, "bird", 0);
+  next.applyTilt = false;
+  // Its body box under the lance tip where the world will have scrolled it this frame.
+  const Rect grip = game->deathsGrip->boundsIn();
+  const Rect box = next.clip->childByName("mortalityBoundingBox")->boundsIn();
+  next.clip->setX(next.clip->x() + grip.x + grip.w / 2 - (box.x + box.w / 2) +
+                  static_cast<float>(game->deathHorseCurrentSpeed));
+  next.clip->setY(next.clip->y() + grip.y + grip.h / 2 - (box.y + box.h / 2));
+  game->tutorialComplete4 = false;
+  game->runGameLoop();
+  ASSERT_EQ(game->activeDeathEnemies.size(), 1u);
+  // The first touch of the lance: the second entry had its lance test after all.
+  EXPECT_TRUE(game->tutorialComplete4);
+}
+
 TEST_F(EnemyPool, PooledEnemiesAreReadByTheirNamesWholeOrByField) {
   toRun();
   EnemyRecord& e = inPlay(3, "leper", 250);

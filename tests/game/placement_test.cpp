@@ -303,6 +303,26 @@ TEST_F(Placement, AStraightArrowKeepsItsPlatformAndStandsInFrontOfRockButBehindG
   }
 }
 
+TEST_F(Placement, AWaveOfTwoCloudsTakesTwoSlotsAndTheLastOneSounds) {
+  platform(kRock, {"spawn_lightning", "spawn_tree"}, 5);
+  runtime->random().clearScript();
+  for (double v : {0.0, 0.5}) runtime->random().scriptOne(v);  // the draw, then two clouds
+  for (int i = 0; i < 40; ++i) runtime->random().scriptOne(kR);
+  game->createEnemies(0);
+  ASSERT_EQ(game->activeDeathEnemies.size(), 2u);
+  EnemyRecord& first = *placed(0);
+  EnemyRecord& last = *placed(1);
+  EXPECT_EQ(first.clip->currentLabel(), "lightning");
+  EXPECT_EQ(last.clip->currentLabel(), "lightning");
+  EXPECT_EQ(first.thinkingDecision, 30);
+  EXPECT_EQ(last.thinkingDecision, 50);
+  EXPECT_EQ(first.identifierString, "string");
+  EXPECT_EQ(last.identifierString, "lastLightningCloud");
+  EXPECT_NE(first.enemyXMoveSpeed, last.enemyXMoveSpeed);  // two distance slots
+  EXPECT_TRUE(game->chan_lightningCloud.valid());
+  EXPECT_EQ(game->decideEnemiesArrayExpansion1.size(), 1u);  // the rest answered "noChoice"
+}
+
 TEST_F(Placement, NoLightningWaveNearAJoustOrInACave) {
   struct Case {
     int32_t platformCount;
