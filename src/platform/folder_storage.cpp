@@ -23,42 +23,56 @@ std::string errnoText(int e) { return std::strerror(e); }
 
 class FileDescriptor {
  public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(int fd, const FileCalls& calls) : fd_(fd), calls_(calls) {}
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) calls_.close(fd_);
   }
   int get() const { return fd_; }
   // Closes now, so a failing close (a write the disk refused late) can be reported.
   bool close() {
     const int fd = fd_;
     fd_ = -1;
-    return ::close(fd) == 0;
+    return calls_.close(fd) == 0;
   }
 
  private:
   int fd_ = -1;
+  const FileCalls& calls_;
 };
+
+int systemOpen(const char* path, int flags, mode_t mode) {
+  return ::open(path, flags, mode);
+}
+int systemRenameNoReplace(const char* from, const char* to) {
+  return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
 
 }  // namespace
 
-FolderStorage::FolderStorage(fs::path folder)
-    : folder_(std::move(folder)), folderText_(folder_.string()) {}
+const FileCalls& FileCalls::system() {
+  static constexpr FileCalls calls{
+      systemOpen, ::write, ::fsync, ::close, ::rename, systemRenameNoReplace, ::link, ::unlink};
+  return calls;
+}
+
+FolderStorage::FolderStorage(fs::path folder, const FileCalls& calls)
+    : calls_(calls), folder_(std::move(folder)), folderText_(folder_.string()) {}
 
 FolderStorage::~FolderStorage() {
-  if (lockFd_ >= 0) ::close(lockFd_);
+  if (lockFd_ >= 0) calls_.close(lockFd_);
 }
 
 Storage::Lock FolderStorage::lock(std::string_view name) {
   if (lockFd_ >= 0) return Lock::Taken;
   std::string lockName(name);
   lockName += ".lock";
-  const int fd = ::open(at(lockName, 0), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  const int fd = calls_.open(at(lockName, 0), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return Lock::NotYet;  // no folder yet: the first flush makes it, then asks again
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int e = errno;
-    ::close(fd);
+    calls_.close(fd);
     return e == EWOULDBLOCK ? Lock::HeldElsewhere : Lock::NotYet;
   }
   lockFd_ = fd;
@@ -100,7 +114,7 @@ bool FolderStorage::prepare(std::string& error) {
 
 bool FolderStorage::remove(std::string_view name, std::string& error) {
   const char* p = at(name, 0);
-  if (::unlink(p) == 0 || errno == ENOENT) return true;
+  if (calls_.unlink(p) == 0 || errno == ENOENT) return true;
   error = "cannot remove " + std::string(p) + ": " + errnoText(errno);
   return false;
 }
@@ -110,7 +124,8 @@ bool FolderStorage::writeDurably(std::string_view name, std::string_view text,
                                  std::string& error) {
   if (!remove(name, error)) return false;
   const char* p = at(name, 0);
-  FileDescriptor fd(::open(p, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  FileDescriptor fd(calls_.open(p, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644),
+                    calls_);
   if (fd.get() < 0) {
     error = "cannot create " + std::string(p) + ": " + errnoText(errno);
     return false;
@@ -118,7 +133,7 @@ bool FolderStorage::writeDurably(std::string_view name, std::string_view text,
   const char* data = text.data();
   size_t left = text.size();
   while (left > 0) {
-    const ssize_t n = ::write(fd.get(), data, left);
+    const ssize_t n = calls_.write(fd.get(), data, left);
     if (n < 0) {
       if (errno == EINTR) continue;
       error = "cannot write " + std::string(p) + ": " + errnoText(errno);
@@ -127,7 +142,7 @@ bool FolderStorage::writeDurably(std::string_view name, std::string_view text,
     data += n;
     left -= size_t(n);
   }
-  if (::fsync(fd.get()) != 0) {
+  if (calls_.fsync(fd.get()) != 0) {
     error = "cannot sync " + std::string(p) + ": " + errnoText(errno);
     return false;
   }
@@ -139,7 +154,7 @@ bool FolderStorage::writeDurably(std::string_view name, std::string_view text,
 }
 
 bool FolderStorage::replace(std::string_view from, std::string_view to, std::string& reason) {
-  if (::rename(at(from, 0), at(to, 1)) == 0) return true;
+  if (calls_.rename(at(from, 0), at(to, 1)) == 0) return true;
   reason = errnoText(errno);
   return false;
 }
@@ -151,11 +166,11 @@ Storage::Rename FolderStorage::renameUnlessTaken(std::string_view from, std::str
   const char* f = at(from, 0);
   const char* t = at(to, 1);
   int e = 0;
-  if (::renameat2(AT_FDCWD, f, AT_FDCWD, t, RENAME_NOREPLACE) == 0) return Rename::Done;
+  if (calls_.renameNoReplace(f, t) == 0) return Rename::Done;
   e = errno;
   if (e == EINVAL || e == ENOSYS) {
-    if (::link(f, t) == 0) {
-      ::unlink(f);
+    if (calls_.link(f, t) == 0) {
+      calls_.unlink(f);
       return Rename::Done;
     }
     e = errno;
@@ -164,7 +179,7 @@ Storage::Rename FolderStorage::renameUnlessTaken(std::string_view from, std::str
       if (::lstat(t, &st) == 0) {
         e = EEXIST;
       } else {
-        if (::rename(f, t) == 0) return Rename::Done;
+        if (calls_.rename(f, t) == 0) return Rename::Done;
         e = errno;
       }
     }
@@ -175,12 +190,13 @@ Storage::Rename FolderStorage::renameUnlessTaken(std::string_view from, std::str
 }
 
 bool FolderStorage::alias(std::string_view from, std::string_view to) {
-  return ::link(at(from, 0), at(to, 1)) == 0;
+  return calls_.link(at(from, 0), at(to, 1)) == 0;
 }
 
 void FolderStorage::syncNames() {
-  FileDescriptor dir(::open(folderText_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0) ::fsync(dir.get());  // some file systems cannot; the data is in place
+  FileDescriptor dir(calls_.open(folderText_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0),
+                     calls_);
+  if (dir.get() >= 0) calls_.fsync(dir.get());  // some file systems cannot; the data is in place
 }
 
 }  // namespace dusk

@@ -6,6 +6,8 @@
 // Reasons come back as text for the player's message; an operation that succeeds leaves it
 // alone. Once warm, the folder's operations allocate nothing on their way to success.
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -49,10 +51,25 @@ class Storage {
   }
 };
 
+// The system calls a folder's writes are made of. The system's own by default; a test puts its
+// own in to fail or end the program at each of them in turn.
+struct FileCalls {
+  int (*open)(const char* path, int flags, mode_t mode);
+  ssize_t (*write)(int fd, const void* data, size_t size);
+  int (*fsync)(int fd);
+  int (*close)(int fd);
+  int (*rename)(const char* from, const char* to);
+  int (*renameNoReplace)(const char* from, const char* to);
+  int (*link)(const char* from, const char* to);
+  int (*unlink)(const char* path);
+  static const FileCalls& system();
+};
+
 // Files in a folder of the local file system.
 class FolderStorage : public Storage {
  public:
-  explicit FolderStorage(std::filesystem::path folder);
+  explicit FolderStorage(std::filesystem::path folder,
+                         const FileCalls& calls = FileCalls::system());
   ~FolderStorage() override;
   FolderStorage(const FolderStorage&) = delete;
   FolderStorage& operator=(const FolderStorage&) = delete;
@@ -76,6 +93,7 @@ class FolderStorage : public Storage {
   // The full path of `name`, built in one of two reused buffers (so two may be held at once).
   const char* at(std::string_view name, int slot);
 
+  const FileCalls& calls_;
   std::filesystem::path folder_;
   std::string folderText_;
   std::string paths_[2];
