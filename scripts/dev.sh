@@ -3,6 +3,8 @@
 # plays the game or runs the tests.
 #   scripts/dev.sh play [game options...]
 #   scripts/dev.sh test
+#   scripts/dev.sh fuzz [SECONDS]   each fuzz target under libFuzzer (clang) for SECONDS (60)
+#   scripts/dev.sh soak [FRAMES]    bot play under the sanitizers on every variant and stage
 # Environment: DUSK_SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer;
 # DUSK_BUILD_DIR chooses the build folder.
 set -euo pipefail
@@ -24,6 +26,7 @@ if [ "$mode" = play ]; then
 else
   packages+=("${check_packages[@]}")
 fi
+[ "$mode" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   installed "$p" || missing+=("$p")
@@ -36,7 +39,25 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${missing[@]}"
 fi
 
+if [ "$mode" = fuzz ]; then
+  # The fuzz targets alone, built by clang with libFuzzer; what each finds is kept in
+  # build-fuzz/corpus/<target> (and a crash as build-fuzz/crash-*), its seeds come from the
+  # repository.
+  seconds=${1:-60}
+  build=${DUSK_BUILD_DIR:-build-fuzz}
+  CXX=clang++ cmake -S . -B "$build" -G Ninja -DDUSK_FUZZ=ON -DDUSK_TESTS=OFF -DDUSK_BENCH=OFF \
+    >/dev/null
+  cmake --build "$build" -j "$(nproc)" --target fuzz_save fuzz_script fuzz_options
+  for t in save script options; do
+    mkdir -p "$build/corpus/$t"
+    (cd "$build" && "tools/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+      "corpus/$t" "../tools/fuzz/corpus/$t")
+  done
+  exit 0
+fi
+
 sanitize=${DUSK_SANITIZE:-0}
+[ "$mode" = soak ] && sanitize=1
 build=${DUSK_BUILD_DIR:-build}
 [ "$sanitize" = 1 ] && build=${DUSK_BUILD_DIR:-build-sanitize}
 cmake -S . -B "$build" -G Ninja -DDUSK_SANITIZE=$([ "$sanitize" = 1 ] && echo ON || echo OFF) \
@@ -49,6 +70,47 @@ case "$mode" in
     export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
     ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)" "$@"
     ;;
+  soak)
+    # FRAMES bot frames in all (a million by default), shared by every variant on every stage,
+    # under AddressSanitizer and UndefinedBehaviorSanitizer; a table of what each played.
+    total=${1:-1000000}
+    jobs=${DUSK_SOAK_JOBS:-6}
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}
+    export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+    dir=$(mktemp -d)
+    configs=()
+    for v in desktop android ios; do for st in 1 2 3; do configs+=("$v:$st"); done; done
+    each=$((total / ${#configs[@]}))
+    seed=0
+    for c in "${configs[@]}"; do
+      v=${c%:*} st=${c#*:} seed=$((seed + 1))
+      mkdir -p "$dir/$c"
+      # Every power bought, so each stage can be played; the bot then plays the stored stage.
+      printf '{"firstStartUp": "false", "stageSelected": "stage%s", "showTutorial": "false", "deathUpgradePoints": 0, "powerUp1": "bought", "powerUp2": "bought", "powerUp3": "bought", "powerUp4": "bought", "powerUp5": "bought"}\n' \
+        "$st" >"$dir/$c/DusklopeApp.json"
+      while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
+      ( "$build/dusklope" --headless --variant "$v" --bot "$seed" --frames "$each" \
+          --save-dir "$dir/$c" >"$dir/$c.out" 2>"$dir/$c.err"
+        echo $? >"$dir/$c.rc" ) &
+    done
+    wait
+    failed=0
+    printf '%-12s %9s %6s %6s %6s %s\n' "variant:stage" frames runs kills combo "last status / result"
+    for c in "${configs[@]}"; do
+      rc=$(cat "$dir/$c.rc")
+      line=$(tail -1 "$dir/$c.out")
+      field() { echo "$line" | sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p"; }
+      result=$(field status)
+      if [ "$rc" != 0 ]; then
+        failed=$((failed + 1)) result="FAILED (status $rc): $(grep -m1 -E 'ERROR|runtime error' "$dir/$c.err")"
+      fi
+      printf '%-12s %9s %6s %6s %6s %s\n' "$c" "$(field frames)" "$(field runsStarted)" \
+        "$(field kills)" "$(field bestCombo)" "$result"
+    done
+    echo "soak: ${#configs[@]} runs of $each frames, $failed failed"
+    [ "$failed" = 0 ] && rm -rf "$dir" || echo "soak: logs kept in $dir"
+    [ "$failed" = 0 ]
+    ;;
   build) ;;
-  *) echo "usage: scripts/dev.sh play|test|build" >&2; exit 2 ;;
+  *) echo "usage: scripts/dev.sh play|test|build|fuzz|soak" >&2; exit 2 ;;
 esac

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/memory_storage.h"
 #include "platform/store.h"
 
 namespace dusk {
@@ -359,48 +360,9 @@ TEST_F(StoreTest, TheFileIsWhatTheJsonLibraryWouldWrite) {
   EXPECT_EQ(readText(file("Empty.json")), "{}\n");
 }
 
-// A storage kept in memory, as another build might keep its saves: the store's rules hold
-// through any storage.
-class MemoryStorage : public Storage {
- public:
-  explicit MemoryStorage(std::map<std::string, std::string>& files) : files_(files) {}
-  std::string describe(std::string_view name) const override { return "memory:" + std::string(name); }
-  bool exists(std::string_view name) override { return files_.count(std::string(name)) != 0; }
-  bool read(std::string_view name, std::string& text, std::string& reason) override {
-    auto it = files_.find(std::string(name));
-    if (it == files_.end()) return reason = "it is not there", false;
-    text = it->second;
-    return true;
-  }
-  bool prepare(std::string&) override { return true; }
-  bool writeDurably(std::string_view name, std::string_view text, std::string&) override {
-    files_[std::string(name)] = std::string(text);
-    return true;
-  }
-  bool remove(std::string_view name, std::string&) override {
-    files_.erase(std::string(name));
-    return true;
-  }
-  bool replace(std::string_view from, std::string_view to, std::string& reason) override {
-    auto it = files_.find(std::string(from));
-    if (it == files_.end()) return reason = "nothing to move", false;
-    files_[std::string(to)] = it->second;
-    files_.erase(std::string(from));
-    return true;
-  }
-  Rename renameUnlessTaken(std::string_view from, std::string_view to, std::string& reason) override {
-    if (exists(to)) return Rename::NameTaken;
-    return replace(from, to, reason) ? Rename::Done : Rename::Failed;
-  }
-  bool alias(std::string_view, std::string_view) override { return false; }  // copies instead
-  void syncNames() override {}
-
- private:
-  std::map<std::string, std::string>& files_;
-};
-
+// The store's rules hold through any storage, such as one kept in memory.
 TEST_F(StoreTest, AnyStorageKeepsTheBackupAndSetsABadFileAside) {
-  std::map<std::string, std::string> files;
+  std::map<std::string, std::string, std::less<>> files;
   auto make = [&] { return KeyValueStore(std::make_unique<MemoryStorage>(files), "Save", messages_); };
   {
     KeyValueStore s = make();
