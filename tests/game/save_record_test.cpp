@@ -166,16 +166,20 @@ TEST_F(SaveRecord, WrongTypesAreIgnoredToldAndKept) {
   seedSave({{"firstStartUp", std::string("false")},
             {"topScore", std::string("9999")},
             {"achieve1", true},
+            {"deathUpgradePoints", std::string("700")},
             {"muteSound", 1.0}});
   toShell(desktopDev());
   EXPECT_EQ(game->topScore, 0u);
   EXPECT_EQ(game->achieve1->currentFrame(), 1);
   EXPECT_EQ(game->lastSoundSet, 1u);
   EXPECT_TRUE(textIs(save().get("topScore"), "9999"));
-  bool told = false;
-  for (const std::string& line : runtime->messages().history())
-    told = told || line.find("topScore") != std::string::npos;
-  EXPECT_TRUE(told);
+  // Each is told, the shards too (a run's end writes a number over them).
+  for (const char* says : {"\"topScore\"", "\"achieve1\"", "\"muteSound\"", "shard balance"}) {
+    bool told = false;
+    for (const std::string& line : runtime->messages().history())
+      told = told || line.find(says) != std::string::npos;
+    EXPECT_TRUE(told) << says;
+  }
 }
 
 TEST_F(SaveRecord, UnreadableFilesStartFreshAndAreKept) {
