@@ -89,8 +89,10 @@ case "$mode" in
       printf '{"firstStartUp": "false", "stageSelected": "stage%s", "showTutorial": "false", "deathUpgradePoints": 0, "powerUp1": "bought", "powerUp2": "bought", "powerUp3": "bought", "powerUp4": "bought", "powerUp5": "bought"}\n' \
         "$st" >"$dir/$c/DusklopeApp.json"
       while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
+      # The end-of-run message is watched, to tell which causes of death the runs met.
       ( "$build/dusklope" --headless --variant "$v" --bot "$seed" --frames "$each" \
-          --save-dir "$dir/$c" >"$dir/$c.out" 2>"$dir/$c.err"
+          --save-dir "$dir/$c" --watch statusMessage.statusMessageText.text --watch-every 14 \
+          >"$dir/$c.out" 2>"$dir/$c.err"
         echo $? >"$dir/$c.rc" ) &
     done
     wait
@@ -107,6 +109,9 @@ case "$mode" in
       printf '%-12s %9s %6s %6s %6s %s\n' "$c" "$(field frames)" "$(field runsStarted)" \
         "$(field kills)" "$(field bestCombo)" "$result"
     done
+    echo "causes of death met (end-of-run messages):"
+    cat "$dir"/*.out | grep -o '"statusMessage.statusMessageText.text":"[^"]\+"' |
+      sed 's/.*:"\(.*\)"/  \1/' | sort -u
     echo "soak: ${#configs[@]} runs of $each frames, $failed failed"
     [ "$failed" = 0 ] && rm -rf "$dir" || echo "soak: logs kept in $dir"
     [ "$failed" = 0 ]
