@@ -68,6 +68,106 @@ TEST_F(FoeArt, TheEnemyClipCarriesEveryRowOfTheCatalogue) {
   }
 }
 
+// The body box lies on the drawn body: nearly all of it over the picture, so a hit looks like
+// a hit; and it is hidden, a pure hit area.
+TEST_F(FoeArt, BodyBoxesLieOnTheDrawnBodies) {
+  const Symbol* enemy = lib_->find("mortalityLIB");
+  ASSERT_NE(enemy, nullptr);
+  for (const FoeKindRow& row : kFoeKinds) {
+    SCOPED_TRACE(std::string(row.label));
+    Clip clip(*enemy);
+    clip.gotoAndStop(row.label);
+    const DisplayObject* box = clip.childByName("mortalityBoundingBox");
+    const DisplayObject* picture = clip.childByName("mortalityGraphic");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(box->visible());
+    const Rect b = box->boundsIn(&clip), p = picture->boundsIn(&clip);
+    ASSERT_FALSE(b.empty);
+    const float w = std::min(b.right(), p.right()) - std::max(b.x, p.x);
+    const float h = std::min(b.bottom(), p.bottom()) - std::max(b.y, p.y);
+    EXPECT_GE(std::max(0.0f, w) * std::max(0.0f, h), 0.85f * b.w * b.h);
+    // And it is not a speck on a large picture either.
+    EXPECT_GE(b.w * b.h, 0.12f * p.w * p.h);
+  }
+}
+
+// Where the rules put a kind's origin above or below its ground, the picture stands on that
+// ground: its lowest point is at the ground's height in the enemy clip, or a little below it
+// (roots, hooves in the stride), never above it.
+TEST_F(FoeArt, PicturesStandOnTheGroundTheRulesPlaceThemOn) {
+  struct Case {
+    std::string_view kind;
+    float ground;  // y of the ground in the enemy clip
+  };
+  const Case cases[] = {
+      {"leper", 9},      {"treeEnemy", -15}, {"roundRockEnemy", 18},  {"bouncyRock", -5},
+      {"knight", -13},   {"peasant", -4},    {"Archer", -14},         {"lancerMercenary", -14},
+      {"dualWieldMercenary", -14},
+  };
+  const Symbol* enemy = lib_->find("mortalityLIB");
+  ASSERT_NE(enemy, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind));
+    Clip clip(*enemy);
+    clip.gotoAndStop(c.kind);
+    const Rect p = clip.childByName("mortalityGraphic")->boundsIn(&clip);
+    EXPECT_GE(p.bottom(), c.ground - 1.5f);
+    EXPECT_LE(p.bottom(), c.ground + 8);
+  }
+}
+
+// The pictures' own timelines: a loop stays within its label's frames however long it plays,
+// and a death runs once and stops on its last frame.
+TEST_F(FoeArt, LoopsStayInTheirSpansAndDeathsStopAtTheirEnd) {
+  struct Case {
+    std::string_view picture, label;
+    int first, last;  // the frames it may show
+    bool stops;       // ends stopped on `last`
+  };
+  const Case cases[] = {
+      {"enemyLeper", "_run", 1, 8, false},           {"enemyLeper", "_death", 12, 24, true},
+      {"enemyBird", "_fly", 1, 8, false},            {"enemyBird", "_death", 9, 20, true},
+      {"enemyTree", "", 2, 12, true},                {"enemyKnight", "", 1, 12, false},
+      {"enemyKnight", "_death2", 25, 36, true},      {"enemyGoat", "_idle", 1, 12, false},
+      {"enemyPeasant", "_walk", 5, 12, false},       {"enemyPeasant", "_death4", 41, 48, true},
+      {"enemyFlyingKnight", "_attack", 1, 28, false}, {"enemyFlyingKnight", "_headshot", 41, 52, true},
+      {"enemyDualWieldMercenary", "_jump", 16, 37, false},
+      {"enemyDualWieldMercenary", "_attack", 10, 29, true},
+      {"enemyLancerMercenary", "_attack", 2, 13, true}, {"enemyBat", "_flight", 1, 8, false},
+      {"enemyStraightArrow", "_hit", 5, 12, true},   {"archerArrow", "_flight", 2, 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.picture) + " " + std::string(c.label));
+    const Symbol* s = lib_->find(c.picture);
+    ASSERT_NE(s, nullptr);
+    Clip clip(*s);
+    if (c.label.empty())
+      clip.gotoAndPlay(c.first);
+    else
+      clip.gotoAndPlay(c.label);
+    for (int f = 0; f < 90; ++f) {
+      clip.advance();
+      ASSERT_GE(clip.currentFrame(), c.first) << "after " << f;
+      ASSERT_LE(clip.currentFrame(), c.last) << "after " << f;
+    }
+    if (c.stops) {
+      EXPECT_EQ(clip.currentFrame(), c.last);
+      EXPECT_FALSE(clip.isPlaying());
+    }
+  }
+}
+
+// The bolt's own timeline ends the deadly window: hidden and stopped on its frame 21.
+TEST_F(FoeArt, TheBoltHidesAndStopsItselfOnFrame21) {
+  Clip bolt(*lib_->find("enemyLightning"));
+  bolt.gotoAndPlay(1);
+  for (int f = 0; f < 40; ++f) bolt.advance();
+  EXPECT_EQ(bolt.currentFrame(), 21);
+  EXPECT_FALSE(bolt.visible());
+  EXPECT_FALSE(bolt.isPlaying());
+}
+
 TEST(FoeKinds, LabelsAndSpawnTagsFindTheirKind) {
   struct Case {
     std::string_view text;

@@ -171,7 +171,7 @@ void buildDualWield(Library& lib) {
   Symbol& s = definePicture(lib, FoeKind::DualWieldMercenary);
   const Human merc(lib, dualWieldParts());
   Stance ready;
-  ready.lean = 12, ready.dy = 3, ready.thighF = 30, ready.kneeF = 30, ready.thighB = -20, ready.kneeB = 20;
+  ready.lean = 12, ready.dy = 0, ready.thighF = 30, ready.kneeF = 30, ready.thighB = -20, ready.kneeB = 20;
   ready.armF = 50, ready.armB = 20;
   merc.place(s, 1, 1, {{1, ready}}, false);
   // A swaggering walk with the blades low.
@@ -297,7 +297,7 @@ void buildLancer(Library& lib) {
   const Human legs(lib, parts);
   Symbol& s = definePicture(lib, FoeKind::LancerMercenary);
   Stance set;
-  set.thighF = 22, set.kneeF = 14, set.thighB = -18, set.kneeB = 6, set.dy = 1.5f;
+  set.thighF = 22, set.kneeF = 14, set.thighB = -18, set.kneeB = 6;
   Stance lunge = set;
   lunge.thighF = 40, lunge.kneeF = 30, lunge.thighB = -30, lunge.dy = 4, lunge.dx = 3;
   legs.place(s, 1, 1, {{1, set}}, false, {Limb::BackArm});

@@ -72,6 +72,7 @@ void buildLeper(Library& lib) {
   gone.alpha = 0.35f, gone.dy = 23;
   leper.place(s, 12, 13, {{1, walkCycle(8, 34, 26)[0].pose, Ease::OutCubic}, {3, hit, Ease::InCubic},
                           {8, down, Ease::OutCubic}, {13, down}}, false);
+  s.addStop(24);
 }
 
 // ---- the peasants ------------------------------------------------------------------------
