@@ -1,6 +1,7 @@
 #include "art/foes/foe_draw.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "art/noise.h"
 #include "art/picture.h"
@@ -131,16 +132,12 @@ void hitBoxSymbol(Library& lib, const std::string& name, Rect box) {
 
 Placement& placeChild(Symbol& s, const Library& lib, std::string name, const std::string& symbol,
                       float x, float y, int first, int last, bool visible, bool playing) {
-  Placement p;
-  p.kind = PlacementKind::Clip;
-  p.name = std::move(name);
-  p.symbol = lib.find(symbol);
-  p.firstFrame = first;
-  p.lastFrame = last;
-  p.track = {poseAt(x, y)};
+  const Symbol* child = lib.find(symbol);
+  if (!child) throw std::invalid_argument("foe art: no symbol '" + symbol + "' to place as " + name);
+  Placement& p = shell::placeClip(s, std::move(name), *child, x, y, first, last, false);
   p.visible = visible;
   p.startPlaying = playing;
-  return s.place(std::move(p));
+  return p;
 }
 
 void shatter(Symbol& s, Library& lib, int first, int last, uint32_t seed, float radius, Color color,
