@@ -17,7 +17,7 @@ StrokeStyle taper(float from, float to) {
 }
 
 Frame& Frame::accent(const Path& p, const Paint& paint) {
-  accents_.push_back({p, paint});
+  accents_.push_back({p, paint, false, {}});
   return *this;
 }
 
@@ -27,7 +27,7 @@ Frame& Frame::accentStroke(const Path& p, const StrokeStyle& style, Color c) {
 }
 
 Frame& Frame::under(const Path& p, const Paint& paint) {
-  under_.push_back({p, paint});
+  under_.push_back({p, paint, false, {}});
   return *this;
 }
 

@@ -68,8 +68,6 @@ void buildLeper(Library& lib) {
   Stance down;
   down.lean = 10, down.turn = -82, down.dy = 21, down.dx = 8, down.armF = 70, down.armB = 100;
   down.thighF = -5, down.thighB = 10, down.kneeF = 10, down.kneeB = 30;
-  Stance gone = down;
-  gone.alpha = 0.35f, gone.dy = 23;
   leper.place(s, 12, 13, {{1, walkCycle(8, 34, 26)[0].pose, Ease::OutCubic}, {3, hit, Ease::InCubic},
                           {8, down, Ease::OutCubic}, {13, down}}, false);
   s.addStop(24);
@@ -87,6 +85,8 @@ const Color kStraw = shade(pal::amber, 0.62f);
 Frame peasantPart(Limb limb, Look look) {
   Frame f;
   const bool woman = look == WomanA || look == WomanB;
+  // Homespun a breath lighter than the night's ink, so a villager reads against dark ground.
+  f.inkColor = woman ? mix(kInk, kKerchief, 0.22f) : mix(kInk, shade(pal::amber, 0.45f), 0.18f);
   switch (limb) {
     case Limb::Body: {
       Path torso = torsoShape(woman ? 5 : 6.5f, woman ? 4.5f : 6);
@@ -179,7 +179,9 @@ void buildPeasant(Library& lib) {
     Symbol& clip = lib.define("peasant_" + std::string(part), 8);
     const Vec2 pivot = body.pivot(limb);
     for (int look = 0; look < 4; ++look) {
-      Mesh m = peasantPart(limb, static_cast<Look>(look)).build();
+      Frame part = peasantPart(limb, static_cast<Look>(look));
+      part.rim = limb == Limb::Body;  // as every figure's: the limbs' rims would break into specks
+      Mesh m = part.build();
       for (MeshVertex& v : m.vertices) v.x -= pivot.x, v.y -= pivot.y;
       m.bounds = {};
       const Mesh* mesh = lib.addMesh(std::move(m));
@@ -204,7 +206,7 @@ void buildPeasant(Library& lib) {
     span(12, {{1, walk.back().pose}});
   }
   Stance duck;
-  duck.lean = 35, duck.dy = 9, duck.thighF = 60, duck.kneeF = 95, duck.thighB = 10, duck.kneeB = 95;
+  duck.lean = 22, duck.dy = 6, duck.thighF = 45, duck.kneeF = 80, duck.thighB = 5, duck.kneeB = 70;
   duck.armF = 160, duck.armB = 150;
   span(13, {{1, stand, Ease::OutCubic}, {3, duck}, {4, duck}});
   // Four deaths, each played once to its end: thrown back, pitched forward, buckling to the
