@@ -238,43 +238,50 @@ Path lanceHead(Vec2 from, Vec2 to, float length, float width) {
   return p;
 }
 
+// A hunched leper: a small hooded head thrust forward of a bowed back, a robe to the shins,
+// wrapped legs under it, one arm out to a tall staff with a bell. `seed` varies the hunch and
+// the hem.
 Path leperBody(uint32_t seed) {
   Jitter j(seed);
+  const float hunch = j.range(0, 4);
   shell::Silhouette s;
   Path body;
-  body.moveTo(-4, -62)
-      .cubicTo(6, -66, 16, -60, 17, -50)
-      .cubicTo(17, -45, 14, -42, 12, -41)
-      .cubicTo(16, -36, 17, -26, 14, -18)
-      .cubicTo(13, -10, 14, -5, 15, 0);
+  body.moveTo(6, -50)
+      .cubicTo(0, -56 - hunch, -10, -52 - hunch, -13, -40 - hunch * 0.5f)  // the bowed back
+      .cubicTo(-15, -30, -12, -18, -11, -6);
   // A ragged hem.
   for (int i = 1; i <= 5; ++i) {
-    const float x = 15 - i * 5.4f;
-    body.lineTo(x + 2.7f, -3 - j.range(0, 3.5f)).lineTo(x, -j.range(0, 1.5f));
+    const float x = -11 + i * 4.2f;
+    body.lineTo(x - 2.1f, -3 - j.range(0, 3)).lineTo(x, -6 + j.range(-1, 1));
   }
-  body.cubicTo(-14, -14, -20, -34, -15, -46).cubicTo(-13, -55, -10, -60, -4, -62).close();
+  body.cubicTo(11, -16, 11, -30, 9, -40).cubicTo(8, -44, 8, -47, 6, -50).close();
   s.fill(body);
+  // The head, forward and low, in its hood.
+  s.fill(Path().circle(10, -49 - hunch * 0.3f, 6));
   // Wrapped shins under the hem, the arm out to the staff, the staff itself.
-  s.line({{-3, -4}, {-6, 0}}, 3.5f);
-  s.line({{6, -4}, {9, 0}}, 3.5f);
-  s.stroke(Path().moveTo(6, -38).quadTo(14, -35, 21, -33), taper(6, 4));
-  s.line({{19, -56}, {27, 0}}, 2.2f, 1.8f);
+  s.line({{-5, -5}, {-7, 0}}, 3);
+  s.line({{4, -5}, {7, 0}}, 3);
+  s.stroke(Path().moveTo(5, -40).quadTo(12, -36, 19, -34), taper(5, 3.5f));
+  s.line({{17, -60}, {23, 0}}, 2.2f, 1.8f);
   // A bell hanging from the staff.
-  s.fill(Path().polygon({{20.5f, -46}, {23.5f, -46}, {25, -40}, {19, -40}}));
+  s.fill(Path().polygon({{18, -48}, {21, -48}, {22.5f, -42}, {16.5f, -42}}));
   return s.outline();
 }
 
 Path leperRags(uint32_t seed) {
   Jitter j(seed);
+  const float hunch = j.range(0, 4);
   Path p;
-  // The hood and shawl, hanging in tatters over the shoulders.
-  p.moveTo(-4, -61).cubicTo(6, -65, 15.5f, -59, 16.5f, -50).cubicTo(16.5f, -45, 13.5f, -42.5f, 11.5f, -41.5f)
-      .cubicTo(8, -40, 6, -36, 7, -29).lineTo(3.5f, -32 + j.range(-1, 1)).lineTo(1, -27)
-      .lineTo(-2, -31 + j.range(-1, 1)).lineTo(-6, -28).cubicTo(-10, -31, -13, -34, -15, -38)
-      .cubicTo(-16, -48, -12, -58, -4, -61).close();
-  // A loose strip at the waist.
-  const float x = -6 + j.range(-2, 2);
-  p.polygon({{x, -24}, {x + 3.5f, -24}, {x + 1.5f, -8 - j.range(0, 4)}, {x - 2, -11}});
+  // The pale hood over the head, open on a dark face; the face turns counter to the hood, so
+  // it is a hole in it.
+  const float hy = -49 - hunch * 0.3f;
+  p.moveTo(-3, hy + 9).cubicTo(0, hy - 4, 7, hy - 10, 13, hy - 7).cubicTo(17, hy - 5, 17.5f, hy + 1, 16, hy + 4)
+      .cubicTo(12, hy + 8, 5, hy + 10, -3, hy + 9).close();
+  p.ellipse(13.6f, hy + 0.6f, 3.3f, 4.2f, ArcDirection::CounterClockwise);
+  // Bandages: a strip on the arm and one round a shin.
+  p.polygon({{9, -39}, {13, -37.5f}, {12.5f, -35.5f}, {8.5f, -37}});
+  const float x = j.range(-1, 1);
+  p.polygon({{x - 7, -4}, {x - 3.5f, -4}, {x - 4, -2}, {x - 7.5f, -2}});
   return p;
 }
 
@@ -318,18 +325,23 @@ Path knightCaparison() {
 
 Path crow(float phase) {
   shell::Silhouette s;
-  s.fill(Path().ellipse(0, 0, 9, 3.6f));
-  s.fill(Path().circle(8, -1.5f, 3));
-  s.fill(Path().polygon({{10, -3}, {16, -1}, {10, 0.5f}}));  // the beak
-  s.fill(Path().polygon({{-8, -1.5f}, {-17, -4}, {-16, 2}, {-8, 2}}));  // the tail
+  s.fill(Path().ellipse(0, 0, 8, 3.8f));
+  s.fill(Path().circle(7.5f, -1.8f, 3.4f));
+  s.fill(Path().polygon({{9.5f, -3.6f}, {16, -1.2f}, {9.5f, 0.6f}}));  // the heavy beak
+  // A rounded fan of a tail.
+  s.fill(Path().moveTo(-6, -1.5f).lineTo(-15, -4.5f).quadTo(-18, -1, -15, 3).lineTo(-6, 2).close());
+  // Broad wings, each ending in four splayed primaries: a crow's fingers, not a jet's sweep.
   const float lift = 14 - 26 * phase;
   for (float side : {0.0f, 1.0f}) {
-    const float x = -2 - side * 3, spread = side ? 0.8f : 1.0f;
+    const float x = -1 - side * 3, spread = side ? 0.8f : 1.0f;
+    const float tipY = -lift * spread;
     Path wing;
-    wing.moveTo(x - 5, -1)
-        .cubicTo(x - 8, -lift * 0.5f * spread, x - 14, -lift * spread, x - 18, -lift * spread - 2)
-        .cubicTo(x - 8, -lift * 0.7f * spread, x, -lift * 0.3f * spread, x + 5, 0)
-        .close();
+    wing.moveTo(x - 5, -1).cubicTo(x - 6, tipY * 0.45f, x - 9, tipY * 0.85f, x - 12, tipY);
+    for (int f = 0; f < 4; ++f) {
+      const float fx = x - 12 + f * 3.2f, fy = tipY + (tipY < 0 ? 1 : -1) * f * 1.4f;
+      wing.lineTo(fx - 2.4f, fy + (tipY < 0 ? -3.2f : 3.2f)).lineTo(fx + 1.2f, fy + (tipY < 0 ? 0.6f : -0.6f));
+    }
+    wing.cubicTo(x + 2, tipY * 0.6f, x + 4, tipY * 0.25f, x + 6, 0).close();
     s.fill(wing);
   }
   return s.outline();

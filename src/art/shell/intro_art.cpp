@@ -90,7 +90,7 @@ RimLightStyle rim(Color color, float width, float minUp = 0.35f) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Page one: Death wakes at dusk among the graves and takes the pale horse by the bridle.
+// Page one: Death wakes at dusk among the graves and takes its dark horse by the bridle.
 
 float graveHill(float x) {
   const float u = (x - 380) / 300;
@@ -166,7 +166,8 @@ const Mesh* pageOne(Library& lib) {
     addRimLight(pic, tree, rim(withAlpha(pal::crimson, 0.7f), 1.1f, 0.5f));
   }
 
-  // The pale horse, facing Death, lit from the sunset on its left.
+  // The horse, facing Death: near black as it gallops through the whole game, its far side
+  // catching a little violet, its outline lit from the sunset on its left.
   const float horseX = 508, scale = 1.2f;
   const figures::HorseLegs stand = figures::standingHorse();
   {
@@ -174,8 +175,9 @@ const Mesh* pageOne(Library& lib) {
     const Path body = figures::horse(stand).transformed(m);
     pic.fill(Path().ellipse(horseX, graveHill(horseX) + 2, 90, 5), withAlpha(pal::playPlane, 0.6f));
     pic.fill(body, Paint::linear({horseX - 140, 0}, {horseX + 100, 0},
-                                 {{0, mix(pal::bone, pal::amber, 0.25f)}, {0.55f, shade(pal::bone, 0.82f)},
-                                  {1, mix(shade(pal::bone, 0.55f), pal::violet, 0.35f)}}));
+                                 {{0, mix(pal::playPlane, pal::violet, 0.35f)}, {0.55f, pal::playPlane},
+                                  {1, shade(pal::playPlane, 0.8f)}}));
+    addRimLight(pic, body, rim(withAlpha(pal::amber, 0.85f), 1.5f, 0.2f));
     // Shade under the belly, the saddle with its red cloth, the eye.
     pic.setTransform(m);
     // A black saddle cloth hanging down the flank, edged in red, the saddle on it.
@@ -192,9 +194,9 @@ const Mesh* pageOne(Library& lib) {
     pic.stroke(Path().moveTo(2, -96).lineTo(4, -62), pen(1.4f), pal::playPlane);
     pic.fill(Path().roundedRect(0, -62, 9, 4, 1.5f), pal::playPlane);
     const Vec2 eye = figures::horseEye(stand);
-    pic.fill(Path().ellipse(eye.x, eye.y, 3, 2.2f), pal::playPlane);
+    pic.fill(Path().ellipse(eye.x, eye.y, 2.4f, 1.8f), withAlpha(pal::crimson, 0.9f));
     // Bridle: a strap across the face and the rein to Death's hand.
-    pic.stroke(Path().moveTo(86, -144).cubicTo(94, -128, 100, -118, 106, -110), pen(1.5f), pal::nearHills);
+    pic.stroke(Path().moveTo(86, -144).cubicTo(94, -128, 100, -118, 106, -110), pen(1.5f), shade(pal::knightGold, 0.5f));
     pic.setTransform(Affine{});
   }
 
@@ -311,11 +313,13 @@ Layers pageTwo(Library& lib) {
     ground.lineTo(kPageWidth, kH + 10).close();
     pic.fill(ground, Paint::linear({0, 400}, {0, kH}, {{0, shade(pal::nearHills, 0.8f)}, {1, ink}}));
     addRimLight(pic, ground, rim(withAlpha(pal::amber, 0.65f), 1.5f));
-    // Three lepers on the road, bells at their staffs.
-    const float lepers[] = {78, 150, 224};
+    // Three lepers on the road, bells at their staffs, each bent its own way: one upright, one
+    // stooped over his staff, one small and bowed low.
+    struct Leper { float x, k, lean; };
+    const Leper lepers[] = {{78, 1.42f, -3}, {150, 1.3f, 12}, {222, 1.14f, 22}};
     for (int i = 0; i < 3; ++i) {
-      const float x = lepers[i], k = 1.42f - 0.06f * i;
-      const Affine m = Affine::translate(x, roadLine(x) + 2) * Affine::scale(k, k);
+      const float x = lepers[i].x, k = lepers[i].k;
+      const Affine m = Affine::translate(x, roadLine(x) + 2) * Affine::rotate(lepers[i].lean) * Affine::scale(k, k);
       const Path body = figures::leperBody(7 + i).transformed(m);
       pic.fill(body, ink);
       addRimLight(pic, body, rim(withAlpha(pal::amber, 0.8f), 1.3f, 0));
@@ -493,7 +497,7 @@ void buildCinematic(Library& lib) {
   placeShape(s, card.addTo(lib), 1, kFrames);
 
   placeShape(s, pageOne(lib), 1, 1);
-  placeLine(s, "At dusk Death wakes, and takes the pale horse by the rein.", 1, 1);
+  placeLine(s, "At dusk Death wakes, and takes the dark horse by the rein.", 1, 1);
 
   // Page two waits on its first frame; once played on, its layers pan to the right at their
   // own depths while page three rises through them.
