@@ -98,9 +98,15 @@ void buildShell(Kit& k) {
     s->addStop(16);
     k.plain("skipCinematicButton", 120, 40, {pal::bone, pal::amber}, pal::playPlane,
             {text("", "next", 10, 10, 100, 20, 16)});
-    Child skip = frames(clip("skipCinematicButton", 660, 420), 1, 15);
+    k.plain("rideCinematicButton", 120, 40, {pal::bone, pal::amber}, pal::playPlane,
+            {text("", "ride", 10, 10, 100, 20, 16)});
+    // One button name on every page; the last page's says what its press does.
+    Child skip = frames(clip("skipCinematicButton", 660, 420), 1, 14);
     skip.button = true;
     k.place(*s, skip);
+    Child ride = frames(clip("skipCinematicButton", "rideCinematicButton", 660, 420), 15, 15);
+    ride.button = true;
+    k.place(*s, ride);
   }
 
   for (auto [name, caption] : std::initializer_list<std::pair<const char*, const char*>>{

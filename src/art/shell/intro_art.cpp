@@ -466,9 +466,10 @@ const Mesh* pageThree(Library& lib) {
 
 // ---------------------------------------------------------------------------------------------
 
-const Symbol& skipButton(Library& lib) {
+// The button that turns the pages, captioned for what it does: "next" page, then "ride" on.
+const Symbol& skipButton(Library& lib, const std::string& symbol, const std::string& caption) {
   constexpr float bw = 120, bh = 40;
-  Symbol& s = lib.define("skipCinematicButton", 2);
+  Symbol& s = lib.define(symbol, 2);
   for (int f = 1; f <= 2; ++f) {
     const shell::ButtonLook look = f == 1 ? shell::ButtonLook::Normal : shell::ButtonLook::Over;
     const Color ink = shell::captionColor(look);
@@ -479,7 +480,7 @@ const Symbol& skipButton(Library& lib) {
       pic.stroke(Path().moveTo(x, bh / 2 - 6).lineTo(x + 6, bh / 2).lineTo(x + 0, bh / 2 + 6), pen(2.2f), ink);
     }
     placeShape(s, pic.addTo(lib), f, f);
-    shell::placeText(s, "", "next", shell::textStyle(FontFace::Body, 21, ink), Rect::of(14, 7, 70, 28), f, f);
+    shell::placeText(s, "", caption, shell::textStyle(FontFace::Body, 21, ink), Rect::of(14, 7, 70, 28), f, f);
     s.addStop(f);
   }
   return s;
@@ -489,7 +490,8 @@ void buildCinematic(Library& lib) {
   constexpr int kFrames = kCinematicFrames;
   constexpr int kPageTwo = 2, kPageThree = 15, kRest = 16;
   constexpr int kPanStart = 3, kCrossStart = 9;
-  const Symbol& skip = skipButton(lib);
+  const Symbol& skip = skipButton(lib, "skipCinematicButton", "next");
+  const Symbol& ride = skipButton(lib, "rideCinematicButton", "ride");
   Symbol& s = lib.define("cutScene", kFrames);
 
   Picture card;
@@ -522,7 +524,10 @@ void buildCinematic(Library& lib) {
   placeLine(s, "And so the endless ride begins.", kCrossStart + 2, kPageThree,
             shell::fadeTrack(30, 424, kCrossStart + 2, kPageThree, kCrossStart + 2, kPageThree, 0, 1));
 
-  shell::placeClip(s, "skipCinematicButton", skip, 660, 420, 1, kPageThree, true);
+  // The last page's press ends the cinematic, so its button says so; one name for both, which
+  // is all the pointer handlers look for.
+  shell::placeClip(s, "skipCinematicButton", skip, 660, 420, 1, kPageThree - 1, true);
+  shell::placeClip(s, "skipCinematicButton", ride, 660, 420, kPageThree, kPageThree, true);
 
   s.addLabel("cin1", 1);
   s.addLabel("cin2", kPageTwo);
