@@ -104,7 +104,11 @@ AssetUse buildSymbolLibrary(Library& library, const AssetSource& source) {
       source.pack->release(head);  // copied into the library: its pages are not needed again
     }
   }
-  if (use.fromPack > 0) library.keepAlive(source.pack);
+  if (use.fromPack > 0) {
+    library.keepAlive(source.pack);
+    library.setPageReleaser(
+        [pack = source.pack](std::span<const std::byte> bytes) { pack->release(bytes); });
+  }
   forFamilies(missing, source.threads, [&parts](size_t i) { kFamilies[i].build(parts[i]); });
   for (Library& part : parts) library.adopt(std::move(part));
   for (const Family& f : kFamilies)

@@ -229,7 +229,9 @@ std::span<const std::byte> AssetPack::find(uint64_t key) const {
 }
 
 void AssetPack::release(std::span<const std::byte> bytes) const {
-  if (!mapped_ || bytes.empty()) return;
+  if (!mapped_ || bytes.empty() || bytes.data() < base_ ||
+      size_t(bytes.data() - base_) + bytes.size() > mapped_)
+    return;  // not (all) in the mapping: none of ours to let go
   // Only whole pages inside the bytes: their neighbours may be in use.
   const auto page = uintptr_t(::sysconf(_SC_PAGESIZE));
   const uintptr_t from = (reinterpret_cast<uintptr_t>(bytes.data()) + page - 1) / page * page;

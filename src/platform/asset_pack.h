@@ -57,6 +57,7 @@ class AssetPack {
   std::span<const std::byte> find(uint64_t key) const;
   // Says that `bytes` (of an item) have been read and will not be wanted again soon: their
   // pages leave the process's memory, and come back from the file if they are read after all.
+  // Bytes outside the mapped file are left alone.
   void release(std::span<const std::byte> bytes) const;
 
   // One row of the item table, as stored.

@@ -138,6 +138,15 @@ const Mesh* Library::addMesh(Mesh mesh) {
   return meshes_.back().get();
 }
 
+void Library::releaseMesh(const Mesh& mesh) const {
+  if (!releasePages_) return;
+  if (mesh.vertices.isView())
+    releasePages_(std::as_bytes(std::span(mesh.vertices.data(), mesh.vertices.size())));
+  if (mesh.indices.isView())
+    releasePages_({static_cast<const std::byte*>(mesh.indices.data()),
+                   mesh.indices.size() * size_t(mesh.indices.bytesPerIndex())});
+}
+
 void Library::adopt(Library&& other) {
   for (auto& m : other.meshes_) meshes_.push_back(std::move(m));
   for (auto& sym : other.symbols_) {

@@ -132,6 +132,13 @@ class Library {
   bool hasShadowed() const { return !shadowed_.empty(); }
   // Keeps `owner` alive as long as the library: what its meshes view (the asset pack).
   void keepAlive(std::shared_ptr<const void> owner) { owners_.push_back(std::move(owner)); }
+  // How the bytes a mesh views are let go (the asset pack's pages); unset, nothing is done.
+  void setPageReleaser(std::function<void(std::span<const std::byte>)> release) {
+    releasePages_ = std::move(release);
+  }
+  // Says that `mesh` will not be read again soon (it has been rasterized): the pages of the
+  // file it views leave memory, and come back from the file if it is read after all.
+  void releaseMesh(const Mesh& mesh) const;
 
   // Takes over every symbol and mesh of `other` (built apart, e.g. on another thread), after
   // this library's own. A name this library already has keeps its first definition; the other's
@@ -144,6 +151,7 @@ class Library {
   std::vector<std::unique_ptr<Symbol>> shadowed_;  // adopted under a name already taken
   std::map<std::string, Symbol*, std::less<>> byName_;
   std::vector<std::unique_ptr<Mesh>> meshes_;
+  std::function<void(std::span<const std::byte>)> releasePages_;
 };
 
 }  // namespace dusk

@@ -137,6 +137,7 @@ PictureCache::PictureCache(SDL_Renderer* renderer, int workers) : renderer_(rend
   if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0)
     maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
   pageSide_ = std::clamp(maxTexture_ / kSlotSide, 1, kSlotsPerSide) * kSlotSide;
+  meshJobs_.reserve(kMaxInFlight);
   for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
 }
 
@@ -161,7 +162,10 @@ void PictureCache::beginFrame(const Affine& view, int width, int height, size_t 
     const std::lock_guard<std::mutex> lock(mutex_);
     std::swap(done_, taken_);
   }
-  for (Result& r : taken_) finish(r);
+  for (Result& r : taken_) {
+    finish(r);
+    jobDone(r.mesh);
+  }
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     for (Result& r : taken_) {
@@ -207,7 +211,19 @@ void PictureCache::finish(Result& r) {
   SDL_UpdateTexture(pages_[size_t(c.page)].texture.get(), &rect, r.pixels.data(), r.width * 4);
 }
 
+void PictureCache::jobDone(const Mesh* mesh) {
+  for (auto it = meshJobs_.begin(); it != meshJobs_.end(); ++it) {
+    if (it->first != mesh) continue;
+    if (--it->second == 0) {
+      meshJobs_.erase(it);
+      if (meshDone_) meshDone_(*mesh);
+    }
+    return;
+  }
+}
+
 void PictureCache::make(const Job& job, Result& result, std::vector<uint32_t>& scratch) {
+  result.mesh = job.mesh;
   result.cell = job.cell;
   result.generation = job.generation;
   result.width = job.window.width;
@@ -476,7 +492,15 @@ bool PictureCache::request(Raster& r, int tx, int ty) {
     Result result;
     make(job, result, scratch_);
     finish(result);
+    if (meshDone_) meshDone_(*r.mesh);
     return true;
+  }
+  const auto counted = std::find_if(meshJobs_.begin(), meshJobs_.end(),
+                                    [&](const auto& e) { return e.first == r.mesh; });
+  if (counted != meshJobs_.end()) {
+    ++counted->second;
+  } else {
+    meshJobs_.emplace_back(r.mesh, 1);
   }
   {
     const std::lock_guard<std::mutex> lock(mutex_);

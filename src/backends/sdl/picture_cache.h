@@ -17,6 +17,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -57,6 +58,9 @@ class PictureCache {
   // Sends the quads of `mesh` under `m` (mesh to target) to `sink`, grouped by page (the tiles
   // of one picture never overlap), the page of the last quad sent first.
   Drawn draw(const Mesh& mesh, const Affine& m, float alpha, QuadSink& sink);
+  // Told, on the calling thread, when no tile of `mesh` is being made any more: its bytes may
+  // be let go until it is read again.
+  void setMeshDone(std::function<void(const Mesh&)> done) { meshDone_ = std::move(done); }
   // Off, every mesh is rasterized however simple (tests of the rasters themselves).
   void setDrawSimpleMeshes(bool on) { simpleMeshes_ = on; }
 
@@ -128,6 +132,7 @@ class PictureCache {
     uint32_t generation = 0;
   };
   struct Result {
+    const Mesh* mesh = nullptr;
     int cell = 0;
     uint32_t generation = 0;
     bool covered = false;
@@ -146,6 +151,7 @@ class PictureCache {
   void evict(int cell);
   bool addPage();
   void finish(Result& result);
+  void jobDone(const Mesh* mesh);
   static void make(const Job& job, Result& result, std::vector<uint32_t>& scratch);
   void work();
   void release(Raster& r);
@@ -170,6 +176,8 @@ class PictureCache {
   int lastPage_ = -1;  // of the last quad sent
   std::vector<int> visible_;    // the tiles of the picture being drawn, reused
   std::vector<uint8_t> pageInView_;
+  std::function<void(const Mesh&)> meshDone_;
+  std::vector<std::pair<const Mesh*, int>> meshJobs_;  // tiles being made, by mesh
 
   // Shared with the workers.
   std::mutex mutex_;

@@ -209,6 +209,10 @@ SdlFrontEnd::SdlFrontEnd(Runtime& runtime, const SdlOptions& options,
     return;
   }
   s.stage.emplace(s.window->renderer(), *s.fonts, PictureMode::CachedTextures);
+  // A mesh's pages of the asset pack go once its tiles are made: they come back from the file
+  // when more of its tiles come into view.
+  s.stage->pictures()->setMeshDone(
+      [&library = runtime.library()](const Mesh& mesh) { library.releaseMesh(mesh); });
   if (options.audio) s.audio.emplace(runtime.mixer(), runtime.messages(), options.audioDriver);
   runtime.services().setUrlOpener(
       [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
