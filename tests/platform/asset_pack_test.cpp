@@ -51,6 +51,10 @@ TEST(AssetPack, ReadsBackEveryItemByKeyAlignedAndNothingElse) {
   EXPECT_TRUE(pack->find(4).empty());
   pack->release(pack->find(3));  // its pages go; reading again brings them back from the file
   EXPECT_EQ(textOf(pack->find(3)), std::string(100000, 'x'));
+  // Bytes that are not the pack's (a copy on the heap) are never let go.
+  const std::vector<std::byte> copy(pack->find(3).begin(), pack->find(3).end());
+  pack->release(copy);
+  EXPECT_EQ(textOf(copy), std::string(100000, 'x'));
 }
 
 TEST(AssetPack, ADamagedPackOpensEmptyAndSaysWhy) {
