@@ -57,9 +57,8 @@ bool GlyphPages::addPage() {
   if (!t) return false;
   SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-  // Static textures start undefined; the padding between glyphs must be transparent.
-  const std::vector<Uint32> clear(size_t(kPageSize) * size_t(kPageSize), 0u);
-  SDL_UpdateTexture(t.get(), nullptr, clear.data(), kPageSize * 4);
+  // Static textures start undefined: each glyph is written with its transparent padding, which
+  // is all that filtering reads, so the page itself is never cleared.
   pages_.push_back(Page{std::move(t), {}, 0});
   return true;
 }
@@ -139,8 +138,16 @@ Glyph GlyphAtlas::render(char32_t ch) {
   int page = 0, px = 0, py = 0;
   if (!pages_.place(iw, ih, page, px, py)) return g;
   const SDL_Rect dst{px, py, iw, ih};
-  const Uint8* src = static_cast<const Uint8*>(surface->pixels) + top * surface->pitch + left * 4;
-  if (SDL_UpdateTexture(pages_.page(page), &dst, src, surface->pitch) != 0) return g;
+  // The ink with a transparent texel all round.
+  const int pw = iw + 2, ph = ih + 2;
+  padded_.assign(size_t(pw) * size_t(ph), 0u);
+  for (int y = 0; y < ih; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      (top + y) * surface->pitch) + left;
+    std::copy(row, row + iw, padded_.begin() + std::ptrdiff_t((y + 1) * pw + 1));
+  }
+  const SDL_Rect padded{px - 1, py - 1, pw, ph};
+  if (SDL_UpdateTexture(pages_.page(page), &padded, padded_.data(), pw * 4) != 0) return g;
 
   // SDL_ttf puts the pen at (xstart, ystart) in the surface: shifted right when the ink starts
   // left of the pen, down when it rises above the ascent.

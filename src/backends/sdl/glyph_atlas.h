@@ -87,6 +87,7 @@ class GlyphAtlas {
   std::array<Glyph, 256> latin_{};         // the common case, without hashing
   std::array<bool, 256> latinReady_{};
   std::unordered_map<char32_t, Glyph> others_;
+  std::vector<Uint32> padded_;  // a glyph on its way to its page
 };
 
 }  // namespace dusk::sdl
