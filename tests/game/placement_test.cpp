@@ -323,6 +323,31 @@ TEST_F(Placement, AWaveOfTwoCloudsTakesTwoSlotsAndTheLastOneSounds) {
   EXPECT_EQ(game->decideEnemiesArrayExpansion1.size(), 1u);  // the rest answered "noChoice"
 }
 
+TEST_F(Placement, APlatformIsFilledOnceAsItsLeftEndScrollsIntoTheStripPastTheRightEdge) {
+  struct Case {
+    float fromEdge;  // before this frame's scroll
+    bool filled;
+  };
+  for (const Case& c : {Case{3, false}, Case{20, true}, Case{150, true}, Case{170, false}}) {
+    SCOPED_TRACE(c.fromEdge);
+    fresh();
+    Clip& ground = platform(kRock, {"spawn_tree"});
+    PlatformSegment& seg = game->landScapeArray[0];
+    const float right = game->stageRightLimitBeacon->x();
+    ground.setX(right + c.fromEdge);
+    seg.createdEnemies = false;
+    game->runGameLoop();
+    EXPECT_EQ(seg.createdEnemies, c.filled);
+    EXPECT_EQ(game->activeDeathEnemies.size(), c.filled ? 1u : 0u);
+    if (!c.filled) continue;
+    // Once only.
+    ground.setX(right + 100);
+    game->decideEnemiesArrayExpansion1 = {"spawn_bird"};
+    game->runGameLoop();
+    EXPECT_EQ(game->activeDeathEnemies.size(), 1u);
+  }
+}
+
 TEST_F(Placement, NoLightningWaveNearAJoustOrInACave) {
   struct Case {
     int32_t platformCount;
