@@ -263,6 +263,17 @@ TEST_F(FoeBehaviour, LightningCloudsComeDownThenGlowStrikeAndRise) {
   EXPECT_FLOAT_EQ(cloud.clip->x(), x);
 }
 
+TEST_F(FoeBehaviour, TheCloudsRumbleOnceMoreWhileTheWaveGoesOnAndFallSilentAfterIt) {
+  freshRun(false, &bank());
+  Game& g = *game;
+  g.allowLightningCloudSpawn = false;
+  g.lightningCloudLoop();
+  EXPECT_TRUE(g.chan_lightningCloud.valid());
+  g.allowLightningCloudSpawn = true;
+  g.lightningCloudLoop();
+  EXPECT_FALSE(g.chan_lightningCloud.valid());
+}
+
 TEST_F(FoeBehaviour, MercenariesLeapOrDashByTheRidersHeightAndTheLancerKeepsALowAim) {
   struct Case {
     double below;

@@ -17,6 +17,12 @@ class FoeFixture : public GameFixture {
 
   void SetUp() override { freshRun(); }
 
+  // The synthesized bank, for the tests that listen; made once for the whole program.
+  static const sound::SoundBank& bank() {
+    static const sound::SoundBank kBank;
+    return kBank;
+  }
+
   void freshRun(bool shieldPower = false, const sound::SoundBank* bank = nullptr) {
     game.reset();
     backend.reset();

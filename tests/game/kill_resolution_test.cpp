@@ -182,8 +182,7 @@ TEST_F(KillResolution, ALandedStoneTripsOnlyTheHorsesFrontAndOnFoot) {
 }
 
 TEST_F(KillResolution, TheShieldStopsWeaponsForGoodAndBreaksStonesAndArrows) {
-  static const sound::SoundBank kBank;
-  freshRun(true, &kBank);
+  freshRun(true, &bank());
   Game& g = *game;
   Clip& shield = *g.deathHorse->childByName("deathShield")->asClip();
   g.deathBlocks();

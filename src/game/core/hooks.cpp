@@ -16,7 +16,6 @@ void Game::runCavePass() {}
 void Game::considerPortalMedal() {}
 void Game::pauseTheGameCallFunction() {}
 void Game::updateAccelerometer(const AccelerometerReading&) {}
-void Game::lightningCloudLoop() {}
 
 // Desktop links: the addresses are settings; an empty or unsafe one is refused by the service.
 void Game::buyIOS(PointerEvent&) { runtime_.services().openUrl(settings_.iosStorePage); }

@@ -26,4 +26,15 @@ void Game::idleGoatSound() {
     playSound(&Game::snd_idleGoat2);
 }
 
+// The end of the clouds' rumble: once more while the wave goes on (and then no more), silence
+// once its last cloud has gone.
+void Game::lightningCloudLoop() {
+  if (allowLightningCloudSpawn) {
+    if (chan_lightningCloud.valid()) chan_lightningCloud.stop();
+    chan_lightningCloud = ChannelRef{};
+    return;
+  }
+  playSound(&Game::snd_lightningCloud);
+}
+
 }  // namespace dusk
