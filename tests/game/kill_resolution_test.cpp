@@ -197,6 +197,7 @@ TEST_F(KillResolution, TheShieldStopsWeaponsForGoodAndBreaksStonesAndArrows) {
   EXPECT_TRUE(archer.attackBlocked);
   EXPECT_TRUE(g.chan_shieldBlock.valid());
   EXPECT_EQ(weapon(archer).asClip()->currentLabel(), "_hit");
+  EXPECT_EQ(g.deathHorse->childByName("shieldBlockFlash")->asClip()->currentLabel(), "_flash");
   g.chan_shieldBlock.stop();
   steps(1);
   g.enemyHazards(0);

@@ -600,6 +600,10 @@ void buildHorse(Library& library) {
   s.place(childClip(library, "dropdownAttack", "dropdownAttack", 0, 0, kFrames));
   s.place(childClip(library, "despawnedDeath", "despawnedDeath", 0, 0, kFrames));
   s.place(childClip(library, "deathShield", "deathShield", 74, 14, kFrames, 45));
+  // Empty at rest, so it can stay shown.
+  Placement flash = childClip(library, "shieldBlockFlash", "shieldBlockFlash", 86, 14, kFrames);
+  flash.visible = true;
+  s.place(std::move(flash));
 }
 
 }  // namespace dusk::art

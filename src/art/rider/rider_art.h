@@ -12,5 +12,6 @@ void buildRiderArt(Library& library);
 // holds the shield).
 void buildRiderProps(Library& library);
 void buildHorse(Library& library);
+void buildBlockFlash(Library& library);
 
 }  // namespace dusk::art

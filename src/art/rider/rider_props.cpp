@@ -203,6 +203,7 @@ void buildDust(Library& lib) {
 void buildRiderProps(Library& library) {
   buildLance(library);
   buildShield(library);
+  buildBlockFlash(library);
   buildBodies(library);
   buildDust(library);
 }

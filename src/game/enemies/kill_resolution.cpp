@@ -24,6 +24,11 @@ DisplayObject* weaponOf(EnemyRecord& e) {
 }
 
 // Kinds whose body the shield does not strike: they fight with a weapon it stops instead.
+// What a player sees of a block: the flash where the blow met the shield.
+void flashBlock(Clip* horse) {
+  if (Clip* flash = moves::clipChild(horse, "shieldBlockFlash")) flash->gotoAndPlay("_flash");
+}
+
 bool fightsWithWeapon(art::FoeKind kind) {
   using K = art::FoeKind;
   return kind == K::Archer || kind == K::DualWieldMercenary || kind == K::LancerMercenary ||
@@ -67,7 +72,10 @@ void Game::enemyHazards(uint32_t activeIndex) {
   Clip* shield = moves::clipChild(deathHorse, "deathShield");
   const bool shieldUp = shield && shield->visible() && enemy.isBlockeable;
   if (shieldUp && touching(weapon, shield)) {
-    if (!enemy.attackBlocked) playSound(&Game::snd_shieldBlock);
+    if (!enemy.attackBlocked) {
+      playSound(&Game::snd_shieldBlock);
+      flashBlock(deathHorse);
+    }
     if (*kind == art::FoeKind::Archer)
       if (Clip* arrow = weapon->asClip(); arrow && arrow->currentLabel() != "_hit")
         arrow->gotoAndPlay("_hit");
@@ -75,6 +83,7 @@ void Game::enemyHazards(uint32_t activeIndex) {
   } else if (shieldUp && touching(body, shield) && !enemy.enemyHit && !fightsWithWeapon(*kind)) {
     takeLife(activeIndex);
     playSound(&Game::snd_shieldBlock);
+    flashBlock(deathHorse);
   }
 
   // Its weapon on the rider (a dead archer's arrow flies on and still kills).
