@@ -1,7 +1,8 @@
 #pragma once
-// A run with the rider standing on a long rock platform and the frame loop's enemy walk driven by
-// hand: each frame the clips advance, then every entry of the active list takes its step, its
-// hazards and the lance test, in list order. Foes are put in play by label where a test wants them.
+// FoeFixture: a run with the rider standing on a long rock platform and the frame loop's enemy walk
+// driven by hand: each frame the clips advance, then every entry of the active list takes its step,
+// its hazards and the lance test, in list order. Foes are put in play by label where a test wants
+// them.
 
 #include <string_view>
 
@@ -11,7 +12,31 @@
 
 namespace dusk::testing {
 
-class FoeFixture : public GameFixture {
+// A run on the given build with the rider's own drawings (the lance's thrust frames, the
+// shield's labels), the shield power owned if asked, and the real sound bank if given.
+class RiderRunFixture : public GameFixture {
+ protected:
+  void riderRun(BuildConfig config, bool shieldPower = false,
+                const sound::SoundBank* bank = nullptr) {
+    game.reset();
+    backend.reset();
+    runtime.reset();
+    if (shieldPower) seedSave({{"powerUp1", StoreValue(std::string("bought"))}});
+    RuntimeOptions options;
+    options.saveFolder = folder_;
+    runtime = std::make_unique<Runtime>(options);
+    art::buildRiderArt(runtime->library());
+    art::buildStageLayout(runtime->library());
+    game = std::make_unique<Game>(*runtime, config, GameSettings{}, bank);
+    backend = std::make_unique<HeadlessBackend>(*runtime);
+    game->boot();
+    ASSERT_TRUE(stepUntil([&] { return game->startupFrameDone[2]; }));
+    game->beginFreshRun();
+    ASSERT_FALSE(game->gameOver);
+  }
+};
+
+class FoeFixture : public RiderRunFixture {
  protected:
   static constexpr float kGroundY = 400;
 
@@ -24,20 +49,7 @@ class FoeFixture : public GameFixture {
   }
 
   void freshRun(bool shieldPower = false, const sound::SoundBank* bank = nullptr) {
-    game.reset();
-    backend.reset();
-    runtime.reset();
-    if (shieldPower) seedSave({{"powerUp1", StoreValue(std::string("bought"))}});
-    RuntimeOptions options;
-    options.saveFolder = folder_;
-    runtime = std::make_unique<Runtime>(options);
-    art::buildRiderArt(runtime->library());
-    art::buildStageLayout(runtime->library());
-    game = std::make_unique<Game>(*runtime, desktopDev(), GameSettings{}, bank);
-    backend = std::make_unique<HeadlessBackend>(*runtime);
-    game->boot();
-    ASSERT_TRUE(stepUntil([&] { return game->startupFrameDone[2]; }));
-    game->beginFreshRun();
+    riderRun(desktopDev(), shieldPower, bank);
     runtime->stage().removeFrameHandler("runGameLoop");
     Game& g = *game;
     for (EnemyRecord* e : g.activeDeathEnemies) g.initializeDeathsEnemiesVariables(*e);

@@ -3,33 +3,14 @@
 
 #include <cmath>
 
-#include "art/rider/rider_art.h"
-#include "game_fixture.h"
+#include "foe_fixture.h"
 
 namespace dusk::testing {
 namespace {
 
-class Fight : public GameFixture {
+class Fight : public RiderRunFixture {
  protected:
-  // A run on the given build, with the rider's own drawings (the lance's thrust frames and the
-  // shield's labels).
-  void toRun(BuildConfig config, bool shieldPower = false) {
-    game.reset();
-    backend.reset();
-    runtime.reset();
-    if (shieldPower) seedSave({{"powerUp1", StoreValue(std::string("bought"))}});
-    RuntimeOptions options;
-    options.saveFolder = folder_;
-    runtime = std::make_unique<Runtime>(options);
-    art::buildRiderArt(runtime->library());
-    art::buildStageLayout(runtime->library());
-    game = std::make_unique<Game>(*runtime, config);
-    backend = std::make_unique<HeadlessBackend>(*runtime);
-    game->boot();
-    ASSERT_TRUE(stepUntil([&] { return game->startupFrameDone[2]; }));
-    game->beginFreshRun();
-    ASSERT_FALSE(game->gameOver);
-  }
+  void toRun(BuildConfig config, bool shieldPower = false) { riderRun(config, shieldPower); }
   Clip& lance() { return *game->deathLance; }
   Clip& shield() { return *game->deathHorse->findByPath("deathShield")->asClip(); }
   void press(int key) {
@@ -122,15 +103,15 @@ TEST_F(Fight, EachBuildReachesTheLanceAndShieldByItsOwnInputs) {
     toRun(c.config, true);
     const Vec2 ahead{lance().x() + 300, lance().y()};
     // The other build's inputs do nothing.
-    runtime->deliver(InputEvent{c.touch ? InputEvent::Kind::Press : InputEvent::Kind::TouchBegin,
-                                0, ahead.x, ahead.y});
+    runtime->deliver(InputEvent{c.touch ? InputEvent::Kind::Press : InputEvent::Kind::TouchBegin, 0,
+                                ahead.x, ahead.y});
     press(keys::C);
     if (c.touch) {
       EXPECT_EQ(lance().currentFrame(), 1);
       EXPECT_FALSE(shield().visible());
     }
-    runtime->deliver(InputEvent{c.touch ? InputEvent::Kind::TouchBegin : InputEvent::Kind::Press,
-                                0, ahead.x, ahead.y});
+    runtime->deliver(InputEvent{c.touch ? InputEvent::Kind::TouchBegin : InputEvent::Kind::Press, 0,
+                                ahead.x, ahead.y});
     EXPECT_EQ(lance().currentFrame(), 2);
     if (c.touch) {
       const Rect block = game->blockButton->boundsIn();

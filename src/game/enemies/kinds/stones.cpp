@@ -27,20 +27,24 @@ void breakStone(Game& g, EnemyRecord& e) {
   if (Clip* p = picture(e)) p->setRotation(0);
 }
 
-void rollAndSpin(EnemyRecord& e) {
+// A stone moves only while the rider is on its platform: it rolls toward the rider and spins.
+// Answers the ground it rolls on, or null when it waits.
+Clip* rollAndSpin(Game& g, EnemyRecord& e) {
+  if (!platformActive(g, e)) return nullptr;
+  Clip* ground = activePlatform(g);
+  if (!ground) return nullptr;
   moveBy(*e.clip, -e.enemyXMoveSpeed, 0);
   if (Clip* p = picture(e))
     p->setRotation(static_cast<float>(p->rotation() - e.enemyRotationSpeed));
+  return ground;
 }
 
 }  // namespace
 
 void roundRockStep(Game& g, EnemyRecord& e) {
-  if (!platformActive(g, e)) return;
-  Clip* ground = activePlatform(g);
+  Clip* ground = rollAndSpin(g, e);
   if (!ground) return;
   Clip& c = *e.clip;
-  rollAndSpin(e);
   const double rest = ground->y() + g.stuckRock;  // where a falling stone lands
   const bool inView = c.x() < rightEdge(g);
   if (e.enemyYMoveSpeed > 0 && c.y() < rest - e.enemyYMoveSpeed && inView) {
@@ -74,11 +78,9 @@ void roundRockKill(Game& g, EnemyRecord& e) {
 }
 
 void bouncyRockStep(Game& g, EnemyRecord& e) {
-  if (!platformActive(g, e)) return;
-  Clip* ground = activePlatform(g);
+  Clip* ground = rollAndSpin(g, e);
   if (!ground) return;
   Clip& c = *e.clip;
-  rollAndSpin(e);
   if (c.currentFrame() != static_cast<int>(g.bouncyRockStartFrame)) return;
   // On its landing frame: dust (not on grass), a thud, and the next arc.
   const int groundFrame = ground->currentFrame();
