@@ -113,9 +113,11 @@ void defineKillPopup(Library& lib) {
   placeShape(wrapper, haze.addTo(lib), 1, 1);
   shell::placeText(wrapper, "displayKillScoreText", "", shell::textStyle(FontFace::Body, 20, pal::amber),
                    Rect::of(0, 0, kTw, 26), 1, 1);
-  shell::placeText(wrapper, "displayKillScoreModifierText", "", shell::textStyle(FontFace::Body, 16, pal::bone),
-                   Rect::of(0, 24, kTw, 22), 1, 1);
-  shell::placeClip(wrapper, "scoreDisplayLIB", defineScoreShard(lib), kTw / 2 - 44, 27, 1, 1, false);
+  // The points follow the shard, the pair about the middle under the combo.
+  shell::placeText(wrapper, "displayKillScoreModifierText", "",
+                   shell::textStyle(FontFace::Body, 18, pal::bone, TextAlign::Left), Rect::of(kTw / 2 - 16, 23, kTw / 2 + 16, 24),
+                   1, 1);
+  shell::placeClip(wrapper, "scoreDisplayLIB", defineScoreShard(lib), kTw / 2 - 34, 27, 1, 1, false);
   wrapper.addStop(1);
 
   Symbol& s = lib.define("displayKillScore", kKillPopupFrames);
