@@ -179,7 +179,11 @@ void buildShell(Kit& k) {
     icon->addStop(2);
   }
   std::vector<Child> powerIcons;
-  for (int i = 1; i <= 7; ++i) powerIcons.push_back(clip("powerUp" + std::to_string(i), "powerUpIcon", (i - 1) * 56.0f, 0));
+  for (int i = 1; i <= 7; ++i) {
+    Child icon = clip("powerUp" + std::to_string(i), "powerUpIcon", (i - 1) * 56.0f, 0);
+    icon.button = true;  // the hand cursor; a press names the icon itself
+    powerIcons.push_back(icon);
+  }
   k.group("powersMenu", 1, powerIcons);
   k.plain("controlsHint", 120, 30, {pal::midHills, pal::farHills});
   k.plain("duskTips1", 120, 30, {pal::midHills, pal::amber});

@@ -142,7 +142,7 @@ void defineIcons(Library& lib) {
   Symbol& group = lib.define("powersMenu", 1);
   for (int n = 1; n <= 7; ++n)
     shell::placeClip(group, "powerUp" + std::to_string(n), *lib.find("powerUpIcon" + std::to_string(n)),
-                     (n - 1) * kIconStep, 0, 1, 1, false);
+                     (n - 1) * kIconStep, 0, 1, 1, true);
   group.addStop(1);
 }
 
