@@ -28,7 +28,7 @@ struct Entry {
 // Levels allow for the volumes the game plays each sound at: softer where it turns a sound up
 // (the leper's cry plays at 3, the snow thump at 2.5, the wind at 2, the gallop at 1.5), so none
 // of them alone reaches the mixer's limiter, and fuller where it turns one down (the dragon form
-// at 0.3, the knight's fall and the leap at 0.4, the shield and the goats at 0.6), so those
+// at 0.3, the knight's fall and the leap at 0.4, the shield and the goat's death at 0.6), so those
 // still carry over the theme. The theme sits under the effects.
 constexpr std::array kEntries = {
     Entry{"theme", theme, 0.45f, true},
@@ -53,8 +53,8 @@ constexpr std::array kEntries = {
     Entry{"chain", chain, 0.55f, false, 9000},
     Entry{"snd_exp1_mountainGoatDeath_A", [](Rng& r) { return goatDeath(1, r); }, 0.95f},
     Entry{"snd_exp1_mountainGoatDeath_B", [](Rng& r) { return goatDeath(2, r); }, 0.95f},
-    Entry{"snd_exp1_mountainGoatIdle_A", [](Rng& r) { return goatIdle(1, r); }, 0.85f},
-    Entry{"snd_exp1_mountainGoatIdle_B", [](Rng& r) { return goatIdle(2, r); }, 0.85f},
+    Entry{"snd_exp1_mountainGoatIdle_A", [](Rng& r) { return goatIdle(1, r); }, 0.65f},
+    Entry{"snd_exp1_mountainGoatIdle_B", [](Rng& r) { return goatIdle(2, r); }, 0.65f},
     Entry{"snd_exp1_powerUnlock", powerUnlock, 0.6f},
     Entry{"snd_exp1_deathCurrencyGainStatsBreakdown", coinTick, 0.45f},
     Entry{"snd_exp1_deathCurrencyGainTotal", coinTotal, 0.6f},
