@@ -367,7 +367,8 @@ void defineTree(Library& lib) {
   if (!s) return;
   // A bough this near the eye hangs into the top of the view from a trunk above it, out of
   // focus: blurred, see-through, and nothing of it reaches down to the rider or the ground, so
-  // it never hides the play line or reads as a gap. The origin sits 198 px below the top edge.
+  // it never hides the play line or reads as a gap. A leap carries the rider up into it, so it
+  // is faint enough for the rider to read through. The origin sits 198 px below the top edge.
   Path tree;
   addLimb(tree, Path().moveTo(-70, -360).cubicTo(-52, -300, -40, -250, -16, -214), 46, 30);
   Jitter j(9001);
@@ -408,8 +409,8 @@ void defineTree(Library& lib) {
   soft.feather = 6;
   Picture pic(soft);
   pic.fill(tree, Paint::linear({0, -340}, {0, -110},
-                               {{0, withAlpha(shade(pal::night, 0.55f), 0.82f)},
-                                {1, withAlpha(mix(pal::night, pal::violet, 0.3f), 0.5f)}}));
+                               {{0, withAlpha(shade(pal::night, 0.55f), 0.6f)},
+                                {1, withAlpha(mix(pal::night, pal::violet, 0.3f), 0.32f)}}));
   placeShape(*s, pic.addTo(lib), 1, 1);
   stopEveryFrame(*s);
 }
