@@ -289,6 +289,19 @@ class Game : public BuildFlags,
   void showPowerMouseOverFrame(PointerEvent& e);
   void hidePowerMouseOverFrame(PointerEvent& e);
   void cancelMapAndPowersMenu(PointerEvent& e);
+  // The map view (src/game/shell/map_view.cpp): whether stage 1..3 may be played, the window's
+  // map, the chosen location's tooltip and play button, and the tutorial switch.
+  bool stageUnlocked(int stage) const;
+  void showMapMenu(PointerEvent& e);
+  void mapLocationSelect(PointerEvent& e);
+  void playLocationSelected(PointerEvent& e);
+  void playUnlockerFrame(int frame);
+  void playLocationSelectedInterfaceButton(PointerEvent& e);
+  void playLocationSelectedMouseOver(PointerEvent& e);
+  void playLocationSelectedMouseOut(PointerEvent& e);
+  void toggleTutorial(PointerEvent& e);
+  void showMapOverFrame(PointerEvent& e);
+  void hideMapOverFrame(PointerEvent& e);
   // The results panel's button `back` (a child of `currencyGained`), found with the stage objects.
   Clip* currencyBackButton = nullptr;
   Clip* multiKillArt() const;

@@ -10,7 +10,6 @@ void Game::cancelFlight(std::string_view) {}
 void Game::flightControl() {}
 void Game::showTrialComplete(uint32_t) {}
 void Game::slideTrial() {}
-void Game::setupStage() {}
 void Game::checkCaveStart(uint32_t) {}
 void Game::runCavePass() {}
 void Game::considerPortalMedal() {}
