@@ -240,10 +240,10 @@ void buildShell(Kit& k) {
       return c;
     };
     k.group("mapAndPowersMenu", 1,
-            {clip("mapAndPowersBG", 0, 0), clip("powersMenu", 90, 40), clip("mapMenu", 40, 50),
-             clip("powerUpTooltip", 90, 130), clip("mapTooltip", 90, 130),
+            {clip("mapAndPowersBG", 0, 0), clip("powersMenu", 90, 40), clip("mapMenu", 30, 44),
+             clip("powerUpTooltip", 90, 130), clip("mapTooltip", 90, 256),
              buttonChild(clip("purchasePowerButton", 215, 300)),
-             buttonChild(clip("playMapLocationButton", 215, 300)), clip("currencyViewer", 180, 340),
+             buttonChild(clip("playMapLocationButton", 220, 320)), clip("currencyViewer", 180, 340),
              text("currencyText", "", 190, 346, 180, 24, 16), buttonChild(clip("cancelButton", 514, 8))});
   }
 

@@ -11,6 +11,7 @@
 #include "art/shell/fader_art.h"
 #include "art/shell/info_window_art.h"
 #include "art/shell/intro_art.h"
+#include "art/shell/map_art.h"
 #include "art/shell/menu_art.h"
 #include "art/shell/run_interface_art.h"
 #include "art/shell/results_art.h"
@@ -36,6 +37,7 @@ constexpr Family kFamilies[] = {
     {"menu", buildMenuArt},
     {"infoWindow", buildInfoWindowArt},
     {"results", buildResultsArt},
+    {"mapView", buildMapViewArt},
     {"runOverlay", buildRunOverlayArt},
     {"rider", buildRiderArt},
     {"foes", buildFoeArt, attachFoeScripts},
