@@ -69,7 +69,9 @@ TEST_F(MapView, LocationsLockByPowerAndOnlyAnOpenStagePlays) {
       EXPECT_TRUE(game->playMapLocationButton->visible());
       const bool open = c.frames[n - 1] != 3;
       EXPECT_EQ(game->playMapLocationButton->currentFrame(), open ? 1 : 2);
-      if (!open) EXPECT_EQ(requirement(), n == 2 ? kShield : kDragon);
+      if (!open) {
+        EXPECT_EQ(requirement(), n == 2 ? kShield : kDragon);
+      }
     }
     // The last chosen is a locked one in some cases: its play button does nothing.
     if (c.frames[2] == 3) {
