@@ -192,7 +192,7 @@ void definePlaces(Library& lib) {
       const bool locked = f == 3, stored = f == 2;
       Picture p;
       // A faint pad under the drawing, so a press between its roofs and peaks still takes.
-      p.fill(Path().roundedRect(0, 0, kPlaceW, kPlaceH, 12), withAlpha(pal::bone, 0.03f));
+      p.fill(Path().roundedRect(0, 0, kPlaceW, kPlaceH, 12), withAlpha(pal::bone, 0.01f));
       if (stored) shell::glow(p, {kPlaceW / 2, 62}, 52, pal::amber, 0.45f);
       const Color ink = locked ? withAlpha(kText, 0.32f) : kInk;
       const Color lit = locked ? withAlpha(pal::bone, 0.3f) : (i == 2 ? pal::crimson : pal::amber);
