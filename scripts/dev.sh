@@ -102,7 +102,7 @@ case "$mode" in
       rc=$(cat "$dir/$c.rc")
       line=$(tail -1 "$dir/$c.out")
       field() { echo "$line" | sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p"; }
-      result=$(field status)
+      result=$(echo "$line" | sed -n 's/.*"status":\(.*\),"hash".*/\1/p')
       if [ "$rc" != 0 ]; then
         failed=$((failed + 1)) result="FAILED (status $rc): $(grep -m1 -E 'ERROR|runtime error' "$dir/$c.err")"
       fi
