@@ -24,12 +24,6 @@ constexpr Vec2 kTailTip{5, 21};
 // 6.75 for two, which centres either on the body.
 constexpr Vec2 kWrapper{1, -39};
 
-// Scale of the pop: eased out past full size, then settling (an overshoot of about a tenth).
-float popScale(float t) {
-  const float c = 1.7f, u = std::clamp(t, 0.0f, 1.0f) - 1;
-  return 1 + (c + 1) * u * u * u + c * u * u;
-}
-
 const Mesh* bubble(Library& lib) {
   // Drawn about the tail's tip, so a scale of the placement grows it out of Death's hood.
   Picture pic;
@@ -79,7 +73,7 @@ void defineTauntBubble(Library& lib) {
       alpha = 0;
     } else if (f <= kPopEnd) {
       const float t = static_cast<float>(f - 1) / (kPopEnd - 1);
-      s = std::max(0.2f, popScale(t));
+      s = std::max(0.2f, shell::popScale(t));
       alpha = std::min(1.0f, t * 2.5f);
     } else if (f > kFadeStart) {
       const float t = static_cast<float>(f - kFadeStart) / (kGone - kFadeStart);

@@ -15,12 +15,6 @@ namespace pal = palette;
 using shell::kInk;
 using shell::pen;
 
-// Eased out past full size and settling back, about a tenth over.
-float springScale(float t) {
-  const float c = 1.7f, u = std::clamp(t, 0.0f, 1.0f) - 1;
-  return 1 + (c + 1) * u * u * u + c * u * u;
-}
-
 // A banner of the multi-kill art: a dark ribbon with forked tails and a bright rim, its word in
 // the title face. 150 x 30, drawn about its top-left corner.
 void drawBanner(Library& lib, Symbol& s, int frame, const std::string& word, Color band, Color rim) {
@@ -92,7 +86,7 @@ std::vector<PlacementPose> springTrack(const SpringMotion& m) {
     } else if (f <= m.springEnd) {
       // Springing in from `from`, past full size and back.
       const float t = static_cast<float>(f - 2) / (m.springEnd - 2);
-      s = std::max(0.3f, springScale(t));
+      s = std::max(0.3f, shell::popScale(t));
       alpha = std::min(1.0f, 0.4f + t);
       const float left = 1 - ease(Ease::OutCubic, t);
       off = {m.from.x * left, m.from.y * left};

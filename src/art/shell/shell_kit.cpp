@@ -11,6 +11,11 @@ namespace dusk::art::shell {
 
 namespace pal = palette;
 
+float popScale(float t) {
+  const float c = 1.7f, u = std::clamp(t, 0.0f, 1.0f) - 1;
+  return 1 + (c + 1) * u * u * u + c * u * u;
+}
+
 StrokeStyle pen(float width, LineCap cap) {
   StrokeStyle s;
   s.width = width;

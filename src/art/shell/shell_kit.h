@@ -19,6 +19,10 @@ inline constexpr float kStageW = 800, kStageH = 480;
 // A pen for outlines and glyphs: `width` wide, round-capped unless told otherwise.
 StrokeStyle pen(float width, LineCap cap = LineCap::Round);
 
+// The scale of a pop over t in 0..1: eased out past full size, then settling back (an overshoot
+// of about a tenth).
+float popScale(float t);
+
 // A soft disc of light about c: `alpha` at the centre, fading out by radius r.
 void glow(Picture& pic, Vec2 c, float r, Color color, float alpha);
 
