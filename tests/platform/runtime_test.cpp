@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/temp_folder.h"
 #include "platform/runtime.h"
 
 namespace dusk {
@@ -101,7 +102,10 @@ TEST(Runtime, DeliverTellsTheRecorderThenRoutesTheEvent) {
 }
 
 TEST(Runtime, StoresAreSharedByNameAndAdvertsFollowTheVariant) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "dusk-runtime-stores";
+  // A folder of this run's own that does not exist yet: another run's leftovers must not count.
+  const TempFolder scratch("runtime-stores");
+  ASSERT_TRUE(scratch.ok());
+  const std::filesystem::path folder = scratch.path() / "stores";
   RuntimeOptions o = testOptions();
   o.saveFolder = folder;
   o.phoneAdverts = true;
