@@ -29,7 +29,7 @@ bool parseSize(const std::string& s, int& w, int& h) {
 std::string usageText() {
   return "usage: dusklope [--variant desktop|android|ios] [--developer] [--seed N] "
          "[--save-dir DIR] [--window WxH] [--fullscreen] [--mute]\n"
-         "                [--screenshot FILE [--after-frames N]]\n"
+         "                [--screenshot FILE [--after-frames N] [--screenshot-scale S]]\n"
          "                [--headless [--frames N]] [--input FILE|-] [--watch LIST] "
          "[--watch-every K]\n"
          "                [--record FILE] [--replay FILE] [--bot SEED]\n"
@@ -82,6 +82,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--screenshot") {
       if (!value(v)) return fail("--screenshot needs a file name");
       o.screenshot = v;
+    } else if (a == "--screenshot-scale") {
+      uint64_t n = 0;
+      if (!number(n) || n < 1 || n > 8)
+        return fail("--screenshot-scale needs a whole number from 1 to 8");
+      o.screenshotScale = int(n);
     } else if (a == "--after-frames") {
       uint64_t n = 0;
       if (!number(n) || n > 10000000) return fail("--after-frames needs a whole number");
@@ -126,7 +131,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         return fail("--frame-stats needs a number of frames, at least 1");
     } else {
       return fail("unknown option '" + a + "'; valid options: --variant, --developer, --seed, "
-                  "--save-dir, --window, --fullscreen, --mute, --screenshot, --after-frames, "
+                  "--save-dir, --window, --fullscreen, --mute, --screenshot, --screenshot-scale, "
+                  "--after-frames, "
                   "--headless, --frames, --input, --watch, --watch-every, --record, --replay, "
                   "--bot, --audio-out, --frame-stats, --help");
     }
@@ -137,6 +143,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     return fail("--input and --bot both drive the game; choose one");
   if (!o.screenshot.empty() && o.headless)
     return fail("--screenshot renders without a window already; leave out --headless");
+  if (o.screenshotScale != 1 && o.screenshot.empty())
+    return fail("--screenshot-scale sizes a capture; add --screenshot FILE");
   if (!o.audioOut.empty() && !o.headless)
     return fail("--audio-out writes the sound of a headless run; add --headless");
   if (o.frameStats && (o.headless || !o.screenshot.empty()))

@@ -24,6 +24,7 @@ struct Options {
 
   std::filesystem::path screenshot;  // capture without a window
   int afterFrames = 1;
+  int screenshotScale = 1;  // the capture's size in stage sizes (2: 1600x960)
 
   bool headless = false;
   uint64_t frames = 0;  // headless: 0 = until the game quits (or the bot's default)

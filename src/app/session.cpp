@@ -313,6 +313,7 @@ int Session::State::driveWindow() {
   so.audio = !o.mute;
   so.screenshotPath = o.screenshot;
   so.screenshotAfterFrames = o.afterFrames;
+  so.screenshotScale = o.screenshotScale;
   SdlFrontEnd* front = nullptr;
   bool measuring = false;
   // Play is measured from the first frame of a run when something drives the game, from the

@@ -28,6 +28,7 @@ TEST(Options, GoodCommandLines) {
   EXPECT_EQ(r.options.watchEvery, 7u);
   EXPECT_EQ(parse({}).options.variant, VariantChoice::Desktop);
   EXPECT_EQ(parse({"--bot", "7", "--frame-stats", "300"}).options.frameStats, 300u);
+  EXPECT_EQ(parse({"--screenshot", "a.png", "--screenshot-scale", "2"}).options.screenshotScale, 2);
 }
 
 TEST(Options, BadCommandLinesNameTheProblem) {
@@ -50,6 +51,9 @@ TEST(Options, BadCommandLinesNameTheProblem) {
       {{"--frame-stats", "0"}, "--frame-stats"},
       {{"--frame-stats", "60", "--headless"}, "measures a window"},
       {{"--screenshot", "a.png", "--frame-stats", "60"}, "measures a window"},
+      {{"--screenshot", "a.png", "--screenshot-scale", "0"}, "--screenshot-scale"},
+      {{"--screenshot", "a.png", "--screenshot-scale", "9"}, "--screenshot-scale"},
+      {{"--screenshot-scale", "2"}, "add --screenshot"},
   };
   for (const Case& c : cases) {
     auto r = parseOptions(std::vector<std::string>(c.args.begin(), c.args.end()));

@@ -39,9 +39,13 @@ std::filesystem::path nextCaptureName() {
   }
 }
 
-bool capture(Runtime& runtime, const FontSet& fonts, const std::filesystem::path& out) {
-  SurfacePtr picture =
-      renderStageToSurface(runtime, fonts, int(kStageWidth), int(kStageHeight), Affine{});
+// The stage rasterized directly at `scale` times its own size, so a larger capture is sharper,
+// not magnified.
+bool capture(Runtime& runtime, const FontSet& fonts, const std::filesystem::path& out,
+             int scale = 1) {
+  const float s = float(scale);
+  SurfacePtr picture = renderStageToSurface(runtime, fonts, int(kStageWidth * s),
+                                            int(kStageHeight * s), Affine::scale(s, s));
   return picture && savePng(*picture, out, runtime.messages());
 }
 
@@ -54,7 +58,7 @@ int runCapture(Runtime& runtime, const SdlOptions& options,
     if (beforeStep) beforeStep();
     runtime.step();
   }
-  if (!capture(runtime, fonts, options.screenshotPath)) return 1;
+  if (!capture(runtime, fonts, options.screenshotPath, options.screenshotScale)) return 1;
   runtime.messages().tell("Saved " + options.screenshotPath.string());
   return 0;
 }

@@ -22,6 +22,7 @@ struct SdlOptions {
   // renderer into a PNG, then return.
   std::filesystem::path screenshotPath;
   int screenshotAfterFrames = 0;
+  int screenshotScale = 1;  // the capture is this many times the stage's size on each axis
   bool audio = true;
   std::string audioDriver;  // an SDL audio driver by name; empty: SDL's choice
   std::string title = "Dusklope";
