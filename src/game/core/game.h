@@ -337,8 +337,11 @@ class Game : public BuildFlags,
   // again, those of later features are empty until they land.
   void beginFreshRun();
   void doTheGameOver(std::string_view banishLabel);
+  // The dragon form (rider/flight.cpp): one steering model for Android, one for the others.
   void activateFlight();
   void cancelFlight(std::string_view horseLabel);
+  void steerFlightAndroid();
+  void steerFlightGeneral();
   // The lance and the shield (rider/lance_and_shield.cpp). aimLanceAt answers whether the point
   // aims the lance (the input is not ignored).
   void deathsAttack();

@@ -5,16 +5,12 @@
 
 namespace dusk {
 
-void Game::activateFlight() {}
-void Game::cancelFlight(std::string_view) {}
-void Game::flightControl() {}
 void Game::showTrialComplete(uint32_t) {}
 void Game::slideTrial() {}
 void Game::checkCaveStart(uint32_t) {}
 void Game::runCavePass() {}
 void Game::considerPortalMedal() {}
 void Game::pauseTheGameCallFunction() {}
-void Game::updateAccelerometer(const AccelerometerReading&) {}
 
 // Desktop links: the addresses are settings; an empty or unsafe one is refused by the service.
 void Game::buyIOS(PointerEvent&) { runtime_.services().openUrl(settings_.iosStorePage); }

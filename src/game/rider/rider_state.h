@@ -28,13 +28,22 @@ struct RiderState {
 };
 
 // Kept for the whole program start: the jumps since the last snort, the landing after a
-// cancelled flight, and the tilt steering's strength and calibration.
+// cancelled flight, the flight's steering inputs and built-up accelerations (a new flight goes
+// on with those of the last), the last tilt readings and the calibration made from them.
 #define DUSK_RIDER_PROGRAM_FIELDS(F)                  \
   F(uint32_t, jumpWithHorseSoundInARoW, 0)            \
   F(bool, deathTouchesGroundAfterFlightCancel, false) \
   F(double, flyingTiltModifierStrength, 0)            \
   F(double, aTriangle, 0) /* the last aim, radians */  \
-  F(double, accelerometerOffSet, 0)
+  F(double, accelFlightDirection, 0)                  \
+  F(double, accelDeathTiltsForwardFlying, 0)          \
+  F(double, flightYDirectionResulstant, 0)            \
+  F(double, flightXDirectionResulstant, 0)            \
+  F(double, registeredAcellY, 0)                      \
+  F(double, registeredAcellZ, 0)                      \
+  F(double, accelerometerOffSet, 0)                   \
+  F(double, tempFlight, 0)                            \
+  F(double, tempX, 0)
 
 struct RiderProgramState {
   DUSK_FIELDS(DUSK_RIDER_PROGRAM_FIELDS)
