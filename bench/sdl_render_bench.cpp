@@ -72,7 +72,6 @@ struct Scene {
 void windowFrame(benchmark::State& state, sdl::PictureMode mode, int width, int height) {
   Runtime rt;
   Scene scene(rt, int(state.range(0)));
-  const sdl::TtfLibrary ttf;
   const sdl::FontSet fonts(fontDir(), rt.messages());
   const sdl::SurfacePtr target(
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -107,7 +106,6 @@ BENCHMARK(BM_WindowFrameMeshes)->Arg(50)->Arg(300)->Unit(benchmark::kMillisecond
 void BM_Capture(benchmark::State& state) {
   Runtime rt;
   Scene scene(rt, 300);
-  const sdl::TtfLibrary ttf;
   const sdl::FontSet fonts(fontDir(), rt.messages());
   for (auto _ : state) {
     sdl::SurfacePtr pic = sdl::renderStageToSurface(rt, fonts, 800, 480, Affine{});

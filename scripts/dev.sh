@@ -15,7 +15,7 @@ shift || true
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 
-packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libstb-dev
   nlohmann-json3-dev fonts-blankenburg fonts-ebgaramond fonts-dejavu-core)
 check_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev)
 # The tests and benchmarks need GoogleTest and Google Benchmark. Playing needs neither: it

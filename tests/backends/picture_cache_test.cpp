@@ -102,7 +102,6 @@ class CachedPictureTest : public ::testing::Test {
   bool simpleMeshes_ = false;  // these meshes are simple: rasterize them all the same
   TempDir dir_{"pictures"};
   Runtime runtime_;
-  sdl::TtfLibrary ttf_;
   sdl::FontSet fonts_{DUSK_FONT_DIR, runtime_.messages()};
   sdl::SurfacePtr surface_;
   sdl::RendererPtr renderer_;

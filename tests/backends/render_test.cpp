@@ -178,7 +178,6 @@ class TextLayoutTest : public ::testing::Test {
     return out;
   }
 
-  sdl::TtfLibrary ttf_;
   Messages messages_;
   sdl::SurfacePtr surface_;
   sdl::RendererPtr renderer_;

@@ -346,7 +346,6 @@ int run(const Options& o) {
   }
 
   const Sheet sheet(runtime, o, cells, columns);
-  const sdl::TtfLibrary ttf;
   const sdl::FontSet fonts(o.fonts, runtime.messages());
   sdl::SurfacePtr picture =
       sdl::renderStageToSurface(runtime, fonts, sheet.width(), sheet.height(), Affine{});

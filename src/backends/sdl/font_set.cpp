@@ -1,10 +1,7 @@
 #include "backends/sdl/font_set.h"
 
 #include <string>
-#include <system_error>
 #include <vector>
-
-#include "backends/sdl/sdl_handles.h"
 
 namespace dusk::sdl {
 
@@ -13,25 +10,16 @@ namespace {
 // Where Debian's fonts-dejavu-core puts it: the last resort when the program's own copy is gone.
 constexpr const char* kSystemFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-bool opens(const std::filesystem::path& p) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(p, ec)) return false;
-  return FontPtr(TTF_OpenFont(p.c_str(), 16)) != nullptr;
-}
-
 }  // namespace
 
 FontSet::FontSet(const std::filesystem::path& fontDir, Messages& messages) {
-  if (!TTF_WasInit()) {
-    messages.tell(std::string("The font library did not start (") + TTF_GetError() +
-                  "); text will not be shown.");
-    return;
-  }
   const std::filesystem::path wanted[2] = {fontDir / "title.ttf", fontDir / "body.otf"};
   std::vector<std::string> missing;
+  std::string reason;
   for (size_t i = 0; i < 2; ++i) {
-    if (opens(wanted[i])) {
-      paths_[i] = wanted[i];
+    owned_[i] = FontFile::open(wanted[i], reason);
+    if (owned_[i]) {
+      fonts_[i] = owned_[i].get();
     } else {
       missing.push_back(wanted[i].filename().string());
     }
@@ -39,19 +27,20 @@ FontSet::FontSet(const std::filesystem::path& fontDir, Messages& messages) {
   if (missing.empty()) return;
 
   std::filesystem::path fallback = fontDir / "fallback.ttf";
-  if (!opens(fallback)) {
+  owned_[2] = FontFile::open(fallback, reason);
+  if (!owned_[2]) {
     missing.push_back(fallback.filename().string());
     fallback = kSystemFallback;
-    if (!opens(fallback)) fallback.clear();
+    owned_[2] = FontFile::open(fallback, reason);
   }
-  for (auto& p : paths_) {
-    if (p.empty()) p = fallback;
+  for (const FontFile*& f : fonts_) {
+    if (!f) f = owned_[2].get();
   }
 
   std::string names;
   for (const std::string& n : missing) names += (names.empty() ? "" : ", ") + n;
   const std::string where = fontDir.empty() ? std::string("no font folder") : fontDir.string();
-  if (fallback.empty()) {
+  if (!owned_[2]) {
     messages.tell("Fonts not found (" + names + " in " + where + "); text will not be shown.");
   } else {
     messages.tell("Fonts not found (" + names + " in " + where + "); using " +

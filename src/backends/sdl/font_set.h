@@ -1,10 +1,12 @@
 #pragma once
-// Which font file each face uses. Resolved once: a face whose file is missing or unreadable
-// falls back to DejaVu, and the player is told once for the whole set.
+// The font file each face uses, read once. A face whose file is missing or unreadable falls
+// back to DejaVu, and the player is told once for the whole set.
 
 #include <array>
 #include <filesystem>
+#include <memory>
 
+#include "backends/sdl/font_file.h"
 #include "platform/messages.h"
 #include "platform/text_style.h"
 
@@ -12,16 +14,16 @@ namespace dusk::sdl {
 
 class FontSet {
  public:
-  // Needs SDL_ttf initialised (it opens each candidate to be sure it is a usable font).
   FontSet(const std::filesystem::path& fontDir, Messages& messages);
 
-  // Empty when no font at all could be found; text is then not drawn.
-  const std::filesystem::path& path(FontFace face) const { return paths_[index(face)]; }
-  bool usable() const { return !path(FontFace::Title).empty() || !path(FontFace::Body).empty(); }
+  // Null when no font at all could be found; text is then not drawn.
+  const FontFile* font(FontFace face) const { return fonts_[index(face)]; }
+  bool usable() const { return font(FontFace::Title) || font(FontFace::Body); }
 
  private:
   static size_t index(FontFace f) { return f == FontFace::Title ? 0 : 1; }
-  std::array<std::filesystem::path, 2> paths_;
+  std::array<std::unique_ptr<FontFile>, 3> owned_;  // title, body, fallback
+  std::array<const FontFile*, 2> fonts_{};
 };
 
 }  // namespace dusk::sdl

@@ -1,7 +1,5 @@
 #include "backends/sdl/glyph_atlas.h"
 
-#include <SDL2/SDL_ttf.h>
-
 #include <algorithm>
 
 namespace dusk::sdl {
@@ -63,15 +61,12 @@ bool GlyphPages::addPage() {
   return true;
 }
 
-GlyphAtlas::GlyphAtlas(GlyphPages& pages, const std::filesystem::path& font, int pixelSize)
-    : pages_(pages), pixelSize_(pixelSize), generation_(pages.generation()) {
-  if (font.empty()) return;
-  font_.reset(TTF_OpenFont(font.c_str(), pixelSize));
+GlyphAtlas::GlyphAtlas(GlyphPages& pages, const FontFile* font, int pixelSize)
+    : pages_(pages), pixelSize_(pixelSize), font_(font), generation_(pages.generation()) {
   if (!font_) return;
-  TTF_SetFontKerning(font_.get(), 1);
-  TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
-  lineSkip_ = float(TTF_FontLineSkip(font_.get()));
-  ascent_ = TTF_FontAscent(font_.get());
+  const FontMetrics m = font_->metrics(pixelSize);
+  lineSkip_ = m.lineSkip;
+  ascent_ = m.ascent;
 }
 
 const Glyph& GlyphAtlas::glyph(char32_t ch) {
@@ -94,38 +89,27 @@ const Glyph& GlyphAtlas::glyph(char32_t ch) {
 
 float GlyphAtlas::kerning(char32_t previous, char32_t ch) const {
   if (!font_ || previous == 0) return 0;
-  return float(TTF_GetFontKerningSizeGlyphs32(font_.get(), previous, ch));
+  return font_->kerning(previous, ch, pixelSize_);
 }
 
 Glyph GlyphAtlas::render(char32_t ch) {
   Glyph g;
-  if (!font_ || !TTF_GlyphIsProvided32(font_.get(), ch)) {
-    // Missing glyphs advance like a space so the rest of the line keeps its place.
-    if (font_) {
-      int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
-      if (TTF_GlyphMetrics32(font_.get(), U' ', &minx, &maxx, &miny, &maxy, &adv) == 0)
-        g.advance = float(adv);
-    }
+  if (!font_) return g;
+  // Missing glyphs advance like a space so the rest of the line keeps its place.
+  if (!font_->hasGlyph(ch)) {
+    g.advance = font_->glyphMetrics(U' ', pixelSize_).advance;
     return g;
   }
-  int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
-  TTF_GlyphMetrics32(font_.get(), ch, &minx, &maxx, &miny, &maxy, &adv);
-  g.advance = float(adv);
+  g.advance = font_->glyphMetrics(ch, pixelSize_).advance;
+  if (!font_->render(ch, pixelSize_, bitmap_)) return g;  // no ink
 
-  SurfacePtr surface(TTF_RenderGlyph32_Blended(font_.get(), ch, SDL_Color{255, 255, 255, 255}));
-  if (!surface) return g;
-  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!surface) return g;
-  }
-  // Trim to the inked texels: a glyph surface is a whole line tall and mostly empty.
-  const int w = surface->w, h = surface->h;
+  // Trim to the inked texels: the box a glyph is rendered in may have empty rows and columns.
+  const int w = bitmap_.width, h = bitmap_.height;
   int left = w, right = -1, top = h, bottom = -1;
   for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                      y * surface->pitch);
+    const uint8_t* row = bitmap_.coverage.data() + size_t(y) * size_t(w);
     for (int x = 0; x < w; ++x) {
-      if ((row[x] >> 24) != 0) {
+      if (row[x] != 0) {
         left = std::min(left, x);
         right = std::max(right, x);
         top = std::min(top, y);
@@ -133,30 +117,26 @@ Glyph GlyphAtlas::render(char32_t ch) {
       }
     }
   }
-  if (right < 0) return g;  // no ink
+  if (right < 0) return g;
   const int iw = right - left + 1, ih = bottom - top + 1;
   int page = 0, px = 0, py = 0;
   if (!pages_.place(iw, ih, page, px, py)) return g;
-  const SDL_Rect dst{px, py, iw, ih};
-  // The ink with a transparent texel all round.
+  // The ink, white with its coverage as alpha, and a transparent texel all round.
   const int pw = iw + 2, ph = ih + 2;
   padded_.assign(size_t(pw) * size_t(ph), 0u);
   for (int y = 0; y < ih; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                      (top + y) * surface->pitch) + left;
-    std::copy(row, row + iw, padded_.begin() + std::ptrdiff_t((y + 1) * pw + 1));
+    const uint8_t* row = bitmap_.coverage.data() + size_t(top + y) * size_t(w) + size_t(left);
+    Uint32* out = padded_.data() + size_t((y + 1) * pw + 1);
+    for (int x = 0; x < iw; ++x) out[x] = (Uint32(row[x]) << 24) | 0x00FFFFFFu;
   }
   const SDL_Rect padded{px - 1, py - 1, pw, ph};
   if (SDL_UpdateTexture(pages_.page(page), &padded, padded_.data(), pw * 4) != 0) return g;
 
-  // SDL_ttf puts the pen at (xstart, ystart) in the surface: shifted right when the ink starts
-  // left of the pen, down when it rises above the ascent.
-  const int xstart = std::max(0, -minx);
-  const int ystart = std::max(0, maxy - ascent_);
+  // Offsets from the pen at the top of the line, whose baseline lies `ascent_` below it.
   g.page = page;
-  g.source = dst;
-  g.offsetX = float(left - xstart);
-  g.offsetY = float(top - ystart);
+  g.source = SDL_Rect{px, py, iw, ih};
+  g.offsetX = float(bitmap_.left + left);
+  g.offsetY = float(ascent_ + bitmap_.top + top);
   return g;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Glyphs of one font face at one pixel size, rendered by SDL_ttf on first use and packed into
+// Glyphs of one font face at one pixel size, rendered from the font file on first use and packed into
 // texture pages that every size shares, so text is drawn as textured quads without a texture per
 // string or frame, a size shown for a few digits costs only their ink, and the text of a frame
 // mostly lies on one page (one call for many fields).
@@ -8,10 +8,10 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <unordered_map>
 #include <vector>
 
+#include "backends/sdl/font_file.h"
 #include "backends/sdl/sdl_handles.h"
 
 namespace dusk::sdl {
@@ -60,7 +60,8 @@ class GlyphPages {
 
 class GlyphAtlas {
  public:
-  GlyphAtlas(GlyphPages& pages, const std::filesystem::path& font, int pixelSize);
+  // `font` (null: nothing is drawn) outlives the atlas.
+  GlyphAtlas(GlyphPages& pages, const FontFile* font, int pixelSize);
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
@@ -80,14 +81,15 @@ class GlyphAtlas {
 
   GlyphPages& pages_;
   int pixelSize_;
-  FontPtr font_;
+  const FontFile* font_;
   float lineSkip_ = 0;
   int ascent_ = 0;
   uint64_t generation_ = 0;                // of the pages the glyphs below were placed in
   std::array<Glyph, 256> latin_{};         // the common case, without hashing
   std::array<bool, 256> latinReady_{};
   std::unordered_map<char32_t, Glyph> others_;
-  std::vector<Uint32> padded_;  // a glyph on its way to its page
+  GlyphBitmap bitmap_;          // a glyph on its way to its page
+  std::vector<Uint32> padded_;
 };
 
 }  // namespace dusk::sdl

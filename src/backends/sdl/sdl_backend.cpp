@@ -52,7 +52,6 @@ bool capture(Runtime& runtime, const FontSet& fonts, const std::filesystem::path
 // Runs `frames` steps as fast as they go, then writes the stage to a PNG.
 int runCapture(Runtime& runtime, const SdlOptions& options,
                const std::function<void()>& beforeStep) {
-  const TtfLibrary ttf;
   const FontSet fonts(options.fontDir, runtime.messages());
   for (int i = 0; i < options.screenshotAfterFrames; ++i) {
     if (beforeStep) beforeStep();
@@ -179,7 +178,6 @@ struct SdlFrontEnd::Impl {
   SdlOptions options;
   std::function<void()> beforeStep;
   std::optional<Subsystem> video;
-  std::optional<TtfLibrary> ttf;
   std::optional<FontSet> fonts;
   std::optional<WindowView> window;
   std::optional<StageRenderer> stage;
@@ -205,7 +203,6 @@ SdlFrontEnd::SdlFrontEnd(Runtime& runtime, const SdlOptions& options,
     runtime.messages().tell(std::string("Cannot open a window: ") + SDL_GetError());
     return;
   }
-  s.ttf.emplace();
   s.fonts.emplace(options.fontDir, runtime.messages());
   s.window.emplace(runtime, options);
   if (!s.window->error().empty()) {

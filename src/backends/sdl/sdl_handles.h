@@ -2,7 +2,6 @@
 // Owning handles for SDL objects: every SDL resource the backend makes lives in one of these.
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 
 #include <memory>
 
@@ -20,9 +19,6 @@ struct TextureDeleter {
 struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
-struct FontDeleter {
-  void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
-};
 struct CursorDeleter {
   void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
 };
@@ -31,7 +27,6 @@ using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-using FontPtr = std::unique_ptr<TTF_Font, FontDeleter>;
 using CursorPtr = std::unique_ptr<SDL_Cursor, CursorDeleter>;
 
 // One reference on SDL subsystems (SDL counts them), released on destruction.
@@ -47,21 +42,6 @@ class Subsystem {
 
  private:
   Uint32 flags_;
-  bool ok_;
-};
-
-// One reference on SDL_ttf (it counts TTF_Init calls too).
-class TtfLibrary {
- public:
-  TtfLibrary() : ok_(TTF_Init() == 0) {}
-  TtfLibrary(const TtfLibrary&) = delete;
-  TtfLibrary& operator=(const TtfLibrary&) = delete;
-  ~TtfLibrary() {
-    if (ok_) TTF_Quit();
-  }
-  bool ok() const { return ok_; }
-
- private:
   bool ok_;
 };
 

@@ -1,6 +1,5 @@
 #include "backends/sdl/software_render.h"
 
-#include <SDL2/SDL_image.h>
 
 #include <string>
 
@@ -9,6 +8,10 @@
 #include "platform/file_read.h"
 #include "platform/stage.h"
 
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb/stb_image_write.h>
+
 namespace dusk::sdl {
 
 namespace {
@@ -16,26 +19,10 @@ namespace {
 // Keeps the supersampled surface of a large sheet within about 64 MB.
 constexpr long long kMaxSupersampledPixels = 16LL * 1024 * 1024;
 
-// An SDL stream that appends what is written to a string: the picture is encoded in memory and
-// then written with every write checked (the image library's own file stream reports a write
-// to a full disk as a success).
-size_t SDLCALL appendToText(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-  static_cast<std::string*>(rw->hidden.unknown.data1)
-      ->append(static_cast<const char*>(data), size * count);
-  return count;
-}
-Sint64 SDLCALL noSeek(SDL_RWops*, Sint64, int) {
-  return -1;
-}
-Sint64 SDLCALL noSize(SDL_RWops*) {
-  return -1;
-}
-size_t SDLCALL noRead(SDL_RWops*, void*, size_t, size_t) {
-  return 0;
-}
-int SDLCALL freeStream(SDL_RWops* rw) {
-  SDL_FreeRW(rw);
-  return 0;
+// The encoder's output is gathered in memory and then written with every write checked, so a
+// full disk is an error rather than a short picture.
+void appendToText(void* context, void* data, int size) {
+  static_cast<std::string*>(context)->append(static_cast<const char*>(data), size_t(size));
 }
 
 }  // namespace
@@ -115,21 +102,16 @@ SurfacePtr renderStageToSurface(Runtime& runtime, const FontSet& fonts, int widt
 }
 
 bool savePng(SDL_Surface& surface, const std::filesystem::path& out, Messages& messages) {
-  std::string bytes;
-  SDL_RWops* stream = SDL_AllocRW();
-  if (!stream) {
+  // The encoder takes bytes in R, G, B, A order.
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+  if (!rgba) {
     messages.tell("Cannot save " + out.string() + ": " + SDL_GetError());
     return false;
   }
-  stream->type = SDL_RWOPS_UNKNOWN;
-  stream->hidden.unknown.data1 = &bytes;
-  stream->write = appendToText;
-  stream->read = noRead;
-  stream->seek = noSeek;
-  stream->size = noSize;
-  stream->close = freeStream;
-  if (IMG_SavePNG_RW(&surface, stream, 1) != 0) {
-    messages.tell("Cannot save " + out.string() + ": " + IMG_GetError());
+  std::string bytes;
+  if (stbi_write_png_to_func(appendToText, &bytes, rgba->w, rgba->h, 4, rgba->pixels,
+                             rgba->pitch) == 0) {
+    messages.tell("Cannot save " + out.string() + ": the picture could not be encoded");
     return false;
   }
   std::string reason;
@@ -146,11 +128,6 @@ namespace dusk {
 
 bool renderStageToPng(Runtime& runtime, const std::filesystem::path& fontDir,
                       const std::filesystem::path& out, int width, int height) {
-  const sdl::TtfLibrary ttf;
-  if (!ttf.ok()) {
-    runtime.messages().tell(std::string("Cannot start the font library: ") + TTF_GetError());
-    return false;
-  }
   const sdl::FontSet fonts(fontDir, runtime.messages());
   const Affine view = Affine::scale(float(width) / kStageWidth, float(height) / kStageHeight);
   sdl::SurfacePtr picture = sdl::renderStageToSurface(runtime, fonts, width, height, view);

@@ -163,7 +163,7 @@ GlyphAtlas* StageRenderer::atlasFor(FontFace face, int pixelSize) {
     atlases_.erase(oldest);
   }
   atlases_.push_back(
-      AtlasEntry{face, std::make_unique<GlyphAtlas>(glyphPages_, fonts_.path(face), pixelSize)});
+      AtlasEntry{face, std::make_unique<GlyphAtlas>(glyphPages_, fonts_.font(face), pixelSize)});
   atlases_.back().atlas->lastUsed = frame_;
   return atlases_.back().atlas->ok() ? atlases_.back().atlas.get() : nullptr;
 }
