@@ -1,5 +1,6 @@
 #include "art/stage_layout.h"
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "art/foes/foe_art.h"
 #include "art/layout_kit.h"
 #include "art/palette.h"
+#include "art/world/cave_geometry.h"
 #include "art/shell/fader_art.h"
 
 namespace dusk::art {
@@ -15,6 +17,47 @@ namespace {
 
 namespace pal = palette;
 using namespace layout;
+
+// A plain cave segment: wall tiles and floor pieces as boxes, one shade per frame, with the
+// labels and the hidden boxes and markers the rules read.
+void buildCaveStandIn(Kit& k) {
+  namespace cv = cave;
+  auto labelled = [&k](const std::string& name, float w, float h, std::span<const cv::FrameLabel> labels,
+                       int total, Color look) -> Symbol* {
+    Symbol* s = k.define(name, total);
+    if (!s) return nullptr;
+    for (int f = 1; f <= total; ++f) {
+      k.picture(*s, k.box(0, 0, w, h, shade(look, 1 - 0.08f * float(f))), f, f);
+      s->addStop(f);
+    }
+    for (const cv::FrameLabel& l : labels) s->addLabel(std::string(l.label), l.frame);
+    return s;
+  };
+  labelled("firstCaveTileLIB", cv::kFirstTileW, cv::kFloorY, cv::kFirstTileLabels,
+           cv::kFirstTileFrames, pal::midHills);
+  labelled("middleCaveTileLIB", cv::kMiddleTileW, cv::kFloorY, cv::kMiddleTileLabels,
+           cv::kMiddleTileFrames, pal::midHills);
+  labelled("endCaveTileLIB", cv::kEndTileW, cv::kFloorY, cv::kEndTileLabels, cv::kEndTileFrames,
+           pal::midHills);
+  k.plain("caveFloorBox", cv::kFloorW, cv::kHeight - cv::kFloorBoxY, {pal::crimson});
+  if (Symbol* floor = labelled("caveGroundLIB", cv::kFloorW, cv::kHeight - cv::kFloorY,
+                               cv::kFloorLabels, cv::kFloorFrames, pal::nearHills))
+    k.place(*floor, hidden(clip("mortalityBoundingBox", "caveFloorBox", 0, cv::kFloorBoxY - cv::kFloorY)));
+  k.plain("mountainAccessoryBeacon", 8, 8, {pal::crimson});
+  if (Symbol* s = k.define("bigCaveLIB", 1)) {
+    k.place(*s, clip("firstCaveTile", "firstCaveTileLIB", 0, 0));
+    k.place(*s, clip("middleCaveTile", "middleCaveTileLIB", cv::kMiddleTileX, 0));
+    k.place(*s, clip("endCaveTile", "endCaveTileLIB", cv::kEndTileX, 0));
+    for (int i = 0; i < 3; ++i)
+      k.place(*s, clip("caveGround" + std::to_string(i + 1), "caveGroundLIB", cv::kFloorW * float(i),
+                       cv::kFloorY));
+    k.place(*s, hidden(clip("mountainAccessoryLowerLeftBeacon", "mountainAccessoryBeacon",
+                            cv::kMarkerLeft, cv::kMarkerBottom)));
+    k.place(*s, hidden(clip("mountainAccessoryUpperRightBeacon", "mountainAccessoryBeacon",
+                            cv::kMarkerRight, cv::kMarkerTop)));
+    s->addStop(1);
+  }
+}
 
 void buildPools(Kit& k) {
   // Ground segments: the frame is the look, the size and the ground kind.
@@ -55,17 +98,7 @@ void buildPools(Kit& k) {
       k.place(*s, frames(clip("ruin" + std::to_string(i), "ruinPiece", 80.0f + i * 100, -60), 13, 18));
     for (int f = 1; f <= 18; ++f) s->addStop(f);
   }
-  if (Symbol* s = k.define("bigCaveLIB", 1)) {
-    k.picture(*s, k.box(0, -400, 800, 60, pal::nearHills));
-    k.picture(*s, k.box(0, 420, 800, 200, pal::nearHills));
-    k.plain("caveTile", 40, 40, {pal::midHills});
-    k.plain("mountainAccessoryBeacon", 8, 8, {pal::crimson});
-    k.place(*s, clip("firstCaveTile", "caveTile", 0, 380));
-    k.place(*s, clip("endCaveTile", "caveTile", 760, 380));
-    k.place(*s, hidden(clip("mountainAccessoryLowerLeftBeacon", "mountainAccessoryBeacon", 60, 300)));
-    k.place(*s, hidden(clip("mountainAccessoryUpperRightBeacon", "mountainAccessoryBeacon", 740, -300)));
-    s->addStop(1);
-  }
+  buildCaveStandIn(k);
 }
 
 void buildShell(Kit& k) {

@@ -73,8 +73,9 @@ TEST_F(RunLifecycle, ARunStartLeavesNothingOfTheLastRun) {
   Game& g = *game;
   RunFields& run = g;
   auto text = [](const auto& v) {
-    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
-      return v;
+    using T = std::decay_t<decltype(v)>;
+    if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>)
+      return std::string(v);
     else
       return std::to_string(v);
   };
@@ -86,9 +87,10 @@ TEST_F(RunLifecycle, ARunStartLeavesNothingOfTheLastRun) {
   RunFields fresh{};
   const std::map<std::string, std::string> defaults = values(fresh);
   run.visitFields([](std::string_view, auto& v) {
-    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+    using T = std::decay_t<decltype(v)>;
+    if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>)
       v = "left over";
-    else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, bool>)
+    else if constexpr (std::is_same_v<T, bool>)
       v = !v;
     else
       v = 123;

@@ -310,16 +310,22 @@ class Game : public BuildFlags,
   void scoreTrials();
   bool completeTrial(bool& done, uint32_t trial, Clip* marker);
   bool awardMedal(Clip* medal, uint32_t banner);
-  // The cave status of each frame (src/game/world/).
+  // Caves (src/game/world/caves.cpp, cave_status.cpp): the start tested after each platform
+  // recycling, the pass that lays the segments of a cave one after another, the floor's runs and
+  // pieces (piece "1", "2" or "3" of a segment), the cave status of each frame; and the filling
+  // of a segment with its foes as it nears the view (src/game/enemies/placement_cave.cpp).
+  void checkCaveStart(uint32_t recycledSegment);
+  void runCavePass();
+  void decideCaveGround();
+  void setCaveGround(std::string_view piece, uint32_t segment);
   void applyCaveStatus();
+  void createCaveEnemies(uint32_t caveIndex);
 
   // Called by the run lifecycle; those of later features are empty until they land (hooks.cpp).
   void flightControl();
   void showTrialComplete(uint32_t n);
   void currencyViewerSetup();
   void slideTrial();
-  void checkCaveStart(uint32_t recycledSegment);
-  void runCavePass();
   // Rider: called by the frame loop and the run start.
   void groundContactAndGravity();
   void leapStep();

@@ -7,8 +7,6 @@ namespace dusk {
 
 void Game::showTrialComplete(uint32_t) {}
 void Game::slideTrial() {}
-void Game::checkCaveStart(uint32_t) {}
-void Game::runCavePass() {}
 void Game::considerPortalMedal() {}
 void Game::pauseTheGameCallFunction() {}
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/field_list.h"
@@ -38,6 +39,7 @@ struct MountainAccessory {
 
 struct CaveSegment {
   std::unique_ptr<Clip> clip;
+  bool createdEnemies = false;  // its enemies were placed
 };
 
 // The generator's per-recycling values first (jumpHighToLowModifier: drop of the last step,
@@ -86,18 +88,25 @@ struct PlatformStageState {
   DUSK_FIELDS(DUSK_PLATFORM_STAGE_FIELDS)
 };
 
-#define DUSK_CAVE_RUN_FIELDS(F)                  \
-  F(bool, bigCavernActive, false)                \
-  F(uint32_t, currentCave, 0)                    \
-  F(uint32_t, caveSize, 0)                       \
-  F(uint32_t, platformsAfterCave, 0)             \
-  F(bool, caveXPlatformOffsetUsed, false)        \
-  F(std::string, caveIsComingStatus, "nothing")  \
-  F(bool, caveHasNoWall, false)                  \
-  F(bool, firstNoWallCave, false)                \
-  F(bool, lastNoWallCave, false)                 \
-  F(std::string, caveGroundType, {})             \
-  F(uint32_t, caveGroundLength, 0)
+// The status and the floor run are texts of the cave's own rules, held as views of literals so
+// that moving the status on never allocates. currentCaveGroundLenght is the index of the next
+// floor piece within its run; enemiesCanSpawonOnCaveWall tells placement that the segment being
+// filled is a plain walled one.
+#define DUSK_CAVE_RUN_FIELDS(F)                       \
+  F(bool, bigCavernActive, false)                     \
+  F(uint32_t, currentCave, 0)                         \
+  F(uint32_t, caveSize, 0)                            \
+  F(uint32_t, platformsAfterCave, 0)                  \
+  F(double, caveEntranceLocationXReference, 0)        \
+  F(bool, caveXPlatformOffsetUsed, false)             \
+  F(std::string_view, caveIsComingStatus, "nothing")  \
+  F(bool, caveHasNoWall, false)                       \
+  F(bool, firstNoWallCave, false)                     \
+  F(bool, lastNoWallCave, false)                      \
+  F(std::string_view, caveGroundType, "")             \
+  F(uint32_t, caveGroundLength, 0)                    \
+  F(uint32_t, currentCaveGroundLenght, 0)             \
+  F(bool, enemiesCanSpawonOnCaveWall, false)
 
 struct CaveRunState {
   DUSK_FIELDS(DUSK_CAVE_RUN_FIELDS)
