@@ -10,12 +10,13 @@ namespace {
 
 using K = InputEvent::Kind;
 
-InputEvent event(K k, int code = 0, double x = 0, double y = 0) {
+InputEvent event(K k, int code = 0, double x = 0, double y = 0, double z = 0) {
   InputEvent e;
   e.kind = k;
   e.code = code;
   e.x = x;
   e.y = y;
+  e.z = z;
   return e;
 }
 
@@ -25,12 +26,61 @@ constexpr float kStrikeReach = 130;
 constexpr float kShieldReach = 90;
 constexpr float kStageRightEdge = 795, kStageBottom = 480;
 
+// Flight: the keys W and S; on the phones a tilt whose y reading steers (held flat: no steering).
+constexpr int kKeyUp = 87, kKeyDown = 83;
+constexpr double kTiltY = 0.3;
+constexpr float kSteerSlack = 6;       // px either side of the target where the dragon holds
+constexpr float kCruiseAbove = 70;     // px above the touch-down line while crossing
+constexpr float kLandBelow = 5;        // px below it: inside the band that lands
+constexpr double kLandingGround = 350;  // px of ground ahead that make a landing safe
+constexpr int kLongestHold = 15;        // frames of one key before a frame of the other
+
 bool isBlockedByShield(std::string_view kind) {
   return kind == "straightArrow" || kind == "roundRockEnemy" || kind == "bouncyRock" ||
          kind == "Archer";
 }
 
 }  // namespace
+
+int flightSteer(float y, float targetY) {
+  if (y > targetY + kSteerSlack) return -1;
+  if (y < targetY - kSteerSlack) return 1;
+  return 0;
+}
+
+float flightTarget(const FlightSight& f, std::optional<double> groundLeft) {
+  if (f.holdY) return *f.holdY;
+  if (groundLeft && *groundLeft > kLandingGround) return f.groundLine + kLandBelow;
+  return f.groundLine - kCruiseAbove;
+}
+
+void Bot::steer(Runtime& rt, int want, bool flying) {
+  // On the keys a held direction builds up a speed that outlasts the key. One frame of the other
+  // key clears it: when the bot stops steering, and every so often while it holds a direction,
+  // so that no step grows past the touch-down band.
+  int direction = want;
+  const bool ending = steering_ != 0 && want != -steering_ && (want == 0 || heldFor_ >= kLongestHold);
+  if (!touch_ && flying && ending && !braking_) {
+    direction = -steering_;
+    braking_ = true;
+  } else {
+    braking_ = false;
+  }
+  heldFor_ = direction == steering_ ? heldFor_ + 1 : 0;
+  if (direction == steering_) return;
+  if (touch_) {
+    rt.deliver(event(K::Tilt, 0, 0, direction * kTiltY, 0));
+  } else {
+    if (steering_ != 0) rt.deliver(event(K::KeyUp, steering_ < 0 ? kKeyUp : kKeyDown));
+    if (direction != 0) rt.deliver(event(K::KeyDown, direction < 0 ? kKeyUp : kKeyDown));
+  }
+  steering_ = direction;
+}
+
+void Bot::fly(Runtime& rt, const BotView& view) {
+  const FlightSight& f = view.flight;
+  steer(rt, f.flying ? flightSteer(f.y, flightTarget(f, view.groundLeft)) : 0, f.flying);
+}
 
 void Bot::press(Runtime& rt, Vec2 at) {
   if (touch_)
@@ -92,6 +142,8 @@ void Bot::act(Runtime& rt, const BotView& view) {
   if (!view.inRun) {
     if (jumpHeldFor_ > 0) releaseJump(rt, view);
     jumpHeldFor_ = shieldHeldFor_ = 0;
+    steer(rt, 0, false);
+    flyAfterLeap_ = false;
     // Let the menu settle for a moment before pressing on.
     if (++menuWait_ < 40) return;
     menuWait_ = 0;
@@ -106,11 +158,19 @@ void Bot::act(Runtime& rt, const BotView& view) {
   }
   menuWait_ = 0;
 
+  if (view.grounded) flyAfterLeap_ = false;
+  fly(rt, view);
   if (jumpHeldFor_ > 0) {
     if (--jumpHeldFor_ == 0) releaseJump(rt, view);
+  } else if (view.flight.flying) {
+    // In the air the jump would leave the form: the flight lands by itself.
   } else if (view.grounded && view.groundLeft && *view.groundLeft < 2.5 * view.speed + 8) {
     // The edge is close: a long leap, held most of the way up.
     pressJump(rt, view, 12 + int(random_.next() * 5));
+    flyAfterLeap_ = view.flight.owned;
+  } else if (flyAfterLeap_) {
+    flyAfterLeap_ = false;
+    pressJump(rt, view, 1);  // at the leap's top: the second press takes the form
   } else if (view.grounded && view.foe && view.foe->low && view.foe->gap > 0 &&
              view.foe->gap < 2.5 * view.speed + 20) {
     pressJump(rt, view, 12 + int(random_.next() * 5));  // over a foe on the ground

@@ -1,7 +1,8 @@
 #pragma once
 // A seeded player for long unattended runs: it jumps the gaps and low foes it sees coming (and
 // now and then at random), thrusts at the foes ahead (and now and then anywhere), raises the
-// shield against arrows and stones once it owns the power, and starts the next run from the menu.
+// shield against arrows and stones once it owns the power, takes the dragon form over gaps once it
+// owns that power and steers it, and starts the next run from the menu.
 
 #include <array>
 #include <cstdint>
@@ -45,6 +46,24 @@ struct FightView {
   size_t foeCount = 0;
 };
 
+// What the bot sees of the dragon form. Stage px, y grows downwards.
+struct FlightSight {
+  bool owned = false;  // the power is bought
+  bool flying = false;
+  float y = 0;           // the rider's
+  float groundLine = 0;  // the active platform's touch-down line: the dragon lands just below it
+  // A height to hold instead of the bot's own choice, where the way ahead demands one.
+  std::optional<float> holdY;
+};
+
+// Which way to steer towards `targetY` from `y`: -1 up, 1 down, 0 hold (within a few px).
+int flightSteer(float y, float targetY);
+
+// The height the bot flies at: the hold height when one is given; otherwise, with a long
+// stretch of ground ahead (`groundLeft`), just below the touch-down line, so the dragon lands;
+// else well above that line, clear of the platform's side.
+float flightTarget(const FlightSight& f, std::optional<double> groundLeft);
+
 // What the bot is shown of the game each frame.
 struct BotView {
   bool inRun = false;
@@ -55,6 +74,7 @@ struct BotView {
   double speed = 0;  // px per frame
   std::optional<FoeInView> foe;
   FightView fight;
+  FlightSight flight;
 };
 
 class Bot {
@@ -69,6 +89,8 @@ class Bot {
   void pressJump(Runtime& rt, const BotView& view, int holdFrames);
   void releaseJump(Runtime& rt, const BotView& view);
   void fight(Runtime& rt, const BotView& view);
+  void fly(Runtime& rt, const BotView& view);
+  void steer(Runtime& rt, int want, bool flying);
   void press(Runtime& rt, Vec2 at);
 
   RandomSource random_;  // its own numbers: the game's sequence stays the game's
@@ -76,6 +98,10 @@ class Bot {
   int jumpHeldFor_ = 0;  // frames left to hold the jump
   int shieldHeldFor_ = 0;
   int menuWait_ = 0;
+  bool flyAfterLeap_ = false;  // the leap under way is over a gap: take the form at its top
+  int steering_ = 0;           // the way the flight is steered now: -1 up, 0 hold, 1 down
+  int heldFor_ = 0;            // frames steered that way
+  bool braking_ = false;       // this frame's steering is the other key's, clearing the build-up
 };
 
 }  // namespace dusk

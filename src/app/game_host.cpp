@@ -96,6 +96,13 @@ class GameProgram : public GameHost {
       s.weapon = weapon ? std::optional<Vec2>(centreOf(*weapon)) : std::nullopt;
     }
   }
+  void sightFlight(FlightSight& f) const override {
+    const Game& g = game_;
+    f.owned = g.powerBought(2);
+    f.flying = g.deathIsFlying;
+    if (g.deathHorse) f.y = g.deathHorse->y();
+    f.groundLine = float(g.getFlightBoundries());
+  }
   uint64_t fieldsHash() const override {
     uint64_t h = 1469598103934665603ull;
     for (const std::string& n : names_) {
@@ -138,7 +145,10 @@ void botStep(Bot& bot, Runtime& runtime, GameHost& host) {
   view.grounded = host.riderGrounded();
   view.foe = host.foeAhead();
   view.speed = host.riderSpeed();
-  if (view.inRun) host.sightFight(view.fight);
+  if (view.inRun) {
+    host.sightFight(view.fight);
+    host.sightFlight(view.flight);
+  }
   bot.act(runtime, view);
 }
 

@@ -35,6 +35,8 @@ class GameHost {
   virtual double riderSpeed() const = 0;
   // The fight as the bot sees it: the lance, the shield and the foes in play.
   virtual void sightFight(FightView&) const {}
+  // The dragon form as the bot sees it.
+  virtual void sightFlight(FlightSight&) const {}
   // A hash of every field of the game.
   virtual uint64_t fieldsHash() const = 0;
 };

@@ -247,6 +247,8 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
     });
   }
 
+  // The phone variants have their tilt sensor; here its readings come from a script or the bot.
+  if (o.variant != VariantChoice::Desktop) rt.accelerometer().setSupported(true);
   host.boot();
 
   s.watcher = std::make_unique<Watcher>(

@@ -126,6 +126,36 @@ TEST_F(ProgramTest, SameSeedAndInputGiveTheSameStateAndARecordingReplaysToIt) {
             std::string::npos);
 }
 
+// With the dragon form owned on stage 3 the bot takes the form over gaps and lands it again,
+// by the keys on the desktop and by tilt on a phone; a recording of it replays to its state.
+TEST_F(ProgramTest, TheBotFliesAndLandsAndItsFlightReplays) {
+  for (const std::string variant : {"desktop", "android"}) {
+    const fs::path save = dir_ / ("save-" + variant);
+    fs::create_directories(save);
+    std::ofstream(save / "DusklopeApp.json")
+        << R"({"stageSelected":"stage3","showTutorial":"false","firstStartUp":"false",)"
+        << R"("powerUp1":"bought","powerUp2":"bought"})";
+    const fs::path rec = dir_ / ("rec-" + variant + ".txt");
+    Result r = run("--headless --variant " + variant + " --bot 7 --frames 1500 --save-dir " +
+                   save.string() + " --record " + rec.string() +
+                   " --watch deathIsFlying,deathIsGrounded,deathTouchesGroundAfterFlightCancel");
+    ASSERT_EQ(r.status, 0) << r.err;
+    bool flew = false, landedAfter = false;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("\"deathIsFlying\":true") != std::string::npos) flew = true;
+      if (flew && line.find("\"deathIsGrounded\":true,\"deathTouchesGroundAfterFlightCancel\":true") !=
+                      std::string::npos)
+        landedAfter = true;
+    }
+    EXPECT_TRUE(flew) << variant;
+    EXPECT_TRUE(landedAfter) << variant;
+    Result replay = run("--headless --replay " + rec.string());
+    ASSERT_EQ(replay.status, 0) << replay.err;
+    EXPECT_EQ(hashOf(replay.out), hashOf(r.out)) << variant;
+  }
+}
+
 TEST_F(ProgramTest, BadInputIsOneLineWithStatusTwoAndWritesNoSave) {
   const fs::path save = dir_ / "untouched";
   struct Case {

@@ -197,7 +197,7 @@ class Game : public BuildFlags,
 
   // World: ground platforms, background pieces, camera follow and the background layers.
   void createPlatforms();
-  double getFlightBoundries();
+  double getFlightBoundries() const;
   void verticalCameraFollow();
   void scrollBackgroundLayers();
   void recycleBackgroundLayers();

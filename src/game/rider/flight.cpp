@@ -53,7 +53,7 @@ void Game::cancelFlight(std::string_view horseLabel) {
   const bool wasFlying = deathIsFlying;
   deathIsFlying = false;
   multipleKill = 0;
-  // A side strike on foot cancels too, every frame of the bump: only leaving the form sounds.
+  // A side strike on foot cancels too, for its resets; only leaving the form makes its sound.
   if (wasFlying) {
     if (chan_dragonForm.valid()) chan_dragonForm.stop();
     playSound(&Game::snd_dragonFormOff);

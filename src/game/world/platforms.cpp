@@ -158,7 +158,7 @@ void Game::recyclePlatform(uint32_t index) {
   checkCaveStart(index);
 }
 
-double Game::getFlightBoundries() {
+double Game::getFlightBoundries() const {
   if (landScapeArray.empty()) return 0;
   return landScapeArray[activeLandscape % landScapeArray.size()].clip->y() -
          static_cast<double>(deathToPlatformModifier) + 10;
