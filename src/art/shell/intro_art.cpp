@@ -486,8 +486,35 @@ const Symbol& skipButton(Library& lib, const std::string& symbol, const std::str
   return s;
 }
 
+// A clip that plays on its own timeline and takes no pointer input: it goes on fading while the
+// page under it stands on a stopped frame, and presses reach the page's button through it.
+void placeFading(Symbol& s, const Symbol& fading, int first, int last) {
+  Placement p;
+  p.kind = PlacementKind::Clip;
+  p.symbol = &fading;
+  p.firstFrame = first;
+  p.lastFrame = last;
+  p.mouseEnabled = false;
+  s.place(std::move(p));
+}
+
+// A page's pictures (and its line of text, if any) fading out over `frames` frames, then a bare
+// last frame, where it stops.
+const Symbol& fadeOut(Library& lib, const std::string& name, int frames, float from,
+                      std::initializer_list<const Mesh*> pictures, const std::string& line = {}) {
+  Symbol& s = lib.define(name, frames + 1);
+  for (const Mesh* pic : pictures)
+    placeShape(s, pic, 1, frames, shell::fadeTrack(0, 0, 1, frames, 1, frames, from, 0)).mouseEnabled = false;
+  if (!line.empty()) placeLine(s, line, 1, frames, shell::fadeTrack(30, 424, 1, frames, 1, frames, from, 0));
+  s.addStop(frames + 1);
+  return s;
+}
+
 void buildCinematic(Library& lib) {
   constexpr int kFrames = kCinematicFrames;
+  // Page one waits in the dark beneath the logo, which fades onto it; each page then gives way
+  // to the next by a dissolve of its own.
+  constexpr int kDissolve = 10;
   constexpr int kPageTwo = 2, kPageThree = 15, kRest = 16;
   constexpr int kPanStart = 3, kCrossStart = 9;
   const Symbol& skip = skipButton(lib, "skipCinematicButton", "next");
@@ -498,8 +525,11 @@ void buildCinematic(Library& lib) {
   card.fill(Path().rect(0, 0, kW, kH), pal::night);
   placeShape(s, card.addTo(lib), 1, kFrames);
 
-  placeShape(s, pageOne(lib), 1, 1);
-  placeLine(s, "At dusk Death wakes, and takes the dark horse by the rein.", 1, 1);
+  const Mesh* one = pageOne(lib);
+  const std::string oneLine = "At dusk Death wakes, and takes the dark horse by the rein.";
+  placeShape(s, one, 1, 1);
+  placeLine(s, oneLine, 1, 1);
+  placeShape(s, one, kRest, kRest);
 
   // Page two waits on its first frame; once played on, its layers pan to the right at their
   // own depths while page three rises through them.
@@ -519,9 +549,13 @@ void buildCinematic(Library& lib) {
   placeLine(s, "Beneath a red sky the living wander: lepers, knights and crows.", kPageTwo, twoLast,
             shell::fadeTrack(30, 424, kPageTwo, twoLast, kPanStart, kPanStart + 5, 1, 0));
 
-  placeShape(s, pageThree(lib), kCrossStart, kPageThree,
+  placeFading(s, fadeOut(lib, "cinematicPageOneGoing", kDissolve, 1, {one}, oneLine), kPageTwo, twoLast);
+
+  const Mesh* three = pageThree(lib);
+  placeShape(s, three, kCrossStart, kPageThree,
              shell::fadeTrack(0, 0, kCrossStart, kPageThree, kCrossStart, kPageThree - 1, 0, 1));
-  placeLine(s, "And so the endless ride begins.", kCrossStart + 2, kPageThree,
+  const std::string threeLine = "And so the endless ride begins.";
+  placeLine(s, threeLine, kCrossStart + 2, kPageThree,
             shell::fadeTrack(30, 424, kCrossStart + 2, kPageThree, kCrossStart + 2, kPageThree, 0, 1));
 
   // The last page's press ends the cinematic, so its button says so; one name for both, which

@@ -1,5 +1,5 @@
 // The maker's logo: its mark drawn stroke by stroke by a pen of light, then the name, then a
-// fade to the dark the cinematic opens on.
+// fade onto the first page of the cinematic, waiting in the dark.
 
 #include <algorithm>
 #include <cmath>
@@ -93,7 +93,11 @@ void buildMakerLogo(Library& lib) {
   card.fill(Path().rect(0, 0, kW, kH), pal::night);
   card.fill(Path().rect(0, 0, kW, kH), Paint::radial({400, 210}, 420, 300,
                                                      {{0, withAlpha(pal::violet, 0.55f)}, {1, withAlpha(pal::violet, 0)}}));
-  placeShape(s, card.addTo(lib), 1, kFrames);
+  // Once the mark has gone the card itself fades, onto the first page of the cinematic waiting
+  // beneath. The last frame is never shown (the logo hides as it enters it): the card is whole.
+  std::vector<PlacementPose> cardFade = shell::fadeTrack(0, 0, 1, kFrames, kGone, kFrames - 1, 1, 0);
+  cardFade.back().alpha = 1;
+  placeShape(s, card.addTo(lib), 1, kFrames, std::move(cardFade));
 
   // A warm halo gathers behind the mark as it is drawn, and leaves with it.
   Picture haloPic;
