@@ -225,14 +225,19 @@ TEST(OpaqueCovers, FindTheBoxAPictureFillsAndSkipWhatLiesUnderIt) {
     float alpha, rotation;
     size_t first;
   } cases[] = {{"opaque", 1, 0, 1}, {"faded", 0.9f, 0, 0}, {"turned", 1, 3, 0}};
+  sdl::OpaqueCovers covers;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     DrawList list;
     list.items.push_back(DrawItem{&below, nullptr, Affine{}, 1});
     const Affine turn = Affine::translate(400, 240) * Affine::rotate(c.rotation) *
                         Affine::translate(-400, -240);
+    // A backdrop exactly the stage's size covers it, at a stretched window's scale too.
+    const Mesh backdrop = quadMesh(0, 0, 800, 480, solid, solid);
+    list.items.push_back(DrawItem{&backdrop, nullptr, turn, c.alpha});
+    EXPECT_EQ(covers.firstShown(list, Affine::scale(2.4f, 2.25f), 1920, 1080), c.first);
+    list.items.pop_back();
     list.items.push_back(DrawItem{&card, nullptr, turn, c.alpha});
-    sdl::OpaqueCovers covers;
     EXPECT_EQ(covers.firstShown(list, Affine::scale(1.5f, 1.5f), 1200, 720), c.first);
   }
 }

@@ -9,29 +9,34 @@ namespace dusk::sdl {
 
 namespace {
 
-constexpr int kSamplesAcross = 256;  // on the longer side of the mesh's bounds
+constexpr int kSamplesAcross = 256;  // cells on the longer side of the mesh's bounds
+constexpr int kSubsamples = 4;       // per axis in each cell
 
 }  // namespace
 
 Rect OpaqueCovers::opaqueBox(const Mesh& mesh) {
   if (mesh.bounds.empty || mesh.bounds.w <= 0 || mesh.bounds.h <= 0) return Rect{};
   const Rect& b = mesh.bounds;
-  const float scale = float(kSamplesAcross) / std::max(b.w, b.h);
+  // A grid that spans the bounds exactly, so that a picture filling its bounds fills the box to
+  // its edges; each cell is full only when all of its sixteen samples are covered.
+  const float longer = std::max(b.w, b.h);
   RasterWindow win;
-  win.scaleX = win.scaleY = scale;
-  win.originX = b.x * scale;
-  win.originY = b.y * scale;
-  win.width = std::max(1, int(std::ceil(b.w * scale)));
-  win.height = std::max(1, int(std::ceil(b.h * scale)));
+  win.width = std::max(1, int(std::lround(kSamplesAcross * b.w / longer)));
+  win.height = std::max(1, int(std::lround(kSamplesAcross * b.h / longer)));
+  win.scaleX = float(win.width) / b.w;
+  win.scaleY = float(win.height) / b.h;
+  win.originX = b.x * win.scaleX;
+  win.originY = b.y * win.scaleY;
   std::vector<uint32_t> px, scratch;
-  if (!rasterizeMesh(mesh, win, 1, px, scratch)) return Rect{};
+  if (!rasterizeMesh(mesh, win, kSubsamples, px, scratch)) return Rect{};
   const int w = win.width, h = win.height;
-  // Opaque with every neighbour opaque too, so that nothing between two samples is trusted.
+  // Full with every neighbour within the bounds full too, so that nothing between two cells is
+  // trusted.
   const auto opaque = [&](int x, int y) {
     for (int dy = -1; dy <= 1; ++dy)
       for (int dx = -1; dx <= 1; ++dx) {
         const int nx = x + dx, ny = y + dy;
-        if (nx < 0 || ny < 0 || nx >= w || ny >= h) return false;
+        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
         if ((px[size_t(ny) * size_t(w) + size_t(nx)] >> 24) != 255) return false;
       }
     return true;
@@ -62,16 +67,20 @@ Rect OpaqueCovers::opaqueBox(const Mesh& mesh) {
     }
   }
   if (bestArea == 0) return Rect{};
-  // Sample (px, py) is the point ((originX + px + 0.5) / scale, ...); the box spans the samples.
-  const auto at = [&](int p, float origin) { return (origin + float(p) + 0.5f) / scale; };
-  const float x0 = at(bx0, win.originX), x1 = at(bx1 - 1, win.originX);
-  const float y0 = at(by0, win.originY), y1 = at(by1 - 1, win.originY);
+  // Cell (cx, cy) covers [originX + cx, originX + cx + 1) / scaleX, and likewise in y.
+  // A box reaching the grid's edge reaches the bounds exactly.
+  const float x0 = bx0 == 0 ? b.x : (win.originX + float(bx0)) / win.scaleX;
+  const float x1 = bx1 == w ? b.right() : (win.originX + float(bx1)) / win.scaleX;
+  const float y0 = by0 == 0 ? b.y : (win.originY + float(by0)) / win.scaleY;
+  const float y1 = by1 == h ? b.bottom() : (win.originY + float(by1)) / win.scaleY;
   return Rect::of(x0, y0, x1 - x0, y1 - y0);
 }
 
 size_t OpaqueCovers::firstShown(const DrawList& list, const Affine& view, int width,
                                 int height) {
-  const Rect target = Rect::of(0, 0, float(width), float(height));
+  // A box short of an edge by a rounding error still covers it.
+  constexpr float kSlack = 1.0f / 64;
+  const Rect target = Rect::of(kSlack, kSlack, float(width) - 2 * kSlack, float(height) - 2 * kSlack);
   const auto contains = [&](const Rect& r) {
     return !r.empty && r.x <= target.x && r.y <= target.y && r.right() >= target.right() &&
            r.bottom() >= target.bottom();
