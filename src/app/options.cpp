@@ -29,6 +29,7 @@ bool parseSize(const std::string& s, int& w, int& h) {
 std::string usageText() {
   return "usage: dusklope [--variant desktop|android|ios] [--developer] [--seed N] "
          "[--save-dir DIR] [--window WxH] [--fullscreen] [--mute]\n"
+         "                [--letterbox] [--no-smooth] [--config-dir DIR]\n"
          "                [--screenshot FILE [--after-frames N] [--screenshot-scale S]]\n"
          "                [--headless [--frames N]] [--input FILE|-] [--watch LIST] "
          "[--watch-every K]\n"
@@ -64,6 +65,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       else if (v == "android") o.variant = VariantChoice::Android;
       else if (v == "ios") o.variant = VariantChoice::Ios;
       else return fail("unknown variant '" + v + "': choose desktop, android or ios");
+      o.variantGiven = true;
     } else if (a == "--developer") {
       o.developer = true;
     } else if (a == "--seed") {
@@ -75,8 +77,16 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--window") {
       if (!value(v) || !parseSize(v, o.windowWidth, o.windowHeight))
         return fail("--window needs a size such as 1200x720 (at least 200x120)");
+      o.windowGiven = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--letterbox") {
+      o.letterbox = true;
+    } else if (a == "--no-smooth") {
+      o.smoothMotion = false;
+    } else if (a == "--config-dir") {
+      if (!value(v)) return fail("--config-dir needs a folder");
+      o.configDir = v;
     } else if (a == "--mute") {
       o.mute = true;
     } else if (a == "--screenshot") {
@@ -131,8 +141,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         return fail("--frame-stats needs a number of frames, at least 1");
     } else {
       return fail("unknown option '" + a + "'; valid options: --variant, --developer, --seed, "
-                  "--save-dir, --window, --fullscreen, --mute, --screenshot, --screenshot-scale, "
-                  "--after-frames, "
+                  "--save-dir, --window, --fullscreen, --letterbox, --no-smooth, --config-dir, "
+                  "--mute, --screenshot, --screenshot-scale, --after-frames, "
                   "--headless, --frames, --input, --watch, --watch-every, --record, --replay, "
                   "--bot, --audio-out, --frame-stats, --help");
     }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,13 +14,20 @@ enum class VariantChoice { Desktop, Android, Ios };
 
 struct Options {
   VariantChoice variant = VariantChoice::Desktop;
+  bool variantGiven = false;
   bool developer = false;
   uint64_t seed = 1;
   bool seedGiven = false;
   std::filesystem::path saveDir;  // empty: the user's data folder
   int windowWidth = 1200;
   int windowHeight = 720;
+  bool windowGiven = false;
+  std::optional<int> windowX, windowY;  // from the settings; absent: centred
   bool fullscreen = false;
+  bool letterbox = false;     // the stage keeps its proportions, with dark bars
+  bool smoothMotion = true;   // frames drawn between game frames at the display's rate
+  std::filesystem::path configDir;  // empty: the user's config folder
+  std::map<std::string, std::string> keys;  // from the settings: action -> key names
   bool mute = false;  // no audio device at all
 
   std::filesystem::path screenshot;  // capture without a window

@@ -13,6 +13,7 @@
 #include "app/input_script.h"
 #include "app/temp_folder.h"
 #include "app/pointer_input.h"
+#include "app/settings.h"
 #include "app/start_assets.h"
 #include "app/watch.h"
 #include "app/wav_file.h"
@@ -118,6 +119,8 @@ struct Session::State {
   std::unique_ptr<TempFolder> replaySave;
   std::ofstream record;
   std::unique_ptr<MixRecorder> audioOut;
+  Messages settingsMessages;
+  std::unique_ptr<SettingsFile> settings;  // play in a window only
   std::unique_ptr<Runtime> rt;
   std::unique_ptr<sound::SoundBank> sounds;
   std::unique_ptr<GameHost> host;
@@ -156,6 +159,16 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
     status = code;
     return nullptr;
   };
+
+  // Play in a window takes what the command line leaves out from the player's settings; a
+  // headless run, a capture and a replay are what their command line says, wherever they run.
+  if (!o.headless && o.screenshot.empty() && o.replayFile.empty()) {
+    const fs::path folder = o.configDir.empty() ? defaultConfigFolder() : o.configDir;
+    if (!folder.empty()) {
+      s.settings = std::make_unique<SettingsFile>(folder, s.settingsMessages);
+      applySettings(s.settings->settings(), o);
+    }
+  }
 
   // Everything that can be wrong with the input is checked before anything runs or is written.
   ParsedScript& script = s.script;
@@ -309,7 +322,11 @@ int Session::State::driveWindow() {
   SdlOptions so;
   so.windowWidth = o.windowWidth;
   so.windowHeight = o.windowHeight;
+  so.windowX = o.windowX;
+  so.windowY = o.windowY;
   so.fullscreen = o.fullscreen;
+  so.letterbox = o.letterbox;
+  so.keys.assign(o.keys.begin(), o.keys.end());
   so.mouseAsTouch = o.variant != VariantChoice::Desktop;
   so.fontDir = fontDir;
   so.audio = !o.mute;
@@ -338,9 +355,16 @@ int Session::State::driveWindow() {
   SdlFrontEnd frontEnd(r, so, hook);
   if (!frontEnd.ok()) return 1;
   front = &frontEnd;
+  const WindowGeometry first = frontEnd.geometry();
   do {
     frontEnd.waitUntilDue();
   } while (frontEnd.frame());
+  // The window's place is kept once the player has moved it, sized it or made it full screen.
+  const WindowGeometry last = frontEnd.geometry();
+  if (settings && (last.width != first.width || last.height != first.height ||
+                   last.x != first.x || last.y != first.y || last.fullscreen != first.fullscreen)) {
+    settings->saveWindow(WindowPlace{last.width, last.height, last.x, last.y, last.fullscreen});
+  }
   return 0;
 }
 

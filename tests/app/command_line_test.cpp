@@ -29,6 +29,12 @@ TEST(Options, GoodCommandLines) {
   EXPECT_EQ(parse({}).options.variant, VariantChoice::Desktop);
   EXPECT_EQ(parse({"--bot", "7", "--frame-stats", "300"}).options.frameStats, 300u);
   EXPECT_EQ(parse({"--screenshot", "a.png", "--screenshot-scale", "2"}).options.screenshotScale, 2);
+  const Options desk = parse({"--letterbox", "--no-smooth", "--config-dir", "/tmp/c"}).options;
+  EXPECT_TRUE(desk.letterbox);
+  EXPECT_FALSE(desk.smoothMotion);
+  EXPECT_EQ(desk.configDir, "/tmp/c");
+  EXPECT_FALSE(desk.windowGiven || desk.variantGiven);
+  EXPECT_TRUE(r.options.windowGiven && r.options.variantGiven);
 }
 
 TEST(Options, BadCommandLinesNameTheProblem) {

@@ -70,6 +70,62 @@ TEST(InputTranslation, KeysGoByWhereTheySitNotByTheLayoutsNames) {
   EXPECT_EQ(x.events[0].code, 88);
 }
 
+TEST(KeyMap, DefaultsAreTheGamesKeysAndEveryActionsDefaultsParse) {
+  const KeyMap defaults;
+  for (int sc = 0; sc < SDL_NUM_SCANCODES; ++sc)
+    EXPECT_EQ(defaults.code(SDL_Scancode(sc)), gameKeyCode(physicalKey(SDL_Scancode(sc))));
+  KeyMap rebound;
+  for (const KeyAction& a : keyActions()) {
+    std::string problem;
+    EXPECT_TRUE(rebound.bind(a.name, a.defaults, problem)) << problem;
+  }
+  for (int sc = 0; sc < SDL_NUM_SCANCODES; ++sc)
+    EXPECT_EQ(rebound.code(SDL_Scancode(sc)), defaults.code(SDL_Scancode(sc))) << sc;
+}
+
+TEST(KeyMap, RebindingMovesAnActionsCodeAndTakesTheKeyFromItsOldAction) {
+  KeyMap keys;
+  std::string problem;
+  ASSERT_TRUE(keys.bind("jump", " up , keypad 0,X", problem)) << problem;
+  ASSERT_TRUE(keys.bind("flyUp", "Space", problem)) << problem;
+  ASSERT_TRUE(keys.bind("shield", "", problem)) << problem;
+  const struct {
+    SDL_Scancode key;
+    int code;
+  } cases[] = {
+      {SDL_SCANCODE_UP, 32},  {SDL_SCANCODE_KP_0, 32}, {SDL_SCANCODE_X, 88},
+      {SDL_SCANCODE_SPACE, 87}, {SDL_SCANCODE_W, 0},  {SDL_SCANCODE_LSHIFT, 0},
+      {SDL_SCANCODE_C, 0},    {SDL_SCANCODE_S, 83},    {SDL_SCANCODE_M, 77},
+  };
+  for (const auto& c : cases) EXPECT_EQ(keys.code(c.key), c.code) << SDL_GetScancodeName(c.key);
+  const StageView view;
+  const TranslatedInput in =
+      translateInput(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_UP), view, false, &keys);
+  ASSERT_EQ(in.count, 1);
+  EXPECT_EQ(in.events[0].code, 32);
+}
+
+TEST(KeyMap, UnknownNamesChangeNothingAndSayWhat) {
+  const struct {
+    const char* action;
+    const char* keys;
+    const char* mentions;
+  } cases[] = {
+      {"jump", "Space, Spcae", "unknown key name 'Spcae'"},
+      {"jump", "Space,,X", "unknown key name ''"},
+      {"shield", "F11", "unknown key name 'F11'"},
+      {"dance", "Space", "unknown action 'dance'"},
+  };
+  for (const auto& c : cases) {
+    KeyMap keys;
+    std::string problem;
+    EXPECT_FALSE(keys.bind(c.action, c.keys, problem));
+    EXPECT_NE(problem.find(c.mentions), std::string::npos) << problem;
+    EXPECT_EQ(keys.code(SDL_SCANCODE_SPACE), 32);
+    EXPECT_EQ(keys.code(SDL_SCANCODE_LSHIFT), 16);
+  }
+}
+
 TEST(InputTranslation, LeftButtonPressesAndTouchesInStagePixels) {
   const StageView view = computeStageView(StageScaleMode::ExactFit, 1200, 720);
   TranslatedInput mouse = translateInput(buttonEvent(SDL_MOUSEBUTTONDOWN, 600, 360), view, false);

@@ -96,6 +96,22 @@ SDL_Keycode physicalKey(SDL_Scancode sc) {
 
 namespace {
 
+constexpr KeyAction kKeyActions[] = {
+    {"jump", 32, 88, "Space, X"},
+    {"shield", 16, 67, "Left Shift, Right Shift, C"},
+    {"flyUp", 87, 0, "W"},
+    {"flyDown", 83, 0, "S"},
+    {"flyBack", 65, 0, "A"},
+    {"flyForward", 68, 0, "D"},
+    {"frameRate", 90, 0, "Z"},
+};
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
 InputEvent pointerEvent(InputEvent::Kind kind, const StageView& view, int wx, int wy,
                         int code = 0) {
   const Vec2 p = view.toStage(float(wx), float(wy));
@@ -109,14 +125,65 @@ InputEvent pointerEvent(InputEvent::Kind kind, const StageView& view, int wx, in
 
 }  // namespace
 
-TranslatedInput translateInput(const SDL_Event& e, const StageView& view, bool mouseAsTouch) {
+std::span<const KeyAction> keyActions() { return kKeyActions; }
+
+KeyMap::KeyMap() {
+  for (int sc = 0; sc < SDL_NUM_SCANCODES; ++sc)
+    codes_[size_t(sc)] = int16_t(gameKeyCode(physicalKey(SDL_Scancode(sc))));
+}
+
+bool KeyMap::bind(std::string_view action, std::string_view keys, std::string& problem) {
+  const KeyAction* row = nullptr;
+  for (const KeyAction& a : kKeyActions)
+    if (action == a.name) row = &a;
+  if (!row) {
+    std::string known;
+    for (const KeyAction& a : kKeyActions) known += std::string(known.empty() ? "" : ", ") + a.name;
+    problem = "unknown action '" + std::string(action) + "' in the settings' keys; the actions are " +
+              known;
+    return false;
+  }
+  SDL_Scancode chosen[16];
+  int count = 0;
+  for (std::string_view rest = keys; !trimmed(rest).empty();) {
+    const size_t comma = rest.find(',');
+    const std::string name(trimmed(rest.substr(0, comma)));
+    rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    const SDL_Scancode sc = SDL_GetScancodeFromName(name.c_str());
+    if (name.empty() || sc == SDL_SCANCODE_UNKNOWN || sc == SDL_SCANCODE_F11 ||
+        sc == SDL_SCANCODE_F12) {
+      problem = "unknown key name '" + name + "' for " + row->name + " in the settings (names " +
+                "as SDL gives them, such as Space, X, Left Shift, Up, Keypad 8; F11 and F12 " +
+                "are taken); " + row->name + " keeps " + row->defaults;
+      return false;
+    }
+    if (count == int(std::size(chosen))) {
+      problem = std::string("too many keys for ") + row->name + " in the settings; " + row->name +
+                " keeps " + row->defaults;
+      return false;
+    }
+    chosen[count++] = sc;
+  }
+  for (int16_t& c : codes_)
+    if (c == row->code || (row->alias && c == row->alias)) c = 0;
+  for (int i = 0; i < count; ++i) {
+    // A key that gives the action's second code by itself keeps giving it.
+    const int own = gameKeyCode(physicalKey(chosen[i]));
+    codes_[size_t(chosen[i])] = int16_t(row->alias && own == row->alias ? own : row->code);
+  }
+  return true;
+}
+
+TranslatedInput translateInput(const SDL_Event& e, const StageView& view, bool mouseAsTouch,
+                               const KeyMap* keys) {
   TranslatedInput out;
   auto add = [&out](const InputEvent& ev) { out.events[out.count++] = ev; };
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) break;  // the game sees one down per physical press
-      const int code = gameKeyCode(physicalKey(e.key.keysym.scancode));
+      const SDL_Scancode sc = e.key.keysym.scancode;
+      const int code = keys ? keys->code(sc) : gameKeyCode(physicalKey(sc));
       if (code == 0) break;
       InputEvent k;
       k.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;

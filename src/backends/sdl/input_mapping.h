@@ -3,6 +3,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
 #include "platform/geometry.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
@@ -32,6 +38,33 @@ int gameKeyCode(SDL_Keycode key);
 // The key at a physical position, named as on a US keyboard.
 SDL_Keycode physicalKey(SDL_Scancode scancode);
 
+// The player's actions on the keyboard, as the settings name them, with the game's code each
+// gives (`alias`: a second code that does the same, given by its own default key).
+struct KeyAction {
+  const char* name;
+  int code;
+  int alias;
+  const char* defaults;  // SDL's key names, comma separated
+};
+std::span<const KeyAction> keyActions();
+
+// Which game code each physical key gives: by default every key the game knows where it sits
+// on a US board; the settings may give an action other keys.
+class KeyMap {
+ public:
+  KeyMap();
+  int code(SDL_Scancode sc) const {
+    return sc >= 0 && sc < SDL_NUM_SCANCODES ? codes_[size_t(sc)] : 0;
+  }
+  // Gives action `action` the keys named in `keys` (SDL's key names, comma separated; empty: no
+  // key) instead of its own; a key another action had is taken from it. An unknown action or
+  // key name changes nothing and gives a line in `problem`.
+  bool bind(std::string_view action, std::string_view keys, std::string& problem);
+
+ private:
+  std::array<int16_t, SDL_NUM_SCANCODES> codes_{};
+};
+
 // At most two game events come from one SDL event (a press that is also a touch).
 struct TranslatedInput {
   InputEvent events[2];
@@ -39,6 +72,7 @@ struct TranslatedInput {
 };
 
 // `view` maps stage pixels to window coordinates (those of SDL's mouse events).
-TranslatedInput translateInput(const SDL_Event& e, const StageView& view, bool mouseAsTouch);
+TranslatedInput translateInput(const SDL_Event& e, const StageView& view, bool mouseAsTouch,
+                               const KeyMap* keys = nullptr);
 
 }  // namespace dusk::sdl

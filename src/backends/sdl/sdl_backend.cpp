@@ -65,16 +65,22 @@ int runCapture(Runtime& runtime, const SdlOptions& options,
 // The window and its renderer.
 class WindowView {
  public:
-  WindowView(Runtime& runtime, const SdlOptions& options) : runtime_(runtime) {
+  WindowView(Runtime& runtime, const SdlOptions& options)
+      : runtime_(runtime), letterbox_(options.letterbox) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     // The 2D renderer needs no depth or stencil buffer: without them an OpenGL driver that
     // draws on the CPU keeps one window-sized buffer fewer.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, std::max(options.windowWidth, 1),
-                                   std::max(options.windowHeight, 1), flags));
+    const int width = std::max(options.windowWidth, 1), height = std::max(options.windowHeight, 1);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (options.windowX && options.windowY && onSomeDisplay(*options.windowX, *options.windowY,
+                                                            width, height)) {
+      x = *options.windowX;
+      y = *options.windowY;
+    }
+    window_.reset(SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags));
     if (!window_) {
       error_ = std::string("Cannot open a window: ") + SDL_GetError();
       return;
@@ -93,7 +99,19 @@ class WindowView {
     }
     SDL_RenderSetVSync(renderer_.get(), 0);
     SDL_GetRendererInfo(renderer_.get(), &info_);
+    windowed_ = WindowGeometry{width, height, 0, 0, false};
+    noteGeometry();
   }
+
+  // The size and place outside full screen, noted whenever the window is not full screen.
+  void noteGeometry() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    windowed_.fullscreen = full;
+    if (full) return;
+    SDL_GetWindowSize(window_.get(), &windowed_.width, &windowed_.height);
+    SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+  }
+  const WindowGeometry& geometry() const { return windowed_; }
 
   const std::string& error() const { return error_; }
   SDL_Renderer* renderer() const { return renderer_.get(); }
@@ -114,14 +132,19 @@ class WindowView {
 
   void toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) noteGeometry();
     SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  StageScaleMode scaleMode() const {
+    return letterbox_ ? StageScaleMode::ShowAll : runtime_.services().scaleMode;
   }
 
   // The stage in window coordinates, those of mouse events.
   StageView pointerView() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_.get(), &w, &h);
-    return computeStageView(runtime_.services().scaleMode, w, h);
+    return computeStageView(scaleMode(), w, h);
   }
 
   void render(StageRenderer& stage) {
@@ -129,11 +152,20 @@ class WindowView {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
     if (w <= 0 || h <= 0) return;  // minimised
-    const StageView view = computeStageView(runtime_.services().scaleMode, w, h);
+    const StageView view = computeStageView(scaleMode(), w, h);
     const SimulatedAdverts* ad = showingAdvert(runtime_);
     clear();
+    // Bars around the stage stay dark: what lies past the stage's edges is not shown.
+    const bool bars = view.offsetX > 0 || view.offsetY > 0;
+    if (bars) {
+      const SDL_Rect stageRect{int(std::lround(view.offsetX)), int(std::lround(view.offsetY)),
+                               int(std::lround(kStageWidth * view.scaleX)),
+                               int(std::lround(kStageHeight * view.scaleY))};
+      SDL_RenderSetClipRect(r, &stageRect);
+    }
     stage.draw(runtime_.buildDrawList(), view.matrix(), w, h);
     if (ad) stage.drawAdvertBanner(ad->position(), view.matrix());
+    if (bars) SDL_RenderSetClipRect(r, nullptr);
     SDL_RenderPresent(r);
   }
 
@@ -143,7 +175,23 @@ class WindowView {
     SDL_RenderClear(renderer_.get());
   }
 
+  // Whether a window of this size at (x, y) would show enough of itself on some display to be
+  // grabbed (a display unplugged since the place was kept would hide it).
+  static bool onSomeDisplay(int x, int y, int w, int h) {
+    constexpr int kVisible = 64;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+      SDL_Rect d;
+      if (SDL_GetDisplayBounds(i, &d) != 0) continue;
+      const int left = std::max(x, d.x), right = std::min(x + w, d.x + d.w);
+      const int top = std::max(y, d.y), bottom = std::min(y + h, d.y + d.h);
+      if (right - left >= kVisible && bottom - top >= kVisible && y >= d.y) return true;
+    }
+    return false;
+  }
+
   Runtime& runtime_;
+  bool letterbox_ = false;
+  WindowGeometry windowed_;
   WindowPtr window_;
   RendererPtr renderer_;  // declared after the window: destroyed before it
   SDL_RendererInfo info_{};
@@ -189,6 +237,7 @@ struct SdlFrontEnd::Impl {
   bool ok = false, closed = false;
   FrameStats stats;
   std::function<void(const FrameReport&)> reportDone;
+  KeyMap keys;
 
   double nowMs() const { return double(SDL_GetPerformanceCounter()) * msPerTick; }
   void report();
@@ -202,6 +251,10 @@ SdlFrontEnd::SdlFrontEnd(Runtime& runtime, const SdlOptions& options,
   if (!s.video->ok()) {
     runtime.messages().tell(std::string("Cannot open a window: ") + SDL_GetError());
     return;
+  }
+  for (const auto& [action, names] : options.keys) {
+    std::string problem;
+    if (!s.keys.bind(action, names, problem)) runtime.messages().tell(problem);
   }
   s.fonts.emplace(options.fontDir, runtime.messages());
   s.window.emplace(runtime, options);
@@ -267,7 +320,11 @@ bool SdlFrontEnd::frame() {
       const std::filesystem::path name = nextCaptureName();
       if (capture(runtime, *s.fonts, name)) runtime.messages().tell("Saved " + name.string());
     }
-    const TranslatedInput in = translateInput(e, pointer, s.options.mouseAsTouch);
+    if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_MOVED ||
+                                      e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+      s.window->noteGeometry();
+    }
+    const TranslatedInput in = translateInput(e, pointer, s.options.mouseAsTouch, &s.keys);
     for (int i = 0; i < in.count; ++i) runtime.deliver(in.events[i]);
   }
   if (s.closed || runtime.services().quitRequested()) return false;
@@ -289,6 +346,12 @@ bool SdlFrontEnd::frame() {
     if (s.stats.complete()) s.report();
   }
   return true;
+}
+
+WindowGeometry SdlFrontEnd::geometry() const {
+  if (!impl_->ok) return {};
+  impl_->window->noteGeometry();
+  return impl_->window->geometry();
 }
 
 void SdlFrontEnd::Impl::report() {

@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/runtime.h"
 
@@ -15,7 +18,11 @@ namespace dusk {
 struct SdlOptions {
   int windowWidth = 1200;
   int windowHeight = 720;
+  std::optional<int> windowX, windowY;  // absent: centred; a place on no display is not used
   bool fullscreen = false;
+  bool letterbox = false;  // keep the stage's proportions with dark bars, whatever the game asks
+  // Other keys for the keyboard's actions (action, key names), as the settings give them.
+  std::vector<std::pair<std::string, std::string>> keys;
   bool mouseAsTouch = false;      // phone variants: presses also arrive as touches
   std::filesystem::path fontDir;  // title.ttf, body.otf, fallback.ttf
   // Capture without a window: render the stage after this many steps through the software
@@ -41,6 +48,12 @@ struct FrameReport {
 // One JSON line.
 std::string formatFrameReport(const FrameReport& r);
 
+// Where the window is, to be kept for the next start.
+struct WindowGeometry {
+  int width = 0, height = 0, x = 0, y = 0;  // the size outside full screen
+  bool fullscreen = false;
+};
+
 // The window as an object with one call per frame: the desktop loops on `frame` after
 // `waitUntilDue`; a browser would call `frame` from its frame callback.
 class SdlFrontEnd {
@@ -61,6 +74,8 @@ class SdlFrontEnd {
   bool frame();
   // Starts measuring the next `frames` displayed frames; `done` gets the report after the last.
   void measureFrames(int frames, std::function<void(const FrameReport&)> done);
+  // The window's size and place now (the size it has outside full screen).
+  WindowGeometry geometry() const;
 
  private:
   struct Impl;

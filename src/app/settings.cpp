@@ -1,0 +1,174 @@
+#include "app/settings.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/storage.h"
+
+namespace dusk {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kFile = "settings.json";
+constexpr const char* kTemp = "settings.tmp.json";
+constexpr int kMaxAsideNames = 1000;
+// Far larger than any window; smaller than this is no window at all.
+constexpr int kMinWindow = 200, kMaxWindow = 16384, kMaxPosition = 1 << 20;
+
+}  // namespace
+
+SettingsFile::SettingsFile(fs::path folder, Messages& messages)
+    : folder_(std::move(folder)), path_(folder_ / kFile), messages_(messages) {
+  read();
+}
+
+void SettingsFile::read() {
+  FolderStorage st(folder_);
+  if (!st.exists(kFile)) return;
+  std::string text, reason;
+  json doc;
+  bool ok = st.read(kFile, text, reason);
+  if (ok) {
+    doc = json::parse(text, nullptr, false);
+    ok = doc.is_object();
+    if (!ok) reason = doc.is_discarded() ? "it is not JSON" : "it is not a group of values";
+  }
+  if (!ok) {
+    std::string where = "it was left where it is";
+    for (int n = 1; n <= kMaxAsideNames; ++n) {
+      const std::string aside = "settings.unreadable-" + std::to_string(n) + ".json";
+      std::string why;
+      const Storage::Rename r = st.renameUnlessTaken(kFile, aside, why);
+      if (r == Storage::Rename::NameTaken) continue;
+      if (r == Storage::Rename::Done) where = "it was kept as " + st.describe(aside);
+      break;
+    }
+    messages_.tell("Your settings in " + path_.string() + " could not be read (" + reason +
+                   "); " + where + ", and the default settings are used.");
+    return;
+  }
+  doc_ = std::move(doc);
+
+  Settings& s = settings_;
+  std::string wrong;
+  const auto note = [&](const std::string& key, const char* kind) {
+    wrong += (wrong.empty() ? "" : ", ") + key + " (" + kind + ")";
+  };
+  const auto flag = [&](const json& parent, const char* key, const std::string& shown, bool& out) {
+    if (!parent.contains(key)) return;
+    if (parent[key].is_boolean()) out = parent[key].get<bool>();
+    else note(shown, "true or false");
+  };
+  const auto whole = [&](const json& parent, const char* key, const std::string& shown, int lo,
+                         int hi, auto& out) {
+    if (!parent.contains(key)) return;
+    const json& v = parent[key];
+    if (v.is_number_integer() && v.get<int64_t>() >= lo && v.get<int64_t>() <= hi)
+      out = int(v.get<int64_t>());
+    else note(shown, ("a whole number from " + std::to_string(lo) + " to " + std::to_string(hi))
+                         .c_str());
+  };
+  if (doc_.contains("window")) {
+    const json& w = doc_["window"];
+    if (w.is_object()) {
+      whole(w, "width", "window.width", kMinWindow, kMaxWindow, s.window.width);
+      whole(w, "height", "window.height", kMinWindow * 3 / 5, kMaxWindow, s.window.height);
+      whole(w, "x", "window.x", -kMaxPosition, kMaxPosition, s.window.x);
+      whole(w, "y", "window.y", -kMaxPosition, kMaxPosition, s.window.y);
+      flag(w, "fullscreen", "window.fullscreen", s.window.fullscreen);
+    } else {
+      note("window", "a group of values");
+    }
+  }
+  flag(doc_, "letterbox", "letterbox", s.letterbox);
+  flag(doc_, "smoothMotion", "smoothMotion", s.smoothMotion);
+  if (doc_.contains("variant")) {
+    const json& v = doc_["variant"];
+    const std::string t = v.is_string() ? v.get<std::string>() : "";
+    if (t == "desktop") s.variant = VariantChoice::Desktop;
+    else if (t == "android") s.variant = VariantChoice::Android;
+    else if (t == "ios") s.variant = VariantChoice::Ios;
+    else note("variant", "desktop, android or ios");
+  }
+  if (doc_.contains("keys")) {
+    const json& k = doc_["keys"];
+    if (!k.is_object()) {
+      note("keys", "a group of actions and their keys");
+    } else {
+      for (const auto& [action, names] : k.items()) {
+        if (names.is_string()) s.keys[action] = names.get<std::string>();
+        else note("keys." + action, "key names in quotes, such as \"Space, X\"");
+      }
+    }
+  }
+  if (!wrong.empty())
+    messages_.tell("In your settings " + path_.string() + " these are not as they should be and "
+                   "their defaults are used: " + wrong + ".");
+}
+
+bool SettingsFile::saveWindow(const WindowPlace& place) {
+  json& w = doc_["window"];
+  if (!w.is_object()) w = json::object();
+  w["width"] = place.width;
+  w["height"] = place.height;
+  if (place.x && place.y) {
+    w["x"] = *place.x;
+    w["y"] = *place.y;
+  }
+  w["fullscreen"] = place.fullscreen;
+  settings_.window = place;
+  return write();
+}
+
+bool SettingsFile::write() {
+  FolderStorage st(folder_);
+  std::string error;
+  const std::string text = doc_.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+  if (st.prepare(error) && st.writeDurably(kTemp, text, error)) {
+    std::string reason;
+    if (st.replace(kTemp, kFile, reason)) {
+      st.syncNames();
+      return true;
+    }
+    error = "cannot rename " + st.describe(kTemp) + ": " + reason;
+  }
+  messages_.tell("Your settings could not be kept in " + path_.string() + ": " + error + ".");
+  return false;
+}
+
+fs::path defaultConfigFolder() {
+  // Only absolute folders count, as the XDG rules ask.
+  const auto absolute = [](const char* v) { return v && v[0] == '/'; };
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); absolute(xdg))
+    return fs::path(xdg) / "dusklope";
+  if (const char* home = std::getenv("HOME"); absolute(home))
+    return fs::path(home) / ".config" / "dusklope";
+  struct passwd pw;
+  struct passwd* found = nullptr;
+  char buffer[4096];
+  if (::getpwuid_r(::getuid(), &pw, buffer, sizeof buffer, &found) == 0 && found &&
+      absolute(found->pw_dir))
+    return fs::path(found->pw_dir) / ".config" / "dusklope";
+  return {};
+}
+
+void applySettings(const Settings& s, Options& o) {
+  if (!o.windowGiven) {
+    o.windowWidth = s.window.width;
+    o.windowHeight = s.window.height;
+    o.windowX = s.window.x;
+    o.windowY = s.window.y;
+  }
+  o.fullscreen = o.fullscreen || s.window.fullscreen;
+  o.letterbox = o.letterbox || s.letterbox;
+  if (!s.smoothMotion) o.smoothMotion = false;
+  if (!o.variantGiven && s.variant) o.variant = *s.variant;
+  o.keys = s.keys;
+}
+
+}  // namespace dusk

@@ -1,0 +1,133 @@
+#include "app/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/temp_folder.h"
+
+namespace dusk {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contents(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
+
+TEST(Settings, AFreshFolderGivesTheDefaultsAndTheWindowRoundTrips) {
+  TempFolder dir("settings");
+  const fs::path folder = dir.path() / "config" / "dusklope";
+  Messages messages;
+  {
+    SettingsFile file(folder, messages);
+    EXPECT_EQ(file.settings().window, WindowPlace{});
+    EXPECT_FALSE(file.settings().letterbox);
+    EXPECT_TRUE(file.settings().smoothMotion);
+    EXPECT_FALSE(fs::exists(file.path()));  // nothing is written until something changes
+    EXPECT_TRUE(file.saveWindow(WindowPlace{1600, 960, 40, 30, true}));
+  }
+  SettingsFile again(folder, messages);
+  EXPECT_EQ(again.settings().window, (WindowPlace{1600, 960, 40, 30, true}));
+  EXPECT_TRUE(messages.history().empty());
+  EXPECT_FALSE(fs::exists(folder / "settings.tmp.json"));
+}
+
+TEST(Settings, WhatTheFileHoldsIsReadAndKeptWhenTheWindowIsWritten) {
+  TempFolder dir("settings");
+  writeFile(dir.path() / "settings.json",
+            R"({"letterbox": true, "smoothMotion": false, "variant": "ios",
+                "keys": {"jump": "Up", "flyUp": "Nonsense Key"}, "futureThing": [1, 2]})");
+  Messages messages;
+  SettingsFile file(dir.path(), messages);
+  const Settings& s = file.settings();
+  EXPECT_TRUE(s.letterbox);
+  EXPECT_FALSE(s.smoothMotion);
+  EXPECT_EQ(s.variant, VariantChoice::Ios);
+  EXPECT_EQ(s.keys.at("jump"), "Up");
+  EXPECT_EQ(s.keys.at("flyUp"), "Nonsense Key");  // told by the keyboard, kept as written
+  ASSERT_TRUE(file.saveWindow(WindowPlace{800, 600, std::nullopt, std::nullopt, false}));
+  const std::string text = contents(dir.path() / "settings.json");
+  for (const char* kept : {"futureThing", "Nonsense Key", "\"letterbox\": true", "\"width\": 800"})
+    EXPECT_NE(text.find(kept), std::string::npos) << kept << " in " << text;
+  EXPECT_TRUE(messages.history().empty());
+}
+
+TEST(Settings, ACorruptFileIsSetAsideWithOneLineAndTheDefaultsUsed) {
+  for (const char* bad : {"{\"letterbox\": tru", "[1, 2, 3]", ""}) {
+    TempFolder dir("settings");
+    writeFile(dir.path() / "settings.json", bad);
+    writeFile(dir.path() / "settings.unreadable-1.json", "an older one");
+    Messages messages;
+    SettingsFile file(dir.path(), messages);
+    EXPECT_FALSE(file.settings().letterbox);
+    ASSERT_EQ(messages.history().size(), 1u) << bad;
+    EXPECT_NE(messages.history()[0].find("settings.unreadable-2.json"), std::string::npos)
+        << messages.history()[0];
+    EXPECT_EQ(contents(dir.path() / "settings.unreadable-2.json"), bad);
+    EXPECT_EQ(contents(dir.path() / "settings.unreadable-1.json"), "an older one");
+    EXPECT_FALSE(fs::exists(dir.path() / "settings.json"));
+  }
+}
+
+TEST(Settings, ValuesOfTheWrongKindAreNamedInOneLineAndGiveTheirDefaults) {
+  TempFolder dir("settings");
+  writeFile(dir.path() / "settings.json",
+            R"({"window": {"width": 50, "height": 700, "fullscreen": "yes"}, "letterbox": 1,
+                "variant": "windows", "keys": {"jump": 32, "shield": "C"}})");
+  Messages messages;
+  SettingsFile file(dir.path(), messages);
+  const Settings& s = file.settings();
+  EXPECT_EQ(s.window.width, 1200);
+  EXPECT_EQ(s.window.height, 700);
+  EXPECT_FALSE(s.window.fullscreen);
+  EXPECT_FALSE(s.letterbox);
+  EXPECT_FALSE(s.variant);
+  EXPECT_EQ(s.keys.count("jump"), 0u);
+  EXPECT_EQ(s.keys.at("shield"), "C");
+  ASSERT_EQ(messages.history().size(), 1u);
+  for (const char* named :
+       {"window.width", "window.fullscreen", "letterbox", "variant", "keys.jump"})
+    EXPECT_NE(messages.history()[0].find(named), std::string::npos) << named;
+}
+
+TEST(Settings, TheCommandLineWinsOverTheSettings) {
+  Settings s;
+  s.window = WindowPlace{1000, 600, 5, 6, false};
+  s.letterbox = true;
+  s.smoothMotion = false;
+  s.variant = VariantChoice::Android;
+  Options fromSettings;
+  applySettings(s, fromSettings);
+  EXPECT_EQ(fromSettings.windowWidth, 1000);
+  EXPECT_EQ(fromSettings.windowX, 5);
+  EXPECT_TRUE(fromSettings.letterbox);
+  EXPECT_FALSE(fromSettings.smoothMotion);
+  EXPECT_EQ(fromSettings.variant, VariantChoice::Android);
+
+  Options given = parseOptions({"--window", "640x400", "--variant", "desktop"}).options;
+  applySettings(s, given);
+  EXPECT_EQ(given.windowWidth, 640);
+  EXPECT_FALSE(given.windowX);
+  EXPECT_EQ(given.variant, VariantChoice::Desktop);
+}
+
+TEST(Settings, TheConfigFolderFollowsXdg) {
+  const char* old = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_CONFIG_HOME", "/somewhere/config", 1);
+  EXPECT_EQ(defaultConfigFolder(), fs::path("/somewhere/config/dusklope"));
+  setenv("XDG_CONFIG_HOME", "relative/config", 1);  // not absolute: ignored, as XDG asks
+  EXPECT_NE(defaultConfigFolder(), fs::path("relative/config/dusklope"));
+  if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
+}  // namespace dusk
