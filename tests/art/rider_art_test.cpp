@@ -57,5 +57,32 @@ TEST(RiderBanish, StaysWithinTheHorsesHitAreasAcross) {
   EXPECT_GE(seen, 100);  // all five banishes
 }
 
+// The dragon's wings beat within the horse's width: the rules take the clip's width for the
+// front of the figure (the end of a platform, the aim ahead), so no frame of the flight or of
+// the change into it may reach much past the gallop's box either way. The flight's loop meets
+// itself: frame 170, from which the clip jumps back, shows frame 139's pose.
+TEST(RiderDragon, BeatsWithinTheHorsesWidthAndLoopsOntoItself) {
+  Library lib;
+  buildRiderArt(lib);
+  const Symbol& symbol = *lib.find("deathHorse");
+  Clip horse(symbol);
+  horse.gotoAndStop("_run");
+  const Rect gallop = horse.boundsIn(&horse);
+  const int from = symbol.frameOfLabel("_flight"), to = symbol.frameOfLabel("_ban_flight_default");
+  ASSERT_GT(from, 0);
+  for (int f = from; f < to; ++f) {
+    horse.gotoAndStop(f);
+    const Rect b = horse.boundsIn(&horse);
+    EXPECT_GE(b.x, gallop.x - 14) << "frame " << f;
+    EXPECT_LE(b.right(), gallop.right() + 10) << "frame " << f;
+  }
+  horse.gotoAndStop(170);
+  const Rect loopEnd = horse.boundsIn(&horse);
+  horse.gotoAndStop(139);
+  const Rect loopStart = horse.boundsIn(&horse);
+  EXPECT_NEAR(loopEnd.y, loopStart.y, 0.01f);
+  EXPECT_NEAR(loopEnd.h, loopStart.h, 0.01f);
+}
+
 }  // namespace
 }  // namespace dusk::art

@@ -1,10 +1,11 @@
 // Contact sheets of the symbol library: every frame of one symbol, the first frame of every
-// symbol, or the foes (one row a kind, its picture's labels across, in the enemy clip as the
-// game shows them), each scaled into a cell over a grey checker with its name, frame and label
-// below.
+// symbol, the foes (one row a kind, its picture's labels across, in the enemy clip as the game
+// shows them), or the dragon (one row for each change of form, the flight and each death in the
+// air, every other frame of it), each scaled into a cell over a grey checker with its name,
+// frame and label below.
 //
-//   gallery [--symbol NAME] [--frames A-B] [--foes] [--scale S] [--boxes] [--cell WxH]
-//           [--columns N] [--fonts DIR] --out FILE.png
+//   gallery [--symbol NAME] [--frames A-B] [--foes | --dragon] [--scale S] [--boxes]
+//           [--cell WxH] [--columns N] [--fonts DIR] --out FILE.png
 //
 // --scale draws every cell at one scale (1 is the stage's own size) instead of fitting each;
 // --boxes shows the hidden hit areas.
@@ -35,7 +36,7 @@ namespace dusk::gallery {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: gallery [--symbol NAME] [--frames A-B] [--foes] [--scale S] [--boxes] [--cell WxH] "
+    "usage: gallery [--symbol NAME] [--frames A-B] [--foes | --dragon] [--scale S] [--boxes] [--cell WxH] "
     "[--columns N] [--fonts DIR] --out FILE.png";
 constexpr int kLabelHeight = 34;
 constexpr int kMargin = 8;
@@ -50,6 +51,7 @@ struct Options {
   int cellHeight = 180;
   int columns = 0;  // 0: up to six
   bool foes = false;
+  bool dragon = false;
   float scale = 0;  // 0: fit each cell
   bool boxes = false;
   std::filesystem::path fonts;
@@ -121,6 +123,8 @@ Options parse(int argc, char** argv) {
       o.columns = *n;
     } else if (arg == "--foes") {
       o.foes = true;
+    } else if (arg == "--dragon") {
+      o.dragon = true;
     } else if (arg == "--boxes") {
       o.boxes = true;
     } else if (arg == "--scale") {
@@ -141,6 +145,8 @@ Options parse(int argc, char** argv) {
   if (o.out.empty()) throw UsageError{"--out FILE.png is required"};
   if (o.lastFrame != 0 && o.symbol.empty()) throw UsageError{"--frames needs --symbol"};
   if (o.foes && !o.symbol.empty()) throw UsageError{"--foes and --symbol go apart"};
+  if (o.dragon && (o.foes || !o.symbol.empty()))
+    throw UsageError{"--dragon goes apart from --foes and --symbol"};
   if (o.fonts.empty()) o.fonts = defaultFontDir();
   return o;
 }
@@ -307,6 +313,32 @@ int run(const Options& o) {
       }
       std::vector<Cell> line;
       for (int f : shown) line.push_back(Cell{pic, f, std::string(row.label), std::string(row.label), enemy});
+      rows.push_back(std::move(line));
+    }
+    size_t widest = 0;
+    for (const auto& line : rows) widest = std::max(widest, line.size());
+    columns = int(widest);
+    for (auto& line : rows) {
+      line.resize(widest);
+      cells.insert(cells.end(), line.begin(), line.end());
+    }
+  } else if (o.dragon) {
+    const Symbol* horse = runtime.library().find("deathHorse");
+    if (!horse) {
+      std::fprintf(stderr, "gallery: --dragon: the library has no horse clip\n");
+      return 1;
+    }
+    // Each span runs from its label to the frame before the next label.
+    std::vector<std::vector<Cell>> rows;
+    for (const char* label : {"_morphin", "_flight", "_morphout", "_morphout_ground",
+                              "_ban_flight_default", "_ban_flight_fall"}) {
+      const int from = horse->frameOfLabel(label);
+      if (from == 0) continue;
+      int to = horse->totalFrames();
+      for (const auto& [frame, other] : horse->labels())
+        if (frame > from && frame - 1 < to) to = frame - 1;
+      std::vector<Cell> line;
+      for (int f = from; f <= to && line.size() < 16; f += 2) line.push_back(Cell{horse, f, {}, {}, nullptr});
       rows.push_back(std::move(line));
     }
     size_t widest = 0;

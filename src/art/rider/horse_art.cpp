@@ -1,6 +1,7 @@
-// The horse with Death riding it, and the dragon Death becomes: jointed rigs whose poses are
-// keyed per animation and sampled into the horse clip's frames. Origin 77 px above the hooves,
-// facing right, about 100 px wide; Death's lance hand at (57, 41.5).
+// The horse with Death riding it, and the horse clip that holds every ground, flight and banish
+// animation: the horse a jointed figure whose strides are keyed per animation and sampled into
+// the clip's frames, the dragon placed from its own rig. Origin 77 px above the hooves, facing
+// right, about 100 px wide; Death's lance hand at (57, 41.5).
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "art/picture.h"
 #include "art/rig_symbol.h"
 #include "art/rider/rider_art.h"
+#include "art/rider/dragon_art.h"
 #include "art/rider/figure_effects.h"
 #include "art/rim_light.h"
 
@@ -27,155 +29,6 @@ using namespace figure_fx;
 constexpr Color kInk = pal::playPlane;
 // The far legs a shade of violet lighter than the near ones, so the four read apart in the gallop.
 const Color kFarInk = mix(pal::playPlane, pal::violet, 0.62f);
-
-Mesh silhouette(const Path& p, Color c = kInk) {
-  Picture pic;
-  pic.fill(p, c);
-  return pic.build();
-}
-
-// The outline kept for the rim, flattened once and a little coarser than the fill: it is
-// posed and merged again for every frame.
-Path coarse(const Path& p) {
-  Path out;
-  for (const Polyline& line : p.flatten(0.5f))
-    if (line.points.size() >= 3) out.polygon(line.points, true);
-  return out;
-}
-
-void addPart(Rig& rig, Outlines& outlines, const std::string& name, const Path& p, Color c, Vec2 pivot,
-             const std::string& parent) {
-  rig.add(name, silhouette(p, c), pivot, parent);
-  outlines.emplace_back(name, coarse(p));
-}
-
-// A tapering limb segment from (x0, y0) to (x1, y1), rounded at both ends.
-Path limb(float x0, float y0, float w0, float x1, float y1, float w1) {
-  const float dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
-  const float nx = -dy / len, ny = dx / len;
-  Path p;
-  p.moveTo(x0 + nx * w0, y0 + ny * w0)
-      .lineTo(x1 + nx * w1, y1 + ny * w1)
-      .lineTo(x1 - nx * w1, y1 - ny * w1)
-      .lineTo(x0 - nx * w0, y0 - ny * w0)
-      .close();
-  p.circle(x0, y0, w0).circle(x1, y1, w1);
-  return p;
-}
-
-// Death: hooded, skull-faced, eyes of its glow; the cloak is its own part so it can stream.
-void addDeath(Rig& rig, Outlines& out, const std::string& parent, float seatX, float seatY) {
-  Path cloak;
-  cloak.moveTo(seatX - 2, seatY - 30)
-      .cubicTo(seatX - 16, seatY - 24, seatX - 30, seatY - 12, seatX - 44, seatY - 14)
-      .cubicTo(seatX - 38, seatY - 6, seatX - 40, seatY, seatX - 48, seatY + 4)
-      .cubicTo(seatX - 30, seatY + 6, seatX - 14, seatY + 2, seatX - 2, seatY - 4)
-      .close();
-  addPart(rig, out, "cloak", roughen(cloak, 1.2f, 10, 17), kInk, {seatX - 2, seatY - 28}, parent);
-  Path torso;
-  torso.moveTo(seatX - 7, seatY + 2)
-      .cubicTo(seatX - 9, seatY - 12, seatX - 6, seatY - 26, seatX + 1, seatY - 30)
-      .cubicTo(seatX + 7, seatY - 28, seatX + 8, seatY - 14, seatX + 6, seatY + 2)
-      .close();
-  // The robe falls over the horse's flank.
-  torso.moveTo(seatX - 6, seatY).lineTo(seatX + 6, seatY).lineTo(seatX + 9, seatY + 14)
-      .lineTo(seatX - 4, seatY + 12).close();
-  addPart(rig, out, "deathTorso", torso, kInk, {seatX, seatY}, parent);
-  Picture head;
-  Path hood;
-  hood.moveTo(seatX - 6, seatY - 30)
-      .cubicTo(seatX - 9, seatY - 44, seatX + 2, seatY - 50, seatX + 8, seatY - 42)
-      .cubicTo(seatX + 10, seatY - 37, seatX + 8, seatY - 32, seatX + 5, seatY - 29)
-      .close();
-  head.fill(hood, kInk);
-  head.fill(Path().ellipse(seatX + 5, seatY - 37, 2.6f, 3.4f), shade(pal::bone, 0.3f));
-  // The eyes burn in the hood's shadow: a soft halo and two bright points, the far one dimmer.
-  head.fill(Path().circle(seatX + 5.6f, seatY - 38, 5),
-            Paint::radial({seatX + 5.6f, seatY - 38}, 5, {{0, withAlpha(pal::deathGlow, 0.75f)},
-                                                          {0.4f, withAlpha(pal::deathGlow, 0.3f)},
-                                                          {1, withAlpha(pal::deathGlow, 0)}}));
-  head.fill(Path().circle(seatX + 6.6f, seatY - 38, 1.15f), pal::deathGlow);
-  head.fill(Path().circle(seatX + 3.6f, seatY - 38.2f, 0.8f), withAlpha(pal::deathGlow, 0.7f));
-  rig.add("deathHead", head.build(), {seatX + 1, seatY - 30}, "deathTorso");
-  out.emplace_back("deathHead", coarse(hood));
-  // The lance arm: shoulder to the hand at (57, 41.5).
-  Path arm = limb(seatX + 2, seatY - 24, 2.6f, seatX + 1, seatY - 4, 2.2f);
-  arm.append(limb(seatX + 1, seatY - 4, 2.2f, 57, 41.5f, 2));
-  arm.circle(57, 41.5f, 2.6f);
-  addPart(rig, out, "deathArm", arm, kInk, {seatX + 2, seatY - 24}, "deathTorso");
-}
-
-// The dragon: a long dark body with a beating pair of wings; Death rides between them.
-Rig dragonRig(Outlines& out) {
-  Rig rig("dragon");
-  rig.add("root", Mesh{}, {50, 40});
-  rig.add("body", Mesh{}, {50, 40}, "root");
-  Path farWing;
-  farWing.moveTo(52, 26).cubicTo(58, 6, 70, -10, 86, -20).cubicTo(78, -6, 80, 4, 74, 12)
-      .cubicTo(68, 14, 62, 20, 56, 30).close();
-  addPart(rig, out, "farWing", farWing, kFarInk, {54, 28}, "body");
-  Path tail;
-  tail.moveTo(24, 36).cubicTo(10, 36, 0, 44, -4, 56).lineTo(-8, 54).lineTo(-2, 62)
-      .cubicTo(6, 52, 14, 46, 26, 44).close();
-  addPart(rig, out, "tail", tail, kInk, {24, 40}, "body");
-  Path body;
-  body.moveTo(22, 38).cubicTo(30, 28, 56, 26, 72, 30).cubicTo(82, 32, 84, 42, 76, 48)
-      .cubicTo(56, 54, 34, 52, 22, 44).close();
-  body.append(limb(40, 48, 3, 36, 60, 2)).append(limb(66, 48, 3, 72, 58, 2));  // tucked claws
-  addPart(rig, out, "dragonBody", body, kInk, {50, 40}, "body");
-  Path neck;
-  neck.moveTo(72, 32).cubicTo(80, 22, 86, 16, 94, 14).lineTo(96, 22).cubicTo(88, 26, 84, 36, 78, 44)
-      .close();
-  addPart(rig, out, "neck", neck, kInk, {76, 36}, "body");
-  Picture head;
-  Path skull;
-  skull.moveTo(90, 12).cubicTo(94, 8, 100, 10, 104, 16).lineTo(98, 20).cubicTo(96, 22, 92, 22, 90, 20)
-      .close();
-  skull.moveTo(92, 11).lineTo(86, 4).lineTo(95, 10).close();  // horn
-  head.fill(skull, kInk);
-  head.fill(Path().circle(97, 14, 3), Paint::radial({97, 14}, 3, {{0, withAlpha(pal::deathGlow, 0.7f)},
-                                                                  {1, withAlpha(pal::deathGlow, 0)}}));
-  head.fill(Path().circle(97, 14, 1.2f), pal::deathGlow);
-  rig.add("head", head.build(), {92, 16}, "neck");
-  out.emplace_back("head", coarse(skull));
-  addDeath(rig, out, "body", 48, 30);
-  Path wing;
-  wing.moveTo(46, 30).cubicTo(40, 8, 30, -12, 12, -26).cubicTo(18, -12, 10, -4, 4, 4)
-      .cubicTo(14, 6, 8, 14, 2, 20).cubicTo(16, 20, 30, 24, 42, 36).close();
-  addPart(rig, out, "wing", wing, kInk, {46, 32}, "body");
-  return rig;
-}
-
-Motion keyed(int frames, std::vector<RigKey> keys, bool loop = false) {
-  Motion m;
-  m.frames = frames;
-  m.loop = loop;
-  m.keys = std::move(keys);
-  return m;
-}
-
-PartPose faded(float alpha, float dy = 0, float scale = 1, float angle = 0, float dx = 0) {
-  return {.angle = angle, .dx = dx, .dy = dy, .scaleX = scale, .scaleY = scale, .alpha = alpha};
-}
-
-// The dragon's wings beat twice in 32 frames.
-Motion wingBeat(int frames, int beats) {
-  Motion m;
-  m.frames = frames;
-  m.loop = true;
-  const int period = frames / beats;
-  for (int b = 0; b < beats; ++b) {
-    const int f = 1 + b * period;
-    m.keys.push_back({f, Pose{{"wing", {.angle = -22}}, {"farWing", {.angle = 18}},
-                              {"root", {.dy = 2}}, {"tail", {.angle = 6}}, {"cloak", {.angle = -6}}},
-                      Ease::InOutSine});
-    m.keys.push_back({f + period / 2,
-                      Pose{{"wing", {.angle = 34, .scaleY = 0.8f}}, {"farWing", {.angle = -20}},
-                           {"root", {.dy = -2}}, {"tail", {.angle = -6}}, {"cloak", {.angle = 2}}},
-                      Ease::InOutSine});
-  }
-  return m;
-}
 
 Placement childClip(const Library& lib, const std::string& name, const std::string& symbol, float x,
                     float y, int last, int startFrame = 1) {
@@ -475,9 +328,7 @@ void placeHorse(Symbol& s, HorseFigures& figures, int first, int frames, std::ve
 
 void buildHorse(Library& library) {
   constexpr int kFrames = 299;
-  Outlines dragonOutlines;
-  const Rig dragon = dragonRig(dragonOutlines);
-  const std::vector<const Mesh*> dragonMeshes = addRigMeshes(library, dragon);
+  const DragonFigure dragon(library);
   HorseFigures figures(library);
   Puffs puffs;
   puffs.smoke = {smokeMesh(library, 21, 13, pal::night), smokeMesh(library, 22, 10, pal::violet),
@@ -499,10 +350,6 @@ void buildHorse(Library& library) {
   auto horseAt = [&](int first, int frames, std::vector<StrideKey> keys) {
     placeHorse(s, figures, first, frames, std::move(keys));
   };
-  auto dragonAt = [&](int first, const Motion& m) {
-    placeRig(s, dragon, dragonMeshes, m, first);
-    placeRim(s, library, dragon, dragonOutlines, m, first);
-  };
   const Stride stand = gallopKey(2);
 
   // Frame 1 is empty. The spawn: Death and the horse rise out of gathering dark smoke.
@@ -512,6 +359,7 @@ void buildHorse(Library& library) {
   horseAt(20, 11, {{1, gallopKey(3), {}, Ease::OutCubic}, {4, lit(tucked(-12), 0.4f)}, {11, lit(tucked(-6), 1)}});
   // The dragon turns back into the horse in the air, through a puff of smoke.
   smokeBurst(s, puffs, 31, 37, 131, false, 7);
+  dragon.fold(s, 31, 5);
   horseAt(31, 7, {{1, tucked(0), rootAt(0, 0, 0.8f), Ease::OutCubic}, {5, stretched(-4)}, {7, stretched(-4)}});
   // The top of the leap: a hanging, stretched stride.
   horseAt(38, 11, {{1, lit(tucked(-6), 1)}, {6, lit(stretched(-3), 1)}, {11, lit(stretched(0), 1)}});
@@ -528,6 +376,7 @@ void buildHorse(Library& library) {
   }
   // The dragon touches down and is the horse again, galloping out of the smoke.
   smokeBurst(s, puffs, 89, 99, 189, false, 8, 50);
+  dragon.fold(s, 89, 6);
   horseAt(89, 11, {{1, stretched(4), rootAt(0.1f, 0, 0.9f), Ease::OutCubic}, {6, gallopKey(0)}, {11, gallopKey(1)}});
   // Landing: the weight drops through the legs, then the stride picks up.
   {
@@ -543,30 +392,19 @@ void buildHorse(Library& library) {
                     {20, tucked(-40), rootAt(0, -6, 1.05f, 0, -12)}, {24, tucked(-40), rootAt(0)}});
   smokeBurst(s, puffs, 118, 138, 215, false, 10);
   banishInView(s, banish, puffs, 115, 138, 225);
-  // Dragon flight: two beats of the wings, looping from frame 170.
-  dragonAt(139, wingBeat(32, 2));
-  dragonAt(171, wingBeat(17, 1));
+  // Dragon flight: two beats of the wings over frames 139-169; frame 170, where the clip jumps
+  // back, shows the first pose again. Frames 171-187 hold one more beat.
+  dragon.flight(s, 139, {15, 16});
+  dragon.flight(s, 171, {16});
   // Into dragon form: the horse vanishes in smoke and the dragon unfolds from it.
   smokeBurst(s, puffs, 188, 199, 288, false, 9);
   horseAt(188, 12, {{1, tucked(-6), {}, Ease::InCubic}, {6, tucked(-6), rootAt(0, 0, 0.8f)},
                     {12, tucked(-6), rootAt(0)}});
-  {
-    Motion m = wingBeat(12, 1);
-    m.loop = false;
-    m.keys.front().pose["root"] = faded(0, 0, 0.7f);
-    m.keys.push_back({12, Pose{{"wing", {.angle = -22}}, {"farWing", {.angle = 18}}}});
-    dragonAt(188, m);
-  }
+  dragon.unfold(s, 188, 12);
   // Banish in dragon form.
-  {
-    Motion m = keyed(24, {{1, Pose{{"root", faded(1)}}, Ease::InCubic},
-                          {10, Pose{{"wing", {.angle = 30}}, {"root", faded(0.8f, 0, 1, -6)}}},
-                          {20, Pose{{"wing", {.angle = 50, .scaleY = 0.6f}}, {"root", faded(0, -8, 1.05f, -10, -10)}}},
-                          {24, Pose{{"root", faded(0)}}}});
-    dragonAt(200, m);
-    smokeBurst(s, puffs, 200, 223, 300, false, 12, 30);
-    banishInView(s, banish, puffs, 200, 223, 310);
-  }
+  dragon.banish(s, 200, 24);
+  smokeBurst(s, puffs, 200, 223, 300, false, 12, 30);
+  banishInView(s, banish, puffs, 200, 223, 310);
   // Banish by the knight's lance: Death is flung back in the saddle and scatters.
   {
     Stride struck = gallopKey(5);
@@ -579,15 +417,9 @@ void buildHorse(Library& library) {
     banishInView(s, banish, puffs, 224, 246, 334);
   }
   // Banish in dragon form against a platform's side: tumbling back as it fades.
-  {
-    Motion m = keyed(25, {{1, Pose{{"root", faded(1)}}, Ease::OutCubic},
-                          {6, Pose{{"root", faded(1, 0, 1, -30, -6)}, {"wing", {.angle = 40}}}, Ease::InCubic},
-                          {20, Pose{{"root", faded(0, -4, 1.05f, -70, -12)}, {"wing", {.angle = 60}}}},
-                          {25, Pose{{"root", faded(0)}}}});
-    dragonAt(247, m);
-    smokeBurst(s, puffs, 250, 271, 347, false, 11, 30);
-    banishInView(s, banish, puffs, 247, 271, 357);
-  }
+  dragon.strike(s, 247, 25);
+  smokeBurst(s, puffs, 250, 271, 347, false, 11, 30);
+  banishInView(s, banish, puffs, 247, 271, 357);
   // Frames 272-286 are empty: Death is gone. Then the gallop, looping from frame 299.
   {
     std::vector<StrideKey> keys;
