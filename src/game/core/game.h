@@ -45,6 +45,9 @@ struct GameSettings {
   std::string iosStorePage;
   std::string androidStorePage;
   std::string makerSite;
+  // The web portal's domains on which the desktop build brings its medal pop-up forward; with
+  // none, the pop-up is never shown.
+  std::array<std::string, 2> portalDomains;
 };
 
 // Names of the symbols the game instantiates.
@@ -310,6 +313,28 @@ class Game : public BuildFlags,
   void scoreTrials();
   bool completeTrial(bool& done, uint32_t trial, Clip* marker);
   bool awardMedal(Clip* medal, uint32_t banner);
+  bool allTrialsDone() const;
+  // The medal clips "achieve1" .. "achieve9", and their frames written under the keys of the
+  // same names (not flushed).
+  std::array<Clip*, 9> medalClips() const;
+  void writeMedalsToSave();
+  // The notification of trial n (1..7) or medal n - 7 (8..16); dropped while one plays.
+  void showTrialComplete(uint32_t n);
+  void showTrialMessage(PointerEvent& e);
+  void considerPortalMedal();
+  // The info window (src/game/shell/info_window.cpp): its tabs, their hover frames, the open
+  // and close toggle and the slide's frame handler.
+  void showTrialsSetUp(PointerEvent& e);
+  void showPlayTipsSetUp(PointerEvent& e);
+  void showCreditsSetUp(PointerEvent& e);
+  void showTrialsMouseOver(PointerEvent& e);
+  void showTrialsMouseOut(PointerEvent& e);
+  void showPlayTipsMouseOver(PointerEvent& e);
+  void showPlayTipsMouseOut(PointerEvent& e);
+  void showCreditsMouseOver(PointerEvent& e);
+  void showCreditsMouseOut(PointerEvent& e);
+  void showTrialsAndCredits();
+  void slideTrial();
   // Caves (src/game/world/caves.cpp, cave_status.cpp): the start tested after each platform
   // recycling, the pass that lays the segments of a cave one after another, the floor's runs and
   // pieces (piece "1", "2" or "3" of a segment), the cave status of each frame; and the filling
@@ -323,9 +348,7 @@ class Game : public BuildFlags,
 
   // Called by the run lifecycle; those of later features are empty until they land (hooks.cpp).
   void flightControl();
-  void showTrialComplete(uint32_t n);
   void currencyViewerSetup();
-  void slideTrial();
   // Rider: called by the frame loop and the run start.
   void groundContactAndGravity();
   void leapStep();
@@ -356,7 +379,6 @@ class Game : public BuildFlags,
   void shieldCountdown();
   void stepDeveloperFrameRate();
   void setupStage();
-  void considerPortalMedal();
   void pauseTheGameCallFunction();
   void finishSlowMotion();
   void deathSlowMotionWalk();

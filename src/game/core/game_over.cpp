@@ -59,11 +59,7 @@ void Game::doTheGameOver(std::string_view banishLabel) {
   // 10.
   if (DuskSaveState) {
     DuskSaveState->set("topScore", static_cast<double>(topScore));
-    const std::array<Clip*, 9> medals{achieve1, achieve2, achieve3, achieve4, achieve5,
-                                      achieve6, achieve7, achieve8, achieve9};
-    for (size_t i = 0; i < medals.size(); ++i)
-      DuskSaveState->set("achieve" + std::to_string(i + 1),
-                         static_cast<double>(medals[i]->currentFrame()));
+    writeMedalsToSave();
     flushSave();
   }
   // 11, 12.
@@ -166,8 +162,7 @@ void Game::goBackToShell() {
   // 5.
   stopRunSoundChannels();
   // 6. Every trial done wins the first medal; it is saved at the end of the next run.
-  if (trial1000get && trial5000get && trial10000get && trialAerialKnightKill &&
-      trialWatchLeeperSuicide && trialKillBirdFromAbove && trialKillObstaclesInARow) {
+  if (allTrialsDone()) {
     awardMedal(achieve1, 8);
     considerPortalMedal();
   }

@@ -5,9 +5,6 @@
 
 namespace dusk {
 
-void Game::showTrialComplete(uint32_t) {}
-void Game::slideTrial() {}
-void Game::considerPortalMedal() {}
 void Game::pauseTheGameCallFunction() {}
 
 // Desktop links: the addresses are settings; an empty or unsafe one is refused by the service.

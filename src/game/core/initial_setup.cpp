@@ -41,7 +41,7 @@ void Game::gameInitialSetup() {
       androidMarket, pauseGameButton, tarnelLogo};
   for (Clip* b : buttons) b->buttonMode = true;
   for (Clip* c : {tutorialPC, tutorialMobile, score, statusMessage, newHiScore, fader,
-                  trialsHighlight, achievesHighlight}) {
+                  trialsHighlight, achievesHighlight, trialMouseUnblock}) {
     c->mouseEnabled = false;
     c->mouseChildren = false;
   }

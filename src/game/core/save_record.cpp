@@ -104,8 +104,7 @@ void Game::loadGamerProfile() {
 
   const std::optional<double> first = numberOrNote("achieve1");
   if (first && *first >= 1) {
-    std::array<Clip*, 9> medals{achieve1, achieve2, achieve3, achieve4, achieve5,
-                                achieve6, achieve7, achieve8, achieve9};
+    const std::array<Clip*, 9> medals = medalClips();
     for (int i = 0; i < 9; ++i) {
       const std::optional<double> frame =
           i == 0 ? first : numberOrNote("achieve" + std::to_string(i + 1));

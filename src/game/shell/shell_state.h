@@ -8,8 +8,11 @@
 
 namespace dusk {
 
-// achieveAndTrialWindowSpeedIncrease: the info window's slide, restarted at a run start.
-#define DUSK_SHELL_FIELDS(F) F(double, achieveAndTrialWindowSpeedIncrease, 0)
+// achieveAndTrialWindowSpeedIncrease: the info window's slide, restarted at a run start;
+// trialsClickOutofBoundries: the last press on the window named no icon.
+#define DUSK_SHELL_FIELDS(F)                          \
+  F(double, achieveAndTrialWindowSpeedIncrease, 0)    \
+  F(bool, trialsClickOutofBoundries, false)
 
 struct ShellState {
   DUSK_FIELDS(DUSK_SHELL_FIELDS)
