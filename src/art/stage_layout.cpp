@@ -315,7 +315,11 @@ void buildShell(Kit& k) {
   }
   k.plain("PCVersion", 200, 24, {pal::transparent}, pal::transparent, {text("", "desktop edition", 0, 0, 200, 24, 12)});
   k.plain("trialComplete", 240, 50, std::vector<Color>(16, pal::amber));
-  k.group("trialCompleteAnimationWrapper", 1, {clip("trialComplete", 0, 0)});
+  // The notification rests on frame 1 and plays once through from frame 2 back to it.
+  if (Symbol* s = k.define("trialCompleteAnimationWrapper", 20)) {
+    k.place(*s, clip("trialComplete", 0, 0));
+    s->addStop(1);
+  }
   k.plain("portalMedalPopUp", 200, 60, {pal::transparent});
   k.plain("scoreDisplayLIB", 16, 16, {pal::amber});
   k.group("textWrapper", 1, {text("displayKillScoreText", "", 0, 0, 120, 24, 18),
