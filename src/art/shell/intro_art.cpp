@@ -81,6 +81,16 @@ void glowingLanceHead(Picture& pic, Vec2 from, Vec2 to, float length, float widt
                                                                    {{0, shade(pal::bone, 0.8f)}, {1, pal::deathGlow}}));
 }
 
+// Bone fingers curled about a shaft at `hand`: three thin knuckles of differing length with the
+// dark of the shaft between them, so the grip reads as fingers and not as one pale patch.
+void boneGrip(Picture& pic, Vec2 hand, float k) {
+  const float lengths[] = {5.4f, 6.2f, 4.6f};
+  for (int i = 0; i < 3; ++i) {
+    const float y = hand.y - 4 * k + i * 3 * k, x = hand.x - 2.6f * k + i * 0.4f * k;
+    pic.fill(Path().roundedRect(x, y, lengths[i] * k, 1.7f * k, 0.85f * k), shade(pal::bone, 0.72f));
+  }
+}
+
 RimLightStyle rim(Color color, float width, float minUp = 0.35f) {
   RimLightStyle r;
   r.color = color;
@@ -212,8 +222,7 @@ const Mesh* pageOne(Library& lib) {
     pic.fill(body, ink);
     addRimLight(pic, body, rim(withAlpha(pal::amber, 0.85f), 1.6f, -0.1f));
     // Bone fingers about the shaft, the rein running to the bridle.
-    for (int i = 0; i < 3; ++i)
-      pic.fill(Path().roundedRect(hand.x - 4, hand.y - 5 + i * 3.2f, 9, 2.4f, 1.2f), shade(pal::bone, 0.85f));
+    boneGrip(pic, hand, k);
     const Vec2 bit{horseX - 106 * scale, graveHill(horseX) + 1 - 110 * scale};
     pic.stroke(Path().moveTo(hand.x + 2, hand.y + 4).quadTo((hand.x + bit.x) / 2, hand.y + 26, bit.x, bit.y), pen(1.5f),
                shade(pal::nearHills, 0.8f));
@@ -294,13 +303,16 @@ Layers pageTwo(Library& lib) {
   }
   {
     Picture pic;
+    // Wings well up or well down, never level (level wings on a long body read as a jet), and
+    // each bird banking its own way.
     struct Bird {
-      float x, y, k, phase;
+      float x, y, k, phase, bank;
     };
-    const Bird birds[] = {{150, 110, 1.3f, 0.1f}, {196, 134, 1.0f, 0.8f}, {240, 100, 0.8f, 0.4f},
-                          {420, 70, 0.9f, 0.9f},  {700, 120, 1.1f, 0.2f}, {740, 96, 0.8f, 0.6f}};
+    const Bird birds[] = {{150, 110, 1.3f, 0.1f, -6}, {196, 134, 1.0f, 0.85f, 8}, {240, 100, 0.8f, 0.2f, 12},
+                          {420, 70, 0.9f, 0.9f, -4},  {700, 120, 1.1f, 0.15f, 5}, {740, 96, 0.8f, 0.8f, -10}};
     for (const Bird& b : birds)
-      pic.fill(figures::crow(b.phase).transformed(Affine::translate(b.x, b.y) * Affine::scale(b.k * 1.4f, b.k * 1.4f)),
+      pic.fill(figures::crow(b.phase).transformed(Affine::translate(b.x, b.y) * Affine::rotate(b.bank) *
+                                                  Affine::scale(b.k * 1.4f, b.k * 1.4f)),
                shade(pal::night, 0.8f));
     out.crows = pic.addTo(lib);
   }
@@ -313,17 +325,25 @@ Layers pageTwo(Library& lib) {
     ground.lineTo(kPageWidth, kH + 10).close();
     pic.fill(ground, Paint::linear({0, 400}, {0, kH}, {{0, shade(pal::nearHills, 0.8f)}, {1, ink}}));
     addRimLight(pic, ground, rim(withAlpha(pal::amber, 0.65f), 1.5f));
-    // Three lepers on the road, bells at their staffs, each bent its own way: one upright, one
-    // stooped over his staff, one small and bowed low.
-    struct Leper { float x, k, lean; };
-    const Leper lepers[] = {{78, 1.42f, -3}, {150, 1.3f, 12}, {222, 1.14f, 22}};
+    // Three lepers on the road, bells at their staffs, each bent its own way and wrapped in its
+    // own rags: one upright, one stooped under a bundle, one small and bowed low with a bowl.
+    struct Leper { float x, k, lean; Color rags; };
+    const Leper lepers[] = {{78, 1.42f, -3, shade(mix(pal::bone, pal::crimson, 0.15f), 0.78f)},
+                            {150, 1.3f, 12, shade(mix(pal::bone, pal::nearHills, 0.4f), 0.8f)},
+                            {222, 1.02f, 24, shade(pal::bone, 0.6f)}};
     for (int i = 0; i < 3; ++i) {
       const float x = lepers[i].x, k = lepers[i].k;
       const Affine m = Affine::translate(x, roadLine(x) + 2) * Affine::rotate(lepers[i].lean) * Affine::scale(k, k);
-      const Path body = figures::leperBody(7 + i).transformed(m);
+      shell::Silhouette figure;
+      figure.fill(figures::leperBody(7 + i));
+      if (i == 1) figure.fill(Path().ellipse(-12, -47, 8.5f, 7));  // the bundle on his back
+      if (i == 2) figure.fill(Path().moveTo(14, -33).lineTo(24, -33).quadTo(23, -28, 19, -28).quadTo(15, -28, 14, -33).close());
+      const Path body = figure.outline().transformed(m);
       pic.fill(body, ink);
       addRimLight(pic, body, rim(withAlpha(pal::amber, 0.8f), 1.3f, 0));
-      pic.fill(figures::leperRags(7 + i).transformed(m), withAlpha(shade(pal::bone, 0.78f), 0.85f));
+      pic.fill(figures::leperRags(7 + i).transformed(m), withAlpha(lepers[i].rags, 0.85f));
+      if (i == 1)  // the bundle's cord across the shoulder
+        pic.stroke(Path().moveTo(-6, -53).quadTo(0, -46, 5, -40).transformed(m), pen(1.4f), withAlpha(lepers[i].rags, 0.8f));
     }
     // A knight rides the other way, pennant and plume bright against the sky.
     {
@@ -456,8 +476,7 @@ const Mesh* pageThree(Library& lib) {
     addRimLight(pic, whole, rim(withAlpha(pal::amber, 0.9f), 1.7f, -0.05f));
     addRimLight(pic, figures::lanceShaft(butt, tip, 4.5f), rim(withAlpha(pal::amber, 0.8f), 1.2f));
     glowingLanceHead(pic, butt, tip, 34, 6.5f);
-    for (int i = 0; i < 3; ++i)
-      pic.fill(Path().roundedRect(hand.x - 5, hand.y - 4 + i * 3, 9, 2.2f, 1.1f), shade(pal::bone, 0.85f));
+    boneGrip(pic, hand, k);
     eyes(pic, m.apply(figures::deathRidingEyes()), k);
   }
   textBand(pic);
