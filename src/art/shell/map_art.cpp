@@ -200,8 +200,10 @@ void definePlaces(Library& lib) {
       if (stored) banner(p, kPlaceW - 12, 44);
       if (locked) seal(p, kPlaceW / 2, 44);
       placeShape(s, p.addTo(lib), f, f);
-      const Color label = locked ? withAlpha(kText, 0.5f) : stored ? kTitleInk : kInk;
-      shell::placeText(s, "", kNames[i], shell::textStyle(FontFace::Title, stored ? 17 : 16, label),
+      // The places' names in the body face, which stays legible this small; a sealed one
+      // stays readable, only fainter.
+      const Color label = locked ? withAlpha(kText, 0.7f) : stored ? kTitleInk : kInk;
+      shell::placeText(s, "", kNames[i], shell::textStyle(FontFace::Body, stored ? 19 : 18, label),
                        Rect::of(-20, 76, kPlaceW + 40, 20), f, f);
       s.addStop(f);
     }

@@ -230,7 +230,7 @@ void badge(Library& lib, const std::string& name, const std::string& small, cons
     pic.fill(Path().circle(cx, cy + 8.3f, 1.2f), pal::night);
   }
   placeShape(s, pic.addTo(lib), 1, 1);
-  TextStyle note = shell::textStyle(FontFace::Body, 10, withAlpha(pal::bone, 0.8f), TextAlign::Left);
+  TextStyle note = shell::textStyle(FontFace::Body, 11.5f, withAlpha(pal::bone, 0.9f), TextAlign::Left);
   TextStyle store = shell::textStyle(FontFace::Body, 15, pal::bone, TextAlign::Left);
   note.multiline = store.multiline = false;
   shell::placeText(s, "", small, note, Rect::of(31, 3, kW - 33, 13), 1, 1);
