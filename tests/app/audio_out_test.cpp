@@ -99,15 +99,33 @@ TEST_F(AudioOut, ARunMutedInBothTogglesIsSilent) {
 // With the effects muted the recording is the theme alone, at the volumes of runs and shell. A
 // restart that left a gap, or came a frame early, would put the recording out of step with the
 // theme for the whole next pass; instead every stretch of it is the theme, to the sample, at
-// some volume (short stretches where the volume moves between the run's and the shell's aside).
-TEST_F(AudioOut, TheThemeGoesOnSampleForSampleThroughItsRestart) {
-  fs::create_directories(dir() / "theme");
-  std::ofstream(dir() / "theme" / "DusklopeApp.json")
-      << "{\"firstStartUp\": \"false\", \"muteSound\": true}";
-  const fs::path wav = dir() / "theme.wav";
-  const std::string args = "--headless --developer --bot 7 --frames " + std::to_string(28 * 80) +
-                           " --save-dir " + (dir() / "theme").string() + " --audio-out " +
-                           wav.string();
+// some volume (short stretches where the volume moves between the run's and the shell's aside),
+// and none is silent where the theme is not. The game restarts the theme from its frames, so it
+// is heard with the bot riding at the normal frame rate, and through one run and the menu after it
+// at the developer build's slowest (two presses of Z; the keys and the bot cannot both drive).
+struct ThemeCase {
+  const char* name;
+  int frames;
+  const char* driver;  // the bot, or an input script that sets the frame rate and begins a run
+};
+
+class ThemeAtFrameRate : public AudioOut, public ::testing::WithParamInterface<ThemeCase> {};
+
+TEST_P(ThemeAtFrameRate, TheThemeGoesOnSampleForSampleThroughItsRestart) {
+  const ThemeCase& c = GetParam();
+  const fs::path save = dir() / c.name;
+  fs::create_directories(save);
+  std::ofstream(save / "DusklopeApp.json") << "{\"firstStartUp\": \"false\", \"muteSound\": true}";
+  const fs::path keys = dir() / (std::string(c.name) + ".txt");
+  std::string driver = c.driver;
+  if (driver.rfind("at ", 0) == 0) {
+    std::ofstream(keys) << driver;
+    driver = "--input " + keys.string();
+  }
+  const fs::path wav = dir() / (std::string(c.name) + ".wav");
+  const std::string args = "--headless --developer --frames " + std::to_string(c.frames) +
+                           " --save-dir " + save.string() + " " + driver +
+                           " --audio-out " + wav.string();
   const Result r = run(args);
   ASSERT_EQ(r.status, 0) << r.err;
   WavData data;
@@ -122,7 +140,7 @@ TEST_F(AudioOut, TheThemeGoesOnSampleForSampleThroughItsRestart) {
   ASSERT_LT(start + theme.size() + size_t(kSampleRate) * 5, left.size()) << "no whole pass";
 
   const size_t window = kSampleRate / 100;
-  size_t windows = 0, astray = 0;
+  size_t windows = 0, astray = 0, silent = 0;
   for (size_t w = start + window; w + window <= left.size(); w += window) {
     double cross = 0, self = 0, own = 0;
     for (size_t i = w; i < w + window; ++i) {
@@ -131,7 +149,11 @@ TEST_F(AudioOut, TheThemeGoesOnSampleForSampleThroughItsRestart) {
       self += t * t;
       own += double(left[i]) * left[i];
     }
-    if (self < 1e-6 || own < 1e-9) continue;
+    if (self < 1e-6) continue;
+    if (own < 1e-9) {
+      ++silent;
+      continue;
+    }
     const double gain = cross / self;
     double residual = 0;
     for (size_t i = w; i < w + window; ++i) {
@@ -142,8 +164,17 @@ TEST_F(AudioOut, TheThemeGoesOnSampleForSampleThroughItsRestart) {
     if (residual > 1e-4 * own) ++astray;
   }
   EXPECT_GT(windows, size_t(7000));
+  EXPECT_EQ(silent, size_t(0)) << silent << " silent stretches of 10 ms";
   EXPECT_LT(astray, windows / 100) << astray << " of " << windows << " stretches are not the theme";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FrameRates, ThemeAtFrameRate,
+    ::testing::Values(ThemeCase{"normal", 28 * 80, "--bot 7"},
+                      ThemeCase{"slowest", 5 * 100,
+                                "at 60 key-down 90\nat 61 key-up 90\nat 62 key-down 90\nat 63 key-up 90\n"
+                                "at 70 click howToBeginGame\n"}),
+    [](const ::testing::TestParamInfo<ThemeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AudioOut, AFileThatCannotBeWrittenOrAWindowedRunIsOneLineAndStatusTwo) {
   for (const std::string& args :
