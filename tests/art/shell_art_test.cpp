@@ -250,12 +250,12 @@ TEST_F(ShellArt, TheFeatNotificationRestsUnseenAndFadesBackToRest) {
     if (p.name == "trialComplete") peak = alphaOn(p, s.totalFrames() / 2);
   }
   EXPECT_EQ(peak, 1.0f);
-  // One ribbon per feat, each its own picture and name.
+  // One ribbon per feat, each with its own emblem (the info window's icon of it) and name.
   const Symbol& ribbon = drawn("trialComplete");
-  std::set<const Mesh*> looks;
+  std::set<const Symbol*> looks;
   std::set<std::string> names;
   for (const Placement& p : ribbon.placements()) {
-    if (p.kind == PlacementKind::Shape) looks.insert(p.mesh);
+    if (p.kind == PlacementKind::Clip) looks.insert(p.symbol);
     if (p.kind == PlacementKind::Text && p.textStyle.face == FontFace::Body) names.insert(p.text);
   }
   EXPECT_EQ(static_cast<int>(looks.size()), kFeatCount);

@@ -484,6 +484,7 @@ void buildInfoWindowArt(Library& library) {
   defineCreditsPage(library);
   defineMessageArea(library);
   defineWindow(library);
+  buildFeatRibbonArt(library);
 }
 
 }  // namespace dusk::art

@@ -12,5 +12,8 @@ inline constexpr float kInfoWindowWidth = 400;
 inline constexpr float kInfoWindowHeight = 200;
 
 void buildInfoWindowArt(Library& library);
+// The ribbon announcing a feat (trialCompleteAnimationWrapper and its trialComplete), which shows
+// the window's icons; part of the window's pictures (feat_ribbon_art.cpp).
+void buildFeatRibbonArt(Library& library);
 
 }  // namespace dusk::art

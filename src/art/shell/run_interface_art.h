@@ -1,6 +1,7 @@
 #pragma once
 // The pictures of the interface over a run: the pause button, caption and veil, the touch
-// buttons of the phone editions, the first run's hints and the ribbon that announces a feat.
+// buttons of the phone editions and the first run's hints. The ribbon that announces a feat is
+// drawn with the info window (feat_ribbon_art.cpp).
 
 #include "platform/symbol.h"
 

@@ -36,6 +36,40 @@ void setMessage(Clip* area, std::string_view title, std::string_view text) {
   if (TextField* t = moves::textChild(area, "trialTextMsg")) t->text.assign(text);
 }
 
+// A page of the window and its tab: the message it writes when it comes into view (none for
+// the credits, which keep the text) and the highlight it shows.
+struct InfoPage {
+  Clip* StageObjects::*tab;
+  Clip* StageObjects::*page;
+  std::string_view title, text;
+  Clip* StageObjects::*highlight;
+};
+
+constexpr InfoPage kTrialsPage{&StageObjects::trialsButton, &StageObjects::trialsGrouper, "trials",
+                               "complete trials when you restart the game",
+                               &StageObjects::trialsHighlight};
+constexpr InfoPage kMedalsPage{&StageObjects::playTips, &StageObjects::playTipsWindow, "medals",
+                               "unlock medals for the challenge", &StageObjects::achievesHighlight};
+constexpr InfoPage kCreditsPage{&StageObjects::credits, &StageObjects::creditsWindow, {}, {}, nullptr};
+
+// A tab's press: it opens the closed window on its page, closes the window open on its page,
+// and otherwise only switches to its page (a slide under way runs on).
+void showInfoPage(Game& g, const InfoPage& p) {
+  Clip* page = g.*p.page;
+  const bool open = g.trialsSlideMode == kOpen;
+  const bool onThisPage = open && page->visible();
+  for (Clip* tab : {g.trialsButton, g.playTips, g.credits})
+    tab->gotoAndStop(tab == g.*p.tab ? kTabSelected : kTabNormal);
+  for (Clip* highlight : {g.trialsHighlight, g.achievesHighlight}) {
+    highlight->setX(kOutOfSight);
+    highlight->setVisible(p.highlight && highlight == g.*p.highlight);
+  }
+  if (page == g.playTipsWindow) g.resetAchievements->gotoAndStop(1);
+  if (!p.title.empty() && !onThisPage) setMessage(g.trialsMessage, p.title, p.text);
+  if (!open || onThisPage) g.showTrialsAndCredits();
+  for (Clip* each : {g.trialsGrouper, g.playTipsWindow, g.creditsWindow}) each->setVisible(each == page);
+}
+
 }  // namespace
 
 void Game::showTrialsAndCredits() {
@@ -79,56 +113,9 @@ void Game::slideTrial() {
   }
 }
 
-void Game::showTrialsSetUp(PointerEvent&) {
-  const bool open = trialsSlideMode == kOpen;
-  const bool onThisPage = open && trialsGrouper->visible();
-  trialsHighlight->setX(kOutOfSight);
-  achievesHighlight->setX(kOutOfSight);
-  trialsButton->gotoAndStop(kTabSelected);
-  playTips->gotoAndStop(kTabNormal);
-  credits->gotoAndStop(kTabNormal);
-  if (!onThisPage) setMessage(trialsMessage, "trials", "complete trials when you restart the game");
-  trialsHighlight->setVisible(true);
-  achievesHighlight->setVisible(false);
-  if (!open || onThisPage) showTrialsAndCredits();
-  creditsWindow->setVisible(false);
-  playTipsWindow->setVisible(false);
-  trialsGrouper->setVisible(true);
-}
-
-void Game::showPlayTipsSetUp(PointerEvent&) {
-  const bool open = trialsSlideMode == kOpen;
-  const bool onThisPage = open && playTipsWindow->visible();
-  trialsHighlight->setX(kOutOfSight);
-  achievesHighlight->setX(kOutOfSight);
-  playTips->gotoAndStop(kTabSelected);
-  trialsButton->gotoAndStop(kTabNormal);
-  credits->gotoAndStop(kTabNormal);
-  resetAchievements->gotoAndStop(1);
-  if (!onThisPage) setMessage(trialsMessage, "medals", "unlock medals for the challenge");
-  trialsHighlight->setVisible(false);
-  achievesHighlight->setVisible(true);
-  if (!open || onThisPage) showTrialsAndCredits();
-  creditsWindow->setVisible(false);
-  trialsGrouper->setVisible(false);
-  playTipsWindow->setVisible(true);
-}
-
-void Game::showCreditsSetUp(PointerEvent&) {
-  const bool open = trialsSlideMode == kOpen;
-  const bool onThisPage = open && creditsWindow->visible();
-  credits->gotoAndStop(kTabSelected);
-  trialsButton->gotoAndStop(kTabNormal);
-  playTips->gotoAndStop(kTabNormal);
-  for (Clip* highlight : {trialsHighlight, achievesHighlight}) {
-    highlight->setX(kOutOfSight);
-    highlight->setVisible(false);
-  }
-  if (!open || onThisPage) showTrialsAndCredits();
-  creditsWindow->setVisible(true);
-  playTipsWindow->setVisible(false);
-  trialsGrouper->setVisible(false);
-}
+void Game::showTrialsSetUp(PointerEvent&) { showInfoPage(*this, kTrialsPage); }
+void Game::showPlayTipsSetUp(PointerEvent&) { showInfoPage(*this, kMedalsPage); }
+void Game::showCreditsSetUp(PointerEvent&) { showInfoPage(*this, kCreditsPage); }
 
 void Game::showTrialsMouseOver(PointerEvent&) { hoverOver(trialsButton); }
 void Game::showTrialsMouseOut(PointerEvent&) { hoverOut(trialsButton); }
