@@ -1,6 +1,6 @@
 // One frame of a run on the headless backend, after a warm-up of a started run, with the heap
 // allocations it makes (none are allowed in steady play): an ordinary run, and a crowded one on
-// the third stage with all fifteen foes in play.
+// the third stage with all fifteen foes in play; and frames inside a cave.
 
 #include <benchmark/benchmark.h>
 
@@ -134,6 +134,67 @@ void BM_CrowdedStage3Frame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CrowdedStage3Frame)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+
+// Frames inside a cave of the third stage: the rider held in dragon form at the height of the
+// mouths' gap, the road above ground cleared so the run reaches the cave. Frames that start
+// inside (past the entrance, before the exit) are measured; a frame that ends the run (its save
+// and results are not steady play) is left out of the count, and a cave that ends or a run that
+// dies is followed, outside the measurement, by the next cave.
+void BM_CaveFrame(benchmark::State& state) {
+  const dusk::TempFolder dir("cave-bench");
+  if (!dir.ok()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  {
+    HeadlessGame h(dir, 11);
+    dusk::Game& game = *h.game;
+    dusk::HeadlessBackend& backend = *h.backend;
+    game.DuskSaveState->set("stageSelected", std::string("stage3"));
+    auto hold = [&] {
+      game.deathIsFlying = true;
+      game.deathHorse->setY(175);
+      for (dusk::PlatformSegment& seg : game.landScapeArray) seg.clip->setY(1500);
+      for (dusk::EnemyRecord* e : game.activeDeathEnemies) {
+        const std::string& label = e->clip->currentLabel();
+        if (game.caveIsComingStatus == "nothing" && label != "caveEntrance") {
+          e->enemyHit = true;
+          e->clip->setX(-10000);
+        }
+      }
+    };
+    auto inCave = [&] { return !game.gameOver && game.caveIsComingStatus == "pastFirstCaveEntrance"; };
+    auto toCave = [&] {
+      for (int tries = 0; !inCave() && tries < 20000; ++tries) {
+        if (game.gameOver || game.caveIsComingStatus == "lastCaveIsGone") {
+          game.gameOver = false;
+          game.beginFreshRun();
+          game.platformsAfterCave = 9;
+        }
+        hold();
+        backend.step();
+      }
+    };
+    toCave();
+    uint64_t frames = 0, allocs = 0;
+    for (auto _ : state) {
+      if (!inCave()) {
+        state.PauseTiming();
+        toCave();
+        state.ResumeTiming();
+      }
+      hold();
+      const uint64_t before = dusk::bench::allocations.load();
+      backend.step();
+      if (game.gameOver) continue;
+      allocs += dusk::bench::allocations.load() - before;
+      ++frames;
+    }
+    state.counters["allocs_per_frame"] = frames ? double(allocs) / double(frames) : 0;
+    state.counters["cave_frames"] = double(frames);
+  }
+}
+BENCHMARK(BM_CaveFrame)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

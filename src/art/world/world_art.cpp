@@ -5,6 +5,7 @@ namespace dusk::art {
 void buildWorldArt(Library& library) {
   buildGroundArt(library);
   buildSceneryArt(library);
+  buildCaveArt(library);  // after the scenery: it uses the scenery's marker
   buildSkyArt(library);
 }
 

@@ -16,6 +16,7 @@ void attachWorldScripts(Library& library);
 // Parts, one per file.
 void buildGroundArt(Library& library);
 void buildSceneryArt(Library& library);
+void buildCaveArt(Library& library);
 void buildSkyArt(Library& library);
 
 // Frames of one sky cycle: dusk, night, dawn and back to dusk.
