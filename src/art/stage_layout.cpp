@@ -49,7 +49,7 @@ void buildCaveStandIn(Kit& k) {
     k.place(*s, clip("middleCaveTile", "middleCaveTileLIB", cv::kMiddleTileX, 0));
     k.place(*s, clip("endCaveTile", "endCaveTileLIB", cv::kEndTileX, 0));
     for (int i = 0; i < 3; ++i)
-      k.place(*s, clip("caveGround" + std::to_string(i + 1), "caveGroundLIB", cv::kFloorW * float(i),
+      k.place(*s, clip("caveGround" + std::to_string(i + 1), "caveGroundLIB", cv::kFloorStep * float(i),
                        cv::kFloorY));
     k.place(*s, hidden(clip("mountainAccessoryLowerLeftBeacon", "mountainAccessoryBeacon",
                             cv::kMarkerLeft, cv::kMarkerBottom)));

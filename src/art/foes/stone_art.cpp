@@ -267,12 +267,17 @@ void caveJaw(Library& lib, Symbol& jaw, const std::string& boxName, int teeth, b
   mass.lineTo(width + 6, -70 * dir).lineTo(width + 6, root);
   Symbol& box = lib.define(boxName, 1);
   const float step = width / float(teeth);
+  std::vector<Path> flanks;
   for (int i = teeth - 1; i >= 0; --i) {
     const float x0 = step * float(i), x1 = x0 + step;
     const float len = j.range(70, 125) * (i == 0 || i == teeth - 1 ? 0.75f : 1);
     const float tip = root + dir * len, tx = (x0 + x1) / 2 + j.range(-4, 4);
     mass.lineTo(x1 - 1, root + dir * 6).lineTo(tx + 2, tip - dir * 8).lineTo(tx, tip).lineTo(tx - 2.5f, tip - dir * 10)
         .lineTo(x0 + 1, root + dir * 4);
+    // Both flanks of the tooth catch a thin rim of light, so the teeth read against the dark
+    // of the cave behind them.
+    flanks.push_back(Path().moveTo(x1 - 2, root + dir * 8).lineTo(tx + 1, tip - dir * 4));
+    flanks.push_back(Path().moveTo(x0 + 2, root + dir * 7).lineTo(tx - 1, tip - dir * 6));
     // The tooth's box, a little inside its outline: it is a deadly area.
     const float top = up ? tip + 4 : root, h = len - 4;
     const std::string part = "c" + std::to_string(i + 1);
@@ -287,6 +292,9 @@ void caveJaw(Library& lib, Symbol& jaw, const std::string& boxName, int teeth, b
   f.rim = up;
   f.accent(rock, Paint::linear({0, -70 * dir}, {0, root + dir * 120},
                                {{0, withAlpha(pal::violet, 0)}, {1, withAlpha(mix(pal::violet, pal::farHills, 0.5f), 0.35f)}}));
+  const Color edge = mix(pal::bone, pal::violet, 0.45f);
+  for (size_t i = 0; i < flanks.size(); ++i)
+    f.accentStroke(flanks[i], {.width = 1.4f, .endWidth = 0.4f}, withAlpha(edge, i % 2 == 0 ? 0.6f : 0.35f));
   show(jaw, f.addTo(lib), 1, 1);
   placeChild(jaw, lib, boxName, boxName, 0, 0, 1, 1, false);
 }

@@ -23,8 +23,8 @@ constexpr float kTau = 6.2831853f;
 
 // The wall: darkest under the ceiling and in the chasm below, a faint violet where the light
 // of the way in still reaches. Lighter than the rider, so its silhouette stays clear.
-const Color kWallHigh = mix(shade(pal::nearHills, 0.8f), pal::midHills, 0.3f);
-const Color kWallMid = mix(pal::midHills, pal::violet, 0.35f);
+const Color kWallHigh = shade(pal::nearHills, 0.85f);
+const Color kWallMid = mix(pal::midHills, pal::violet, 0.3f);
 const Color kWallLow = shade(pal::nearHills, 0.7f);
 const Color kWallDeep = shade(pal::playPlane, 0.6f);
 const Color kRock = shade(pal::playPlane, 0.95f);       // ceiling and floor: the play plane
@@ -87,6 +87,15 @@ void ceiling(Picture& pic, float x0, float w, uint32_t seed) {
 // the tile so no detail is cut at a join.
 void wallDetails(Picture& pic, float w, float top, float bottom, uint32_t seed) {
   Jitter j(seed);
+  // Broad faces of rock, a shade darker than the wall, their tops catching a little light.
+  for (int i = 0; i < 3; ++i) {
+    const float bw = j.range(70, 130), bh = j.range(50, 110);
+    const float x = j.range(6, w - bw - 6), y = j.range(top + 10, bottom - bh);
+    Path face = roughen(Path().roundedRect(x, y, bw, bh, 18), 4, 30, seed + 20 + uint32_t(i));
+    pic.fill(face, Paint::linear({0, y}, {0, y + bh}, {{0, withAlpha(shade(pal::nearHills, 0.7f), 0.55f)},
+                                                      {1, withAlpha(shade(pal::nearHills, 0.7f), 0.0f)}}));
+    addRimLight(pic, face, rim(0.16f, 1.2f, mix(pal::amber, pal::violet, 0.4f)));
+  }
   StrokeStyle seam;
   seam.width = 2;
   seam.endWidth = 0.6f;
@@ -204,6 +213,7 @@ Symbol* tileSymbol(Library& lib, const std::string& name, float x0, float w,
 const Mesh* floorMesh(Library& lib, bool river, int part, uint32_t seed) {
   const float w = cv::kFloorW, bottom = cv::kHeight + 4;
   Picture pic;
+  pic.setTransform(Affine::translate(0, -cv::kFloorY));  // drawn in the segment's space
   Jitter j(seed);
   // The rock's top, sloping in from the chasm at a run's start and out again at its end.
   auto rockTop = [&](float x) {
@@ -292,6 +302,7 @@ void defineFloor(Library& lib) {
     placeShape(*s, floorMesh(lib, f >= 4, (f - 1) % 3, 900 + uint32_t(f)), f, f);
   // Frame 7, empty space: only the chasm's dark below.
   Picture chasm;
+  chasm.setTransform(Affine::translate(0, -cv::kFloorY));
   chasm.fill(Path().rect(0, cv::kFloorY + 20, cv::kFloorW, cv::kHeight - cv::kFloorY - 20),
              Paint::linear({0, cv::kFloorY + 20}, {0, cv::kHeight},
                            {{0, withAlpha(pal::playPlane, 0)}, {1, withAlpha(pal::playPlane, 0.7f)}}));
@@ -311,7 +322,7 @@ void defineSegment(Library& lib) {
   placeChild(*s, "endCaveTile", lib.find("endCaveTileLIB"), cv::kEndTileX, 0, 1, 1);
   for (int i = 0; i < 3; ++i)
     placeChild(*s, "caveGround" + std::to_string(i + 1), lib.find("caveGroundLIB"),
-               cv::kFloorW * float(i), cv::kFloorY, 1, 1);
+               cv::kFloorStep * float(i), cv::kFloorY, 1, 1);
   placeChild(*s, "mountainAccessoryLowerLeftBeacon", marker, cv::kMarkerLeft, cv::kMarkerBottom, 1, 1,
              false);
   placeChild(*s, "mountainAccessoryUpperRightBeacon", marker, cv::kMarkerRight, cv::kMarkerTop, 1, 1,

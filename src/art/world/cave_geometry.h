@@ -13,8 +13,10 @@ constexpr float kHeight = 480;  // the stage's height: the segment stands at y 0
 // Wall tiles: the first and the end tile hold the mouth and the way out.
 constexpr float kFirstTileW = 240, kMiddleTileW = 320, kEndTileW = 240;
 constexpr float kMiddleTileX = kFirstTileW, kEndTileX = kFirstTileW + kMiddleTileW;
-// Floor pieces and their deadly boxes.
-constexpr float kFloorW = kWidth / 3;
+// Floor pieces and their deadly boxes. The pieces overlap a little, so no seam shows between
+// them: each is kFloorW wide and the next begins kFloorStep further on.
+constexpr float kFloorW = 270;
+constexpr float kFloorStep = (kWidth - kFloorW) / 2;
 constexpr float kFloorY = 392;      // where the floor's rock begins
 constexpr float kFloorBoxY = 398;   // the deadly box's top, a little below the drawn rock
 // The marker box: lower-left and upper-right corners.
