@@ -1,6 +1,7 @@
 #include "app/bot.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/pointer_input.h"
 
@@ -42,6 +43,57 @@ bool isBlockedByShield(std::string_view kind) {
 
 }  // namespace
 
+namespace {
+
+// In a cave, the heights are the rider's (the horse clip's y); its flight box spans from 6 px
+// above that to 50 px below.
+constexpr float kBoxTop = -6, kBoxBottom = 50;
+constexpr float kCaveCruise = 180;               // the middle of the way through
+constexpr float kCaveHighest = 45, kCaveLowest = 325;  // under the ceiling, over the floor
+constexpr float kOreAhead = 260, kOreBehind = 110;  // ore in this stretch is steered round
+constexpr float kOreHalf = 12, kOreMargin = 16;
+
+}  // namespace
+
+float caveHoldY(const CaveSight& cave, const FightView& fight, float y) {
+  float target = kCaveCruise;
+  float low = kCaveHighest, high = kCaveLowest;
+  if (cave.gapTop && cave.gapBottom) {
+    // Through the teeth with room either side.
+    low = std::max(low, *cave.gapTop + kOreMargin - kBoxTop);
+    high = std::min(high, *cave.gapBottom - kOreMargin - kBoxBottom);
+    target = (*cave.gapTop + *cave.gapBottom) / 2 - (kBoxTop + kBoxBottom) / 2;
+  }
+  // Ore in the way: of the heights over and under each ore near enough, the free one nearest
+  // the rider (and the way's own height) is taken; with none free the way's height stands.
+  auto clear = [&](float at) {
+    for (size_t i = 0; i < fight.foeCount; ++i) {
+      const FoeSight& foe = fight.foes[i];
+      const float ahead = foe.at.x - fight.horseFront;
+      if (foe.kind != "ore" || ahead < -kOreBehind || ahead > kOreAhead) continue;
+      if (at + kBoxBottom > foe.at.y - kOreHalf - kOreMargin &&
+          at + kBoxTop < foe.at.y + kOreHalf + kOreMargin)
+        return false;
+    }
+    return true;
+  };
+  const float lo = std::min(low, high), hi = std::max(low, high);
+  target = std::clamp(target, lo, hi);
+  if (clear(target)) return target;
+  std::optional<float> best;
+  auto cost = [&](float at) { return std::abs(at - y) + 0.3f * std::abs(at - target); };
+  for (size_t i = 0; i < fight.foeCount; ++i) {
+    const FoeSight& foe = fight.foes[i];
+    if (foe.kind != "ore") continue;
+    for (float at : {foe.at.y - kOreHalf - kOreMargin - kBoxBottom - 1,
+                     foe.at.y + kOreHalf + kOreMargin - kBoxTop + 1}) {
+      if (at < lo || at > hi || !clear(at)) continue;
+      if (!best || cost(at) < cost(*best)) best = at;
+    }
+  }
+  return best ? *best : target;
+}
+
 int flightSteer(float y, float targetY) {
   if (y > targetY + kSteerSlack) return -1;
   if (y < targetY - kSteerSlack) return 1;
@@ -78,7 +130,9 @@ void Bot::steer(Runtime& rt, int want, bool flying) {
 }
 
 void Bot::fly(Runtime& rt, const BotView& view) {
-  const FlightSight& f = view.flight;
+  FlightSight f = view.flight;
+  // Through a cave there is no ground to land on: the cave sets the height.
+  if (!f.holdY && view.cave.crossing) f.holdY = caveHoldY(view.cave, view.fight, f.y);
   steer(rt, f.flying ? flightSteer(f.y, flightTarget(f, view.groundLeft)) : 0, f.flying);
 }
 

@@ -56,6 +56,19 @@ struct FlightSight {
   std::optional<float> holdY;
 };
 
+// What the bot sees of a cave: whether one is being crossed (from the moment its mouth is laid
+// until the exit's mouth has gone), and the free gap between the teeth of the nearest mouth
+// still ahead of the horse. Stage px, y grows downwards.
+struct CaveSight {
+  bool crossing = false;
+  std::optional<float> gapTop, gapBottom;  // the lowest upper tooth, the highest lower one
+};
+
+// The rider's height to hold in a cave, from its height now: the middle of the way through,
+// the middle of a mouth's gap as one comes, and over or under ore in the way (among `fight`'s
+// foes), never so low that the floor or the cave's depth takes it.
+float caveHoldY(const CaveSight& cave, const FightView& fight, float y);
+
 // Which way to steer towards `targetY` from `y`: -1 up, 1 down, 0 hold (within a few px).
 int flightSteer(float y, float targetY);
 
@@ -75,6 +88,7 @@ struct BotView {
   std::optional<FoeInView> foe;
   FightView fight;
   FlightSight flight;
+  CaveSight cave;
 };
 
 class Bot {

@@ -103,6 +103,41 @@ class GameProgram : public GameHost {
     if (g.deathHorse) f.y = g.deathHorse->y();
     f.groundLine = float(g.getFlightBoundries());
   }
+  void sightCave(CaveSight& c) const override {
+    const Game& g = game_;
+    c.crossing = g.caveIsComingStatus == "firstCaveIsComing" ||
+                 g.caveIsComingStatus == "pastFirstCaveEntrance";
+    if (!c.crossing || !g.deathHorse) return;
+    // The nearest mouth not yet passed, if it is near enough to matter.
+    const float horseLeft = g.deathHorse->x();
+    const EnemyRecord* mouth = nullptr;
+    float mouthLeft = 0;
+    for (const EnemyRecord* e : g.activeDeathEnemies) {
+      if (!e->enemyActive || e->clip->currentLabel() != "caveEntrance") continue;
+      const Rect r = e->clip->boundsIn();
+      if (r.right() < horseLeft || r.x > horseLeft + 700) continue;
+      if (!mouth || r.x < mouthLeft) {
+        mouth = e;
+        mouthLeft = r.x;
+      }
+    }
+    if (!mouth) return;
+    // The teeth: the lowest point of the upper ones, the highest of the lower ones.
+    auto teeth = [&](std::string_view box, bool upper) -> std::optional<float> {
+      const DisplayObject* found = mouth->clip->findByPath(box);
+      const Container* jaw = found ? found->asContainer() : nullptr;
+      if (!jaw) return std::nullopt;
+      std::optional<float> edge;
+      for (int i = 0; i < jaw->numChildren(); ++i) {
+        const Rect r = jaw->childAt(i)->boundsIn();
+        const float y = upper ? r.bottom() : r.y;
+        if (!edge || (upper ? y > *edge : y < *edge)) edge = y;
+      }
+      return edge;
+    };
+    c.gapTop = teeth("mortalityGraphic.topCaveEntrance.specificBox1", true);
+    c.gapBottom = teeth("mortalityGraphic.bottomCaveEntrance.specificBox2", false);
+  }
   uint64_t fieldsHash() const override {
     uint64_t h = 1469598103934665603ull;
     for (const std::string& n : names_) {
@@ -148,6 +183,7 @@ void botStep(Bot& bot, Runtime& runtime, GameHost& host) {
   if (view.inRun) {
     host.sightFight(view.fight);
     host.sightFlight(view.flight);
+    host.sightCave(view.cave);
   }
   bot.act(runtime, view);
 }

@@ -37,6 +37,8 @@ class GameHost {
   virtual void sightFight(FightView&) const {}
   // The dragon form as the bot sees it.
   virtual void sightFlight(FlightSight&) const {}
+  // A cave as the bot sees it.
+  virtual void sightCave(CaveSight&) const {}
   // A hash of every field of the game.
   virtual uint64_t fieldsHash() const = 0;
 };
