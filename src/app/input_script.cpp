@@ -13,7 +13,7 @@ using Kind = InputEvent::Kind;
 struct KindName {
   const char* name;
   Kind kind;
-  int numbers;  // how many numbers follow: 1 = key code, 2 = x y, 3 = x y z
+  int numbers;  // how many numbers follow: 0 none, 1 = key code, 2 = x y, 3 = x y z
 };
 
 constexpr KindName kKinds[] = {
@@ -21,6 +21,7 @@ constexpr KindName kKinds[] = {
     {"press", Kind::Press, 2},        {"release", Kind::Release, 2},
     {"move", Kind::Move, 2},          {"touch-begin", Kind::TouchBegin, 2},
     {"touch-end", Kind::TouchEnd, 2}, {"tilt", Kind::Tilt, 3},
+    {"focus-lost", Kind::FocusLost, 0},
 };
 
 bool toUnsigned(const std::string& s, uint64_t& out) {
@@ -132,10 +133,11 @@ ParsedScript parseInputScript(std::istream& in, bool replay) {
       if (!k)
         return fail("unknown event '" + w[2] +
                     "'; events: key-down, key-up, press, release, move, touch-begin, touch-end, "
-                    "click, tilt");
+                    "click, tilt, focus-lost");
       if (int(w.size()) != 3 + k->numbers)
-        return fail(w[2] + " takes " + std::to_string(k->numbers) +
-                    (k->numbers == 1 ? " key code" : " numbers"));
+        return fail(k->numbers == 0 ? w[2] + " takes nothing after it"
+                                    : w[2] + " takes " + std::to_string(k->numbers) +
+                                          (k->numbers == 1 ? " key code" : " numbers"));
       ev.event.kind = k->kind;
       if (k->numbers == 1) {
         uint64_t code = 0;
@@ -164,7 +166,8 @@ std::string formatScriptLine(uint64_t frame, const InputEvent& e) {
   for (const KindName& k : kKinds) {
     if (k.kind != e.kind) continue;
     s += k.name;
-    if (k.numbers == 1) {
+    if (k.numbers == 0) {
+    } else if (k.numbers == 1) {
       s += " " + std::to_string(e.code);
     } else {
       s += " " + numberText(e.x) + " " + numberText(e.y);

@@ -5,6 +5,7 @@
 //   at F touch-begin X Y | at F touch-end X Y
 //   at F click NAME        (press and release at the centre of a stage object; dotted path)
 //   at F tilt X Y Z
+//   at F focus-lost        (the window lost the focus or was minimised)
 //   at F end               (replays only: the recording stopped after F frames)
 // Frames count from the first displayed frame of the program (0). A replay starts with a
 // header: "dusklope-replay 1", then "variant", "developer", "seed", "frame-rate" and "save"

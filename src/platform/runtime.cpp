@@ -76,6 +76,9 @@ void Runtime::deliver(const InputEvent& e) {
     case InputEvent::Kind::Tilt:
       accelerometer_.deliver(AccelerometerReading{e.x, e.y, e.z, clock_.now()});
       break;
+    case InputEvent::Kind::FocusLost:
+      stage_.focusLost();
+      break;
   }
 }
 

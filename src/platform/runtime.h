@@ -21,7 +21,8 @@ namespace dusk {
 
 // One input event as backends and scripts deliver it.
 struct InputEvent {
-  enum class Kind { KeyDown, KeyUp, Press, Release, Move, TouchBegin, TouchEnd, Tilt };
+  // FocusLost: the window lost the focus or was minimised (no code, no position).
+  enum class Kind { KeyDown, KeyUp, Press, Release, Move, TouchBegin, TouchEnd, Tilt, FocusLost };
   Kind kind = Kind::KeyDown;
   int code = 0;            // key code, or touch id
   double x = 0, y = 0, z = 0;  // stage pixels, or g for a tilt

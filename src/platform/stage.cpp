@@ -38,6 +38,20 @@ void Stage::key(KeyEventType type, int keyCode) {
   keyHandlers_.run(type, e);
 }
 
+void Stage::addFocusListener(std::string_view listenerName, std::function<void()> fn) {
+  focusHandlers_.add(Always::FocusLost, listenerName, std::move(fn));
+}
+
+void Stage::removeFocusListener(std::string_view listenerName) {
+  focusHandlers_.remove(Always::FocusLost, listenerName);
+}
+
+bool Stage::hasFocusListener(std::string_view listenerName) const {
+  return focusHandlers_.has(Always::FocusLost, listenerName);
+}
+
+void Stage::focusLost() { focusHandlers_.run(Always::FocusLost); }
+
 // ---- One displayed frame ----
 
 namespace {

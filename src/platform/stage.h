@@ -37,6 +37,13 @@ class Stage : public Container {
   void removeKeyListener(KeyEventType type, std::string_view name);
   bool hasKeyListener(KeyEventType type, std::string_view name) const;
 
+  // Focus listeners, keyed by name under the same rules: told when the window loses the
+  // player's attention (another window takes the focus, or it is minimised).
+  void addFocusListener(std::string_view name, std::function<void()> fn);
+  void removeFocusListener(std::string_view name);
+  bool hasFocusListener(std::string_view name) const;
+  void focusLost();
+
   // One displayed frame, steps 1 and 2: every playing clip on the stage advances, parents before
   // children (a child that appeared during this step waits for the next frame; none advances
   // twice, whatever scripts do to the order; hidden ones advance too); then the frame handlers
@@ -74,11 +81,12 @@ class Stage : public Container {
   void noteLayoutChange() { ++layoutVersion_; }
 
  private:
-  enum class Always { Frame };
+  enum class Always { Frame, FocusLost };
   void dispatchPointer(PointerEventType type, DisplayObject* target, float x, float y, int id);
 
   HandlerList<Always, std::function<void()>> frameHandlers_;
   HandlerList<KeyEventType, KeyListener> keyHandlers_;
+  HandlerList<Always, std::function<void()>> focusHandlers_;
   uint64_t tick_ = 0;
   bool advancing_ = false;
   ObjectRef over_;

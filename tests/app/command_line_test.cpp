@@ -120,6 +120,16 @@ TEST(InputScript, BadLinesGiveTheirLineNumber) {
   }
 }
 
+// A window losing the focus takes nothing after it, and a recording writes it back as read.
+TEST(InputScript, FocusLostStandsAloneAndRoundTrips) {
+  auto s = script("at 7 focus-lost\n");
+  ASSERT_EQ(s.error, "");
+  ASSERT_EQ(s.events.size(), 1u);
+  EXPECT_EQ(s.events[0].event.kind, InputEvent::Kind::FocusLost);
+  EXPECT_EQ(formatScriptLine(7, s.events[0].event), "at 7 focus-lost");
+  EXPECT_EQ(script("at 1 focus-lost 3\n").error, "line 1: focus-lost takes nothing after it");
+}
+
 // Lines of nothing but white space of any kind are blank, in a replay's header as in a script.
 TEST(InputScript, LinesOfOnlyWhiteSpaceAreBlank) {
   for (const char* blank : {"\v", "\f", " \v\f\t\r ", "\f# note"}) {

@@ -156,6 +156,21 @@ TEST(InputTranslation, LeftButtonPressesAndTouchesInStagePixels) {
   EXPECT_DOUBLE_EQ(move.events[0].x, 800);
 }
 
+TEST(InputTranslation, TheWindowLosingTheFocusOrMinimisedIsOneFocusLost) {
+  const StageView view = computeStageView(StageScaleMode::ExactFit, 800, 480);
+  for (auto [windowEvent, count] : {std::pair{SDL_WINDOWEVENT_FOCUS_LOST, 1},
+                                    std::pair{SDL_WINDOWEVENT_MINIMIZED, 1},
+                                    std::pair{SDL_WINDOWEVENT_FOCUS_GAINED, 0},
+                                    std::pair{SDL_WINDOWEVENT_RESTORED, 0}}) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = Uint8(windowEvent);
+    const TranslatedInput in = translateInput(e, view, false);
+    ASSERT_EQ(in.count, count) << int(windowEvent);
+    if (count) EXPECT_EQ(in.events[0].kind, InputEvent::Kind::FocusLost);
+  }
+}
+
 TEST(StageViewMapping, WindowPointsToStagePixels) {
   const struct {
     StageScaleMode mode;

@@ -215,6 +215,13 @@ TranslatedInput translateInput(const SDL_Event& e, const StageView& view, bool m
         m.y = -1;
         add(m);
       }
+      // Another window took the keyboard, or the window went to the task bar.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+          e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        InputEvent f;
+        f.kind = InputEvent::Kind::FocusLost;
+        add(f);
+      }
       break;
     default:
       break;

@@ -1,4 +1,4 @@
-// The theme, which restarts itself when it ends, the ends of the looping flight sounds, and the
+// The theme, which restarts itself when it ends and keeps its place across a pause, the ends of the looping flight sounds, and the
 // run's looping channels.
 
 #include "game/core/game.h"
@@ -22,6 +22,20 @@ void Game::playGameTheme() {
 void Game::loopMusic() {
   stopAndForget(chan_theme);
   playGameTheme();
+}
+
+// A pause keeps the theme's place; the end of the pause starts it from there at the run's
+// volume, restarting itself from the beginning when it ends as ever.
+void Game::holdGameTheme() {
+  if (!chan_theme.valid()) return;
+  pos_mainThemePosition = chan_theme.positionMs();
+  chan_theme.stop();
+}
+
+void Game::resumeGameTheme() {
+  stopAndForget(chan_theme);
+  playSound(&Game::snd_theme, 0, vol_themeVolume, pos_mainThemePosition)
+      .onComplete([this] { loopMusic(); });
 }
 
 void Game::restartFlyingSound() { mustRestartDeathFlyingSound = true; }

@@ -24,11 +24,11 @@ ChannelRef Game::playSound(Sound Game::*sound, int loops) {
   return row ? playSound(sound, loops, this->*row->volume) : ChannelRef{};
 }
 
-ChannelRef Game::playSound(Sound Game::*sound, int loops, double volume) {
+ChannelRef Game::playSound(Sound Game::*sound, int loops, double volume, double startMs) {
   const SoundRow* row = soundRowOf(sound);
   if (!row) return {};
   return this->*row->channel =
-             runtime_.mixer().play(this->*sound, 0, loops, static_cast<float>(volume));
+             runtime_.mixer().play(this->*sound, startMs, loops, static_cast<float>(volume));
 }
 
 ChannelRef Game::playSoundOn(ChannelRef Game::*channel, Sound Game::*sound, int loops) {

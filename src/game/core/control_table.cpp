@@ -36,17 +36,23 @@ constexpr ControlRow kControls[] = {
     {&G::blockButton, P::TouchBegin, "clickToBlock", &G::clickToBlock},
     {&G::jumpButton, P::TouchBegin, "clickToJump", &G::clickToJump},
     {&G::jumpButton, P::TouchEnd, "releaseJump", &G::releaseJump},
-    {&G::pauseGameButton, P::Press, "pauseTHEGAME"},
+    {&G::pauseGameButton, P::Press, "pauseTHEGAME", &G::pauseTHEGAME},
     // Info windows, reset and the sound toggles.
     {&G::trials, P::Press, "showTrialMessage", &G::showTrialMessage, {}, {}, kMenu},
-    {&G::resetPanel, P::Press, "resetPanelChoice", {}, {}, {}, kMenu},
-    {&G::resetHiScore, P::Press, "resetTheHiScore", {}, {}, {}, kMenu},
-    {&G::resetHiScore, P::Over, "resetTheHiScoreMouseOver", {}, {}, {}, kMenuPC},
-    {&G::resetHiScore, P::Out, "resetTheHiScoreMouseOut", {}, {}, {}, kMenuPC},
-    {&G::resetAchievements, P::Release, "resetTheAchievements", {}, {}, {}, kMenu},
-    {&G::resetAchievements, P::Press, "resetTheAchievementsInterfaceButton", {}, {}, {}, kMenu},
-    {&G::resetAchievements, P::Over, "resetTheAchievementsMouseOver", {}, {}, {}, kMenuPC},
-    {&G::resetAchievements, P::Out, "resetTheAchievementsMouseOut", {}, {}, {}, kMenuPC},
+    {&G::resetPanel, P::Press, "resetPanelChoice", &G::resetPanelChoice, {}, {}, kMenu},
+    {&G::resetHiScore, P::Press, "resetTheHiScore", &G::resetTheHiScore, {}, {}, kMenu},
+    {&G::resetHiScore, P::Over, "resetTheHiScoreMouseOver", {}, frame(&G::resetHiScore, 2), {},
+     kMenuPC},
+    {&G::resetHiScore, P::Out, "resetTheHiScoreMouseOut", {}, frame(&G::resetHiScore, 1), {},
+     kMenuPC},
+    {&G::resetAchievements, P::Release, "resetTheAchievements", &G::resetTheAchievements, {}, {},
+     kMenu},
+    {&G::resetAchievements, P::Press, "resetTheAchievementsInterfaceButton", {},
+     frame(&G::resetAchievements, 2), {}, kMenu},
+    {&G::resetAchievements, P::Over, "resetTheAchievementsMouseOver", {},
+     frame(&G::resetAchievements, 3), {}, kMenuPC},
+    {&G::resetAchievements, P::Out, "resetTheAchievementsMouseOut", {},
+     frame(&G::resetAchievements, 1), {}, kMenuPC},
     {&G::trialsButton, P::Over, "showTrialsMouseOver", &G::showTrialsMouseOver, {}, {}, kMenuPC},
     {&G::trialsButton, P::Out, "showTrialsMouseOut", &G::showTrialsMouseOut, {}, {}, kMenuPC},
     {&G::trialsButton, P::Press, "showTrialsSetUp", &G::showTrialsSetUp, {}, {}, kMenu},
@@ -105,8 +111,23 @@ constexpr ControlRow kControls[] = {
     {&G::playMapLocationButton, P::Out, "playLocationSelectedMouseOut",
      &G::playLocationSelectedMouseOut, {}, {}, kMenuPC},
     {&G::tutorialCheckBox, P::Press, "toggleTutorial", &G::toggleTutorial, {}, {}, kMenu},
-    {&G::calibrateButton, P::Release, "openCalibrateScreen", {}, {}, {}, kMenu},
-    {&G::calibrateButton, P::Press, "openCalibrateScreenInterfaceButton", {}, {}, {}, kMenu},
+    {&G::calibrateButton, P::Release, "openCalibrateScreen", &G::openCalibrateScreen, {}, {}, kMenu},
+    {&G::calibrateButton, P::Press, "openCalibrateScreenInterfaceButton",
+     &G::openCalibrateScreenInterfaceButton, {}, {}, kMenu},
+    // The pause screen's way to the calibration, put on and taken off with the pause, and the
+    // calibration screen's save button, put on as the screen opens.
+    {&G::calibratePause, P::Release, "openCalibrateScreen", &G::openCalibrateScreen, {},
+     Wiring::ByFeature},
+    {&G::calibratePause, P::Press, "openCalibrateScreenInterfaceButton",
+     &G::openCalibrateScreenInterfaceButton, {}, Wiring::ByFeature},
+    {&G::saveCalibrationButton, P::Release, "saveCalibrationCall", &G::saveCalibrationCall, {},
+     Wiring::ByFeature},
+    {&G::saveCalibrationButton, P::Press, "saveCalibrationCallInterfaceButton", {},
+     frame(&G::saveCalibrationButton, 2), Wiring::ByFeature},
+    {&G::saveCalibrationButton, P::Over, "saveCalibrationMouseOver", {},
+     frame(&G::saveCalibrationButton, 3), Wiring::ByFeature},
+    {&G::saveCalibrationButton, P::Out, "saveCalibrationMouseOut", {},
+     frame(&G::saveCalibrationButton, 1), Wiring::ByFeature},
     // The results panel's back button, put on as the count goes.
     {&G::currencyBackButton, P::Release, "currencyBack", &G::currencyBack, {}, Wiring::ByFeature},
     {&G::currencyBackButton, P::Press, "currencyBackInterfaceButton", {},
@@ -146,6 +167,7 @@ constexpr KeyRow kKeys[] = {
     {keys::D, [](G& g) { g.flyingTiltModifierStrength = kSteer; },
      [](G& g) { if (g.flyingTiltModifierStrength > 0) g.flyingTiltModifierStrength = 0; }},
     {keys::Z, [](G& g) { g.stepDeveloperFrameRate(); }},
+    {keys::Escape, [](G& g) { g.pauseTheGameCallFunction(); }},
 };
 
 }  // namespace
@@ -183,9 +205,9 @@ void Game::wireControlRows(Wiring wiring) {
     if (row.wiring == wiring) bindControl(row, true);
 }
 
-void Game::bindControlNamed(std::string_view handler, bool attach) {
+void Game::bindControlNamed(std::string_view handler, bool attach, Clip* Game::*object) {
   for (const ControlRow& row : controlTable())
-    if (row.handler == handler) bindControl(row, attach);
+    if (row.handler == handler && (!object || row.object == object)) bindControl(row, attach);
 }
 
 void Game::wireControls() { wireControlRows(Wiring::Start); }

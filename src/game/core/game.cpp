@@ -100,6 +100,7 @@ Game::~Game() {
   stage.removeKeyListener(KeyEventType::Down, "keyPressCall");
   stage.removeKeyListener(KeyEventType::Up, "keyPressRelease");
   stage.removeFrameHandler("countFPS");
+  stage.removeFocusListener("pauseIfInRun");
   runtime_.accelerometer().removeListener("updateAccelerometer");
   runtime_.adverts().onActionBegin({});
   // The sounds play the game's own samples and the theme reports its end to the game.

@@ -155,9 +155,9 @@ class Game : public BuildFlags,
   void fillSounds(bool ambience);
   void createSoundBank();
   // Plays a sound of the sound table on its group's channel, which keeps it, at the group's
-  // volume or the one given.
+  // volume or the one given, from its start or `startMs` into it.
   ChannelRef playSound(Sound Game::*sound, int loops = 0);
-  ChannelRef playSound(Sound Game::*sound, int loops, double volume);
+  ChannelRef playSound(Sound Game::*sound, int loops, double volume, double startMs = 0);
   // The same on one of the group's channels, for a group with two (the bats' wings); a channel
   // that is not the sound's plays nothing.
   ChannelRef playSoundOn(ChannelRef Game::*channel, Sound Game::*sound, int loops = 0);
@@ -166,7 +166,8 @@ class Game : public BuildFlags,
   // release, and (menuHandlers) the menu's own, put on and taken off with it.
   void wireControls();
   void wireDesktopControls();
-  void bindControlNamed(std::string_view handler, bool attach);
+  // Only the rows of `object` when one is given.
+  void bindControlNamed(std::string_view handler, bool attach, Clip* Game::*object = nullptr);
   void buildPools();
   void measureEnemyFrames();
   void initializeDeathsEnemiesVariables(EnemyRecord& enemy);
@@ -379,7 +380,27 @@ class Game : public BuildFlags,
   void shieldCountdown();
   void stepDeveloperFrameRate();
   void setupStage();
+  // The pause (src/game/shell/pause.cpp): pauses a run in progress or resumes a paused one, as
+  // the pause button, Escape and a controller's start button do; refused in slow motion and
+  // outside a run.
   void pauseTheGameCallFunction();
+  void pauseTHEGAME(PointerEvent& e);
+  // Pauses the run in progress unless it is paused already, never resuming: for a window that
+  // loses the focus or a controller unplugged. Asked during the slow motion, the pause comes
+  // when the slow motion ends.
+  void pauseIfInRun();
+  // The theme stopped at its place by a pause, and started again from there.
+  void holdGameTheme();
+  void resumeGameTheme();
+  // The reset panel (src/game/shell/reset_panel.cpp).
+  void resetTheHiScore(PointerEvent& e);
+  void resetTheAchievements(PointerEvent& e);
+  void resetPanelChoice(PointerEvent& e);
+  // The tilt calibration screen (src/game/shell/calibration.cpp).
+  void openCalibrateScreen(PointerEvent& e);
+  void openCalibrateScreenInterfaceButton(PointerEvent& e);
+  void saveCalibrationCall(PointerEvent& e);
+  void saveCalibration();
   void finishSlowMotion();
   void deathSlowMotionWalk();
   void goBackToShell();

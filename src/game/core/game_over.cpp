@@ -143,6 +143,11 @@ void Game::finishSlowMotion() {
   for (Clip* c : {gradient, sunset, moon, clouds, horizon, darkness}) c->play();
   runtime_.stage().addFrameHandler("runGameLoop", [this] { runGameLoop(); });
   slowMotion = false;
+  // The window lost the focus while the slow motion held the run.
+  if (pauseAfterSlowMotion) {
+    pauseAfterSlowMotion = false;
+    pauseIfInRun();
+  }
 }
 
 void Game::goBackToShell() {

@@ -5,8 +5,6 @@
 
 namespace dusk {
 
-void Game::pauseTheGameCallFunction() {}
-
 // Desktop links: the addresses are settings; an empty or unsafe one is refused by the service.
 void Game::buyIOS(PointerEvent&) { runtime_.services().openUrl(settings_.iosStorePage); }
 void Game::buyAndroid(PointerEvent&) { runtime_.services().openUrl(settings_.androidStorePage); }

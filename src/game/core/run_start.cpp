@@ -176,6 +176,8 @@ void Game::beginFreshRun() {
 void Game::resetRunState() {
   gameOver = false;
   slowMotion = false;
+  gameIsPaused = false;
+  pauseAfterSlowMotion = false;
   deathHoreAcceleration = deathHoreAccelerationReset;
   static_cast<RiderRunState&>(*this) = {.deathTiltsForwardModifier = deathTiltsForwardNormal};
   static_cast<RunState&>(*this) = {.deathHorseCurrentSpeed = deathHorseStarterSpeed,

@@ -148,8 +148,9 @@ void Game::thirdFrame() {
   setProgramDefaults();
   // 8. Timers.
   createTimers();
-  // 9. Controls.
+  // 9. Controls; a run pauses itself when the window loses the focus.
   wireControls();
+  runtime_.stage().addFocusListener("pauseIfInRun", [this] { pauseIfInRun(); });
   // 10. Power costs and the sound bank; both sound toggles start on.
   setPowerCosts();
   createSoundBank();

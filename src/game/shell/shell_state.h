@@ -18,11 +18,15 @@ struct ShellState {
   DUSK_FIELDS(DUSK_SHELL_FIELDS)
 };
 
-// The info window's slide mode and what the powers and map windows have selected.
+// The info window's slide mode, what the powers and map windows have selected, what the reset
+// panel will wipe (1 the best score, 2 the medals), and a pause asked for while the knight's slow
+// motion held the run (the window lost the focus): it comes as soon as the slow motion ends.
 #define DUSK_SHELL_CHOICE_FIELDS(F)        \
   F(uint32_t, trialsSlideMode, 0)          \
   F(std::string, selectedPower, "none")    \
-  F(std::string, selectedStage, "none")
+  F(std::string, selectedStage, "none")    \
+  F(uint32_t, resetType, 0)                \
+  F(bool, pauseAfterSlowMotion, false)
 
 struct ShellChoices {
   DUSK_FIELDS(DUSK_SHELL_CHOICE_FIELDS)
