@@ -56,11 +56,9 @@ TEST_F(Calibration, FromThePauseScreenTheSavedTiltIsTheOneHeldAtTheRelease) {
   EXPECT_TRUE(saveHandlers(true));
 
   // The readings go on arriving; the last before the release counts.
-  g.registeredAcellY = 0.1;
-  g.registeredAcellZ = -0.2;
+  g.updateAccelerometer({0.2, 0.1, -0.2});
   steps(3);
-  g.registeredAcellY = 0.35;
-  g.registeredAcellZ = -0.8;
+  g.updateAccelerometer({0.2, 0.35, -0.8});
   press(*g.saveCalibrationButton, PointerEventType::Press);
   EXPECT_EQ(g.saveCalibrationButton->currentFrame(), 2);
   press(*g.saveCalibrationButton, PointerEventType::Release);
@@ -75,6 +73,16 @@ TEST_F(Calibration, FromThePauseScreenTheSavedTiltIsTheOneHeldAtTheRelease) {
   EXPECT_EQ(runtime->frameRate(), 0);
   g.pauseTheGameCallFunction();
   EXPECT_EQ(runtime->frameRate(), g.duskFrameRate);
+
+  // Flying in the pose held at the save gives no climb or descent from the tilt.
+  g.deathIsFlying = true;
+  for (double z : {-0.8, 0.8}) {
+    g.tempFlight = z;
+    g.updateAccelerometer({0.2, 0.35, z});
+    EXPECT_DOUBLE_EQ(g.flightDirection, 0) << z;
+    g.updateAccelerometer({0.2, 0.6, z});
+    EXPECT_NE(g.flightDirection, 0) << z;
+  }
 }
 
 TEST_F(Calibration, FromTheTooltipItsOwnButtonShowsThePressAndTheRunStartTakesTheScreenOff) {
