@@ -136,7 +136,8 @@ void Bot::fly(Runtime& rt, const BotView& view) {
   steer(rt, f.flying ? flightSteer(f.y, flightTarget(f, view.groundLeft)) : 0, f.flying);
 }
 
-void Bot::press(Runtime& rt, Vec2 at) {
+void Bot::press(Runtime& rt, Vec2 at, const FightView& f) {
+  if (f.pauseButton && f.pauseButton->contains(at)) at.y = f.pauseButton->bottom() + 1;
   if (touch_)
     deliverTap(rt, at);
   else
@@ -166,7 +167,7 @@ void Bot::fight(Runtime& rt, const BotView& view) {
       const float x = std::max(f.jumpRight + 5, kStageRightEdge);
       at = {x, f.lance.y + (at.y - f.lance.y) * (x - f.lance.x) / std::max(1.0f, at.x - f.lance.x)};
     }
-    if (at.y >= 0 && at.y < kStageBottom) press(rt, at);
+    if (at.y >= 0 && at.y < kStageBottom) press(rt, at, f);
   }
   if (shieldNeeded && f.shieldOwned && shieldHeldFor_ == 0) {
     shieldHeldFor_ = 3;
@@ -236,7 +237,7 @@ void Bot::act(Runtime& rt, const BotView& view) {
   fight(rt, view);
   // Now and then a thrust anywhere, and a press of the shield.
   if (random_.next() < 0.02)
-    press(rt, Vec2{float(300 + random_.next() * 480), float(40 + random_.next() * 380)});
+    press(rt, Vec2{float(300 + random_.next() * 480), float(40 + random_.next() * 380)}, view.fight);
   if (!touch_ && shieldHeldFor_ == 0 && random_.next() < 0.005) {
     shieldHeldFor_ = 3;
     rt.deliver(event(K::KeyDown, 67));

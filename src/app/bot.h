@@ -42,6 +42,7 @@ struct FightView {
   float jumpTop = 0, jumpRight = 0;
   bool shieldOwned = false;
   std::optional<Vec2> blockButton;
+  std::optional<Rect> pauseButton;  // where a press would pause the run, if showing
   std::array<FoeSight, 15> foes{};
   size_t foeCount = 0;
 };
@@ -105,7 +106,8 @@ class Bot {
   void fight(Runtime& rt, const BotView& view);
   void fly(Runtime& rt, const BotView& view);
   void steer(Runtime& rt, int want, bool flying);
-  void press(Runtime& rt, Vec2 at);
+  // A thrust at `at`; one that would land on the pause button goes just below it.
+  void press(Runtime& rt, Vec2 at, const FightView& f);
 
   RandomSource random_;  // its own numbers: the game's sequence stays the game's
   bool touch_;

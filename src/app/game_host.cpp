@@ -80,6 +80,8 @@ class GameProgram : public GameHost {
       f.jumpRight = g.jumpButton->x() + g.jumpButton->width();
     }
     if (g.blockButton && g.blockButton->visible()) f.blockButton = centreOf(*g.blockButton);
+    if (g.pauseGameButton && g.pauseGameButton->visible())
+      f.pauseButton = g.pauseGameButton->boundsIn();
     f.foeCount = 0;
     for (const EnemyRecord* e : g.activeDeathEnemies) {
       if (!e->enemyActive || f.foeCount == f.foes.size()) continue;
