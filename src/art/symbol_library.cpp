@@ -13,6 +13,7 @@
 #include "art/shell/intro_art.h"
 #include "art/shell/map_art.h"
 #include "art/shell/menu_art.h"
+#include "art/shell/pause_art.h"
 #include "art/shell/run_interface_art.h"
 #include "art/shell/results_art.h"
 #include "art/shell/run_overlay_art.h"
@@ -43,6 +44,7 @@ constexpr Family kFamilies[] = {
     {"foes", buildFoeArt, attachFoeScripts},
     {"world", buildWorldArt, attachWorldScripts},
     {"runInterface", buildRunInterfaceArt},
+    {"pause", buildPauseArt},
     {"fader", buildFaderArt},
 };
 constexpr size_t kCount = std::size(kFamilies);

@@ -10,6 +10,7 @@
 #include "art/shell/info_window_art.h"
 #include "art/shell/intro_art.h"
 #include "art/shell/menu_art.h"
+#include "art/shell/pause_art.h"
 #include "art/shell/results_art.h"
 #include "art/shell/run_overlay_art.h"
 #include "art/shell/run_interface_art.h"
@@ -76,7 +77,9 @@ const char* const kShellSymbols[] = {
     // The results panel and the powers window.
     "currencyGained", "back", "mapAndPowersBG", "powersMenu", "powerUpIcon1", "powerUpIcon7",
     "mouseOverFrame", "powerUpTooltip", "calibrateButton", "duskTips1", "purchasePowerButton",
-    "unlockerButton", "cancelButton", "currencyViewer"};
+    "unlockerButton", "cancelButton", "currencyViewer",
+    // The pause screen's calibration and its screen.
+    "calibratePause", "calibrateScreen", "saveCalibrationButton"};
 
 // The stand-in a drawn symbol takes the place of, when its name differs: each icon is its own
 // picture where the layout shares one.
@@ -100,6 +103,7 @@ class ShellArt : public ::testing::Test {
     buildResultsArt(*full_);
     buildRunOverlayArt(*full_);
     buildRunInterfaceArt(*full_);
+    buildPauseArt(*full_);
     buildFaderArt(*full_);
     buildStageLayout(*full_);
   }
@@ -139,6 +143,7 @@ TEST_F(ShellArt, TheStagePlacesThePicturesNotTheStandIns) {
   buildResultsArt(own);
   buildRunOverlayArt(own);
   buildRunInterfaceArt(own);
+  buildPauseArt(own);
   buildFaderArt(own);
   for (const char* name : kShellSymbols) {
     ASSERT_NE(own.find(name), nullptr) << name;
@@ -161,7 +166,7 @@ TEST_F(ShellArt, EveryStateOfAControlLooksDifferent) {
   for (const char* name : {"pauseGameButton", "retryButton", "openMapMenu", "openPowersMenu", "trialsButton", "playTips", "credits",
                            "soundEffectsToggle", "musicToggle", "playButtonState", "skipCinematicButton",
                            "resetAchievements", "resetHiScore", "sendScore", "viewScore", "achieve1", "achieve2",
-                           "achieve9"}) {
+                           "achieve9", "calibratePause", "saveCalibrationButton"}) {
     const Symbol& s = drawn(name);
     std::set<const Mesh*> looks;
     for (int f = 1; f <= s.totalFrames(); ++f) {

@@ -186,10 +186,12 @@ Color captionColor(ButtonLook look) {
 float lookShift(ButtonLook look) { return look == ButtonLook::Pressed ? 1.0f : 0.0f; }
 
 Symbol& defineCaptionButton(Library& library, const std::string& name, float w, float h,
-                            const std::string& caption, const Glyph& glyph, float captionSize) {
+                            const std::string& caption, const Glyph& glyph, float captionSize,
+                            int frames) {
   constexpr ButtonLook looks[] = {ButtonLook::Normal, ButtonLook::Pressed, ButtonLook::Over};
-  Symbol& s = library.define(name, 3);
-  for (int f = 1; f <= 3; ++f) {
+  frames = std::clamp(frames, 1, 3);
+  Symbol& s = library.define(name, frames);
+  for (int f = 1; f <= frames; ++f) {
     const ButtonLook look = looks[f - 1];
     const float dy = lookShift(look);
     Placement face;

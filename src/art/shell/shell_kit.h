@@ -81,9 +81,11 @@ float lookShift(ButtonLook look);
 // A small glyph beside a caption, drawn in `ink` about (cx, cy), some 18 px across.
 using Glyph = std::function<void(Picture&, float cx, float cy, Color ink)>;
 // A push button of three frames (normal, pressed, pointer over, each a stop): the bone look,
-// a glyph at the left and a caption beside it; the pressed frame sinks by a pixel.
+// a glyph at the left and a caption beside it; the pressed frame sinks by a pixel. With
+// `frames` 2 it has no pointer-over frame (a button of the phones only).
 Symbol& defineCaptionButton(Library& library, const std::string& name, float w, float h,
-                            const std::string& caption, const Glyph& glyph, float captionSize = 19);
+                            const std::string& caption, const Glyph& glyph, float captionSize = 19,
+                            int frames = 3);
 
 }  // namespace dusk::art::shell
 
