@@ -327,6 +327,12 @@ int Session::State::driveWindow() {
   so.fullscreen = o.fullscreen;
   so.letterbox = o.letterbox;
   so.keys.assign(o.keys.begin(), o.keys.end());
+  so.lanceSight = [this]() -> std::optional<LanceSight> {
+    if (!host->runInProgress()) return std::nullopt;
+    FightView f;
+    host->sightFight(f);
+    return LanceSight{f.lance, f.horseFront};
+  };
   so.mouseAsTouch = o.variant != VariantChoice::Desktop;
   so.fontDir = fontDir;
   so.audio = !o.mute;

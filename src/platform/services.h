@@ -68,6 +68,9 @@ class SimulatedAdverts : public AdvertService {
 
 enum class StageScaleMode { ExactFit, ShowAll, NoScale };
 
+// What a game controller's rumble tells of.
+enum class Rumble { Kill, Death };
+
 class Services {
  public:
   explicit Services(AdvertService& adverts) : adverts_(&adverts) {}
@@ -82,6 +85,12 @@ class Services {
   void setUrlOpener(std::function<bool(const std::string&)> opener) { opener_ = std::move(opener); }
   const std::vector<std::string>& openedUrls() const { return opened_; }
 
+  // A controller rumbles where one is plugged in and can; nothing happens otherwise.
+  void rumble(Rumble what) {
+    if (rumbler_) rumbler_(what);
+  }
+  void setRumbler(std::function<void(Rumble)> rumbler) { rumbler_ = std::move(rumbler); }
+
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
@@ -93,6 +102,7 @@ class Services {
  private:
   AdvertService* adverts_;
   std::function<bool(const std::string&)> opener_;
+  std::function<void(Rumble)> rumbler_;
   std::vector<std::string> opened_;
   bool quitRequested_ = false;
   std::string loaderUrl_ = "app:/dusklope";

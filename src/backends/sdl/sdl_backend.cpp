@@ -14,6 +14,7 @@
 #include "backends/sdl/font_set.h"
 #include "backends/sdl/frame_pacer.h"
 #include "backends/sdl/frame_stats.h"
+#include "backends/sdl/gamepad.h"
 #include "backends/sdl/input_mapping.h"
 #include "backends/sdl/sdl_handles.h"
 #include "backends/sdl/software_render.h"
@@ -147,7 +148,7 @@ class WindowView {
     return computeStageView(scaleMode(), w, h);
   }
 
-  void render(StageRenderer& stage) {
+  void render(StageRenderer& stage, const DisplayObject* focus = nullptr) {
     SDL_Renderer* r = renderer_.get();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
@@ -165,11 +166,31 @@ class WindowView {
     }
     stage.draw(runtime_.buildDrawList(), view.matrix(), w, h);
     if (ad) stage.drawAdvertBanner(ad->position(), view.matrix());
+    if (focus) drawFocus(focus->boundsIn(nullptr), view);
     if (bars) SDL_RenderSetClipRect(r, nullptr);
     SDL_RenderPresent(r);
   }
 
  private:
+  // A controller's focus: a bone-white frame with a dark edge around the button.
+  void drawFocus(const Rect& stageBox, const StageView& view) {
+    SDL_Renderer* r = renderer_.get();
+    const Rect box = view.matrix().apply(stageBox);
+    const int thick = std::max(2, int(std::lround(view.scaleY * 2)));
+    const auto frame = [&](int grow, int width, SDL_Color c) {
+      SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+      for (int i = 0; i < width; ++i) {
+        const int g = grow + i;
+        const SDL_Rect rect{int(std::lround(box.x)) - g, int(std::lround(box.y)) - g,
+                            int(std::lround(box.w)) + 2 * g, int(std::lround(box.h)) + 2 * g};
+        SDL_RenderDrawRect(r, &rect);
+      }
+    };
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    frame(thick + 1, thick, SDL_Color{242, 230, 201, 235});
+    frame(2 * thick + 1, 1, SDL_Color{20, 14, 22, 200});
+  }
+
   void clear() {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
@@ -226,6 +247,8 @@ struct SdlFrontEnd::Impl {
   SdlOptions options;
   std::function<void()> beforeStep;
   std::optional<Subsystem> video;
+  std::optional<Subsystem> controllers;
+  std::optional<Gamepads> pads;  // closed before their subsystem
   std::optional<FontSet> fonts;
   std::optional<WindowView> window;
   std::optional<StageRenderer> stage;
@@ -251,6 +274,15 @@ SdlFrontEnd::SdlFrontEnd(Runtime& runtime, const SdlOptions& options,
   if (!s.video->ok()) {
     runtime.messages().tell(std::string("Cannot open a window: ") + SDL_GetError());
     return;
+  }
+  // Controllers are optional: without the subsystem the keyboard and mouse still play.
+  s.controllers.emplace(SDL_INIT_GAMECONTROLLER);
+  if (s.controllers->ok()) {
+    s.pads.emplace(options.lanceSight);
+    runtime.services().setRumbler([&pads = *s.pads](Rumble what) {
+      if (what == Rumble::Kill) pads.rumble(0.35f, 120);
+      else pads.rumble(0.9f, 450);
+    });
   }
   for (const auto& [action, names] : options.keys) {
     std::string problem;
@@ -278,7 +310,9 @@ SdlFrontEnd::SdlFrontEnd(Runtime& runtime, const SdlOptions& options,
   s.ok = true;
 }
 
-SdlFrontEnd::~SdlFrontEnd() = default;
+SdlFrontEnd::~SdlFrontEnd() {
+  impl_->runtime.services().setRumbler({});  // the pads go with the window
+}
 
 bool SdlFrontEnd::ok() const { return impl_->ok; }
 
@@ -324,6 +358,11 @@ bool SdlFrontEnd::frame() {
                                       e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
       s.window->noteGeometry();
     }
+    PadInput pad;
+    if (s.pads && s.pads->handle(e, runtime.stage(), pad)) {
+      for (int i = 0; i < pad.count; ++i) runtime.deliver(pad.events[i]);
+      continue;
+    }
     const TranslatedInput in = translateInput(e, pointer, s.options.mouseAsTouch, &s.keys);
     for (int i = 0; i < in.count; ++i) runtime.deliver(in.events[i]);
   }
@@ -340,7 +379,7 @@ bool SdlFrontEnd::frame() {
     SDL_Cursor* c = s.handShown ? s.hand.get() : s.arrow.get();
     if (c) SDL_SetCursor(c);
   }
-  s.window->render(*s.stage);
+  s.window->render(*s.stage, s.pads ? s.pads->focus() : nullptr);
   if (s.stats.active() && !s.stats.complete()) {
     s.stats.frame(began, s.nowMs());
     if (s.stats.complete()) s.report();

@@ -15,6 +15,13 @@
 
 namespace dusk {
 
+// Where the lance is and where the horse's front is, in stage pixels, while a run is on: what a
+// controller's thrust is aimed from.
+struct LanceSight {
+  Vec2 lance{};
+  float horseFront = 0;
+};
+
 struct SdlOptions {
   int windowWidth = 1200;
   int windowHeight = 720;
@@ -23,6 +30,7 @@ struct SdlOptions {
   bool letterbox = false;  // keep the stage's proportions with dark bars, whatever the game asks
   // Other keys for the keyboard's actions (action, key names), as the settings give them.
   std::vector<std::pair<std::string, std::string>> keys;
+  std::function<std::optional<LanceSight>()> lanceSight;  // none: a controller cannot thrust
   bool mouseAsTouch = false;      // phone variants: presses also arrive as touches
   std::filesystem::path fontDir;  // title.ttf, body.otf, fallback.ttf
   // Capture without a window: render the stage after this many steps through the software

@@ -21,6 +21,7 @@ constexpr float kSlowMotionDrift = 0.1f;
 void Game::doTheGameOver(std::string_view banishLabel) {
   // The first end of a run decides; only the end of the hole sinking comes through again.
   if (gameOver && !fellInHole) return;
+  if (!gameOver) runtime_.services().rumble(Rumble::Death);  // a fall was felt as it began
   // 1.
   gameOver = true;
   deathHorseCurrentSpeed = 0;
@@ -82,6 +83,7 @@ void Game::endRunBy(DeathCause cause) {
 
 void Game::deathOnHoleGameOver() {
   if (deathIsFlying || gameOver) return;
+  runtime_.services().rumble(Rumble::Death);
   gameOver = true;  // the world stops at once
   FallInHoleCount = 0;
   deathHorse->gotoAndStop("_fall");

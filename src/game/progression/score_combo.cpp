@@ -133,6 +133,7 @@ void Game::addScore(uint32_t points, std::string_view tag) {
   showNumber(moves::textChild(score, "permanentCombo"), "x", comboMultiplier);
   if (comboMultiplier > sessionMaxCombo) sessionMaxCombo = comboMultiplier;
   ++sessionKills;
+  runtime_.services().rumble(Rumble::Kill);
 }
 
 void Game::brakeCombo(std::string_view text) {
