@@ -82,7 +82,7 @@ class CachedPictureTest : public ::testing::Test {
     if (!stage_) {
       renderer_ = std::move(r);
       stage_ = std::make_unique<sdl::StageRenderer>(renderer_.get(), fonts_,
-                                                    sdl::PictureMode::CachedTextures, 0);
+                                                    sdl::PictureMode::CachedTextures, workers_);
       stage_->pictures()->setDrawSimpleMeshes(simpleMeshes_);
       surface_ = std::move(surface);
     }
@@ -100,6 +100,7 @@ class CachedPictureTest : public ::testing::Test {
   }
 
   bool simpleMeshes_ = false;  // these meshes are simple: rasterize them all the same
+  int workers_ = 0;
   TempDir dir_{"pictures"};
   Runtime runtime_;
   sdl::FontSet fonts_{DUSK_FONT_DIR, runtime_.messages()};
@@ -160,6 +161,28 @@ TEST_F(CachedPictureTest, RastersAgainOnlyWhenTheScaleMovesEnoughToShow) {
     EXPECT_EQ(now > made, s.again);
     made = now;
   }
+}
+
+TEST_F(CachedPictureTest, TilesJustOutsideTheTargetAreMadeBeforeTheyShow) {
+  workers_ = 1;
+  const Color white{255, 255, 255, 255};
+  const Mesh near = quadMesh(0, 0, 60, 60, white, white), far = quadMesh(0, 0, 60, 60, white, white);
+  Shape a(&near), b(&far);
+  a.setX(820);  // just past the right edge
+  b.setX(2000);
+  runtime_.stage().addChild(a);
+  runtime_.stage().addChild(b);
+  cached(800, 480);
+  for (int i = 0; i < 2000 && stage_->pictures()->tilesMade() == 0; ++i) {
+    SDL_Delay(1);
+    cached(800, 480);
+  }
+  EXPECT_EQ(stage_->pictures()->tilesMade(), 1u) << "the near picture's one tile, not the far one's";
+  // In view, it is drawn from its tile at once.
+  a.setX(700);
+  const Picture shown = cached(800, 480);
+  EXPECT_EQ(stage_->pictures()->tilesMade(), 1u);
+  EXPECT_EQ(shown.at(730, 30).r, 255);
 }
 
 TEST_F(CachedPictureTest, BroadMeshesAreDrawnAsTrianglesAndThinOnesRasterized) {

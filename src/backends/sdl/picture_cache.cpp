@@ -27,6 +27,8 @@ constexpr size_t kMaxRasters = 4096;
 // holds a large cell until it comes in, so this also bounds the pages a burst of new tiles adds.
 constexpr size_t kMaxInFlight = 48;
 constexpr size_t kMaxSpareResults = 32;
+// Pictures a frame asks ahead for, at most: a frame shows a few hundred.
+constexpr size_t kMaxAhead = 1024;
 // A whole tile this smooth (every pixel, its gutter included, within this much in each channel
 // of what filtering up a quarter-size copy gives back) is kept at a quarter of its size: skies,
 // veils, glows and flat fills.
@@ -138,6 +140,7 @@ PictureCache::PictureCache(SDL_Renderer* renderer, int workers) : renderer_(rend
     maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
   pageSide_ = std::clamp(maxTexture_ / kSlotSide, 1, kSlotsPerSide) * kSlotSide;
   meshJobs_.reserve(kMaxInFlight);
+  ahead_.reserve(kMaxAhead);
   for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
 }
 
@@ -511,34 +514,72 @@ bool PictureCache::request(Raster& r, int tx, int ty) {
   return false;
 }
 
-PictureCache::Drawn PictureCache::draw(const Mesh& mesh, const Affine& m, float alpha,
-                                       QuadSink& sink) {
-  if (mesh.vertices.empty() || mesh.bounds.empty) return Drawn::Quads;
-  Raster* r = rasterFor(mesh, m);
-  r->lastUsed = frame_;
-  if (r->asMesh) return Drawn::Mesh;
+Affine PictureCache::rasterToTarget(const Raster& r, const Affine& m) {
   // Mesh units to the raster's pixels, then on to the target.
-  const Affine toTarget = m * Affine::scale(1 / r->scaleX, 1 / r->scaleY) *
-                          Affine::translate(float(r->originX), float(r->originY));
-  // The tiles that can be in view: the target's corners in raster pixels, a pixel wider.
+  return m * Affine::scale(1 / r.scaleX, 1 / r.scaleY) *
+         Affine::translate(float(r.originX), float(r.originY));
+}
+
+PictureCache::TileRange PictureCache::tilesWithin(const Raster& r, const Affine& toTarget,
+                                                  const Margins& margin) const {
+  // The target's corners, moved out by the margins, in raster pixels.
   const Affine toRaster = toTarget.inverse();
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-  for (Vec2 corner : {Vec2{0, 0}, Vec2{float(width_), 0}, Vec2{0, float(height_)},
-                      Vec2{float(width_), float(height_)}}) {
+  const float x0 = -margin.left, y0 = -margin.top;
+  const float x1 = float(width_) + margin.right, y1 = float(height_) + margin.bottom;
+  for (Vec2 corner : {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x0, y1}, Vec2{x1, y1}}) {
     const Vec2 p = toRaster.apply(corner);
     minX = std::min(minX, p.x);
     minY = std::min(minY, p.y);
     maxX = std::max(maxX, p.x);
     maxY = std::max(maxY, p.y);
   }
-  const float t = float(r->tileSize);
-  const int tx0 = std::max(0, int(std::floor((minX - 1) / t)));
-  const int ty0 = std::max(0, int(std::floor((minY - 1) / t)));
-  const int tx1 = std::min(r->tilesX - 1, int(std::floor((maxX + 1) / t)));
-  const int ty1 = std::min(r->tilesY - 1, int(std::floor((maxY + 1) / t)));
+  const float t = float(r.tileSize);
+  const auto tile = [t](float v) { return int(std::clamp(std::floor(v / t), -1.0f, 1e6f)); };
+  return TileRange{std::max(0, tile(minX)), std::max(0, tile(minY)),
+                   std::min(r.tilesX - 1, tile(maxX)), std::min(r.tilesY - 1, tile(maxY))};
+}
+
+void PictureCache::askAhead(Raster& r, const Affine& toTarget, const TileRange& shown) {
+  if (workers_.empty()) return;  // made at once when shown
+  const TileRange near =
+      tilesWithin(r, toTarget, Margins{kLookAhead, kLookAhead, kLookAhead, kLookAhead});
+  if (near.x0 > near.x1 || near.y0 > near.y1) return;
+  // Asked for once the frame's pictures are drawn, so that tiles in view go first.
+  if (ahead_.size() < kMaxAhead) ahead_.push_back(Ahead{&r, near, shown});
+}
+
+void PictureCache::endFrame() {
+  for (const Ahead& a : ahead_) {
+    for (int ty = a.near.y0; ty <= a.near.y1; ++ty)
+      for (int tx = a.near.x0; tx <= a.near.x1; ++tx)
+        if (!a.shown.contains(tx, ty)) request(*a.raster, tx, ty);
+  }
+  ahead_.clear();
+}
+
+void PictureCache::prefetch(const Mesh& mesh, const Affine& m) {
+  if (workers_.empty() || mesh.vertices.empty() || mesh.bounds.empty) return;
+  Raster* r = rasterFor(mesh, m);
+  r->lastUsed = frame_;
+  if (r->asMesh) return;
+  askAhead(*r, rasterToTarget(*r, m), TileRange{});
+}
+
+PictureCache::Drawn PictureCache::draw(const Mesh& mesh, const Affine& m, float alpha,
+                                       QuadSink& sink) {
+  if (mesh.vertices.empty() || mesh.bounds.empty) return Drawn::Quads;
+  Raster* r = rasterFor(mesh, m);
+  r->lastUsed = frame_;
+  if (r->asMesh) return Drawn::Mesh;
+  const Affine toTarget = rasterToTarget(*r, m);
+  const TileRange shown = tilesWithin(*r, toTarget, Margins{1, 1, 1, 1});
   bool ready = true;
-  for (int ty = ty0; ty <= ty1; ++ty)
-    for (int tx = tx0; tx <= tx1; ++tx) ready = request(*r, tx, ty) && ready;
+  for (int ty = shown.y0; ty <= shown.y1; ++ty)
+    for (int tx = shown.x0; tx <= shown.x1; ++tx) ready = request(*r, tx, ty) && ready;
+  askAhead(*r, toTarget, shown);
+  const int tx0 = shown.x0, ty0 = shown.y0, tx1 = shown.x1, ty1 = shown.y1;
+  const float t = float(r->tileSize);
   if (!ready) return Drawn::Pending;
 
   // The tiles to show, and the pages they lie on.

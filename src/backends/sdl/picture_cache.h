@@ -58,6 +58,13 @@ class PictureCache {
   // Sends the quads of `mesh` under `m` (mesh to target) to `sink`, grouped by page (the tiles
   // of one picture never overlap), the page of the last quad sent first.
   Drawn draw(const Mesh& mesh, const Affine& m, float alpha, QuadSink& sink);
+  // Asks for the tiles of `mesh` under `m` that lie within `kLookAhead` pixels of the target, for
+  // a picture just outside it: they are made before it comes into view. `draw` asks for those
+  // of a picture in view itself. Such tiles are asked for after those shown.
+  void prefetch(const Mesh& mesh, const Affine& m);
+  // Once a frame after drawing: asks for the tiles near the target.
+  void endFrame();
+  static constexpr float kLookAhead = 128;
   // Told, on the calling thread, when no tile of `mesh` is being made any more: its bytes may
   // be let go until it is read again.
   void setMeshDone(std::function<void(const Mesh&)> done) { meshDone_ = std::move(done); }
@@ -141,6 +148,18 @@ class PictureCache {
     std::vector<uint32_t> pixels;
   };
 
+  struct TileRange {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // inclusive
+    bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+  };
+  static Affine rasterToTarget(const Raster& r, const Affine& m);
+  // The tiles of `r` that can show within `margin` pixels of the target.
+  struct Margins {
+    float left = 0, top = 0, right = 0, bottom = 0;
+  };
+  TileRange tilesWithin(const Raster& r, const Affine& toTarget, const Margins& margin) const;
+  // Asks for the tiles near the target, shown ones excepted (asked for already).
+  void askAhead(Raster& r, const Affine& toTarget, const TileRange& shown);
   Raster* rasterFor(const Mesh& mesh, const Affine& m);
   Raster* makeRaster(const Key& key, const Mesh& mesh, float scaleX, float scaleY);
   bool request(Raster& r, int tx, int ty);
@@ -174,6 +193,11 @@ class PictureCache {
   int pageSide_ = 0;
   bool simpleMeshes_ = true;
   int lastPage_ = -1;  // of the last quad sent
+  struct Ahead {
+    Raster* raster;
+    TileRange near, shown;
+  };
+  std::vector<Ahead> ahead_;  // this frame's pictures, to ask ahead for once it is drawn
   std::vector<int> visible_;    // the tiles of the picture being drawn, reused
   std::vector<uint8_t> pageInView_;
   std::function<void(const Mesh&)> meshDone_;

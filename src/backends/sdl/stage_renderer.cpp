@@ -76,6 +76,7 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, const FontSet& fonts, Pictu
 void StageRenderer::draw(const DrawList& list, const Affine& view, int targetWidth,
                          int targetHeight) {
   ++frame_;
+  pendingVertices_ = 0;
   glyphPages_.startFrame();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (pictures_) {
@@ -91,22 +92,47 @@ void StageRenderer::draw(const DrawList& list, const Affine& view, int targetWid
     if (item.alpha <= 0) continue;
     const Affine m = view * item.matrix;
     if (item.mesh) {
-      if (!culled(*item.mesh, m, targetWidth, targetHeight) &&
-          (!pictures_ ||
-           pictures_->draw(*item.mesh, m, item.alpha, *this) != PictureCache::Drawn::Quads))
-        addMesh(*item.mesh, m, item.alpha);
+      drawMesh(*item.mesh, m, item.alpha, targetWidth, targetHeight);
     } else if (item.text) {
       drawText(*item.text, m, item.alpha);
     }
   }
+  if (pictures_) pictures_->endFrame();
   flush();
 }
 
-bool StageRenderer::culled(const Mesh& mesh, const Affine& m, int targetWidth, int targetHeight) {
+bool StageRenderer::culled(const Mesh& mesh, const Affine& m, int targetWidth, int targetHeight,
+                           float margin) {
   if (mesh.vertices.empty() || mesh.indices.empty()) return true;
   const Rect box = m.apply(mesh.bounds);
-  return !mesh.bounds.empty && (box.right() < 0 || box.bottom() < 0 ||
-                                box.x > float(targetWidth) || box.y > float(targetHeight));
+  return !mesh.bounds.empty &&
+         (box.right() < -margin || box.bottom() < -margin ||
+          box.x > float(targetWidth) + margin || box.y > float(targetHeight) + margin);
+}
+
+void StageRenderer::drawMesh(const Mesh& mesh, const Affine& m, float alpha, int targetWidth,
+                             int targetHeight) {
+  if (culled(mesh, m, targetWidth, targetHeight, 0)) {
+    // Just outside: its tiles are made before it comes in.
+    if (pictures_ && !culled(mesh, m, targetWidth, targetHeight, PictureCache::kLookAhead))
+      pictures_->prefetch(mesh, m);
+    return;
+  }
+  if (!pictures_) return addMesh(mesh, m, alpha);
+  switch (pictures_->draw(mesh, m, alpha, *this)) {
+    case PictureCache::Drawn::Quads:
+      return;
+    case PictureCache::Drawn::Mesh:
+      return addMesh(mesh, m, alpha);
+    case PictureCache::Drawn::Pending:
+      // Drawn as triangles until its tiles are in, within a bound on the frame's vertices (one
+      // picture however large): a scene that starts with every picture new shows the rest a few
+      // frames later rather than sending them all at once.
+      if (pendingVertices_ > 0 && pendingVertices_ + mesh.vertices.size() > kMaxPendingVertices)
+        return;
+      pendingVertices_ += mesh.vertices.size();
+      return addMesh(mesh, m, alpha);
+  }
 }
 
 void StageRenderer::useTexture(SDL_Texture* texture) {

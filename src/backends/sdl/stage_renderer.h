@@ -54,7 +54,10 @@ class StageRenderer : private PictureCache::QuadSink {
  private:
   GlyphAtlas* atlasFor(FontFace face, int pixelSize);
   int pixelSizeFor(const TextField& field, const Affine& matrix) const;
-  static bool culled(const Mesh& mesh, const Affine& m, int targetWidth, int targetHeight);
+  // Wholly more than `margin` pixels outside the target.
+  static bool culled(const Mesh& mesh, const Affine& m, int targetWidth, int targetHeight,
+                     float margin);
+  void drawMesh(const Mesh& mesh, const Affine& m, float alpha, int targetWidth, int targetHeight);
   void addMesh(const Mesh& mesh, const Affine& m, float alpha);
   void quad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) override;
   void useTexture(SDL_Texture* texture);
@@ -71,6 +74,9 @@ class StageRenderer : private PictureCache::QuadSink {
   GlyphPages glyphPages_;
   std::vector<AtlasEntry> atlases_;
   uint64_t frame_ = 0;
+  // Vertices of pictures whose tiles are still being made, drawn as triangles this frame.
+  static constexpr size_t kMaxPendingVertices = 100000;
+  size_t pendingVertices_ = 0;
   std::unique_ptr<PictureCache> pictures_;
   OpaqueCovers covers_;
   SDL_Texture* batchTexture_ = nullptr;  // of what vertices_ holds
