@@ -9,16 +9,15 @@ namespace dusk::sdl {
 
 namespace {
 
-constexpr int kSamplesAcross = 256;  // cells on the longer side of the mesh's bounds
-constexpr int kSubsamples = 4;       // per axis in each cell
+constexpr int kSamplesAcross = 256;  // on the longer side of the mesh's bounds
 
 }  // namespace
 
 Rect OpaqueCovers::opaqueBox(const Mesh& mesh) {
   if (mesh.bounds.empty || mesh.bounds.w <= 0 || mesh.bounds.h <= 0) return Rect{};
   const Rect& b = mesh.bounds;
-  // A grid that spans the bounds exactly, so that a picture filling its bounds fills the box to
-  // its edges; each cell is full only when all of its sixteen samples are covered.
+  // Samples at the centres of a grid that spans the bounds exactly, so that a picture filling
+  // its bounds fills the box to its edges.
   const float longer = std::max(b.w, b.h);
   RasterWindow win;
   win.width = std::max(1, int(std::lround(kSamplesAcross * b.w / longer)));
@@ -28,10 +27,10 @@ Rect OpaqueCovers::opaqueBox(const Mesh& mesh) {
   win.originX = b.x * win.scaleX;
   win.originY = b.y * win.scaleY;
   std::vector<uint32_t> px, scratch;
-  if (!rasterizeMesh(mesh, win, kSubsamples, px, scratch)) return Rect{};
+  if (!rasterizeMesh(mesh, win, 1, px, scratch)) return Rect{};
   const int w = win.width, h = win.height;
-  // Full with every neighbour within the bounds full too, so that nothing between two cells is
-  // trusted.
+  // Opaque with every neighbour within the bounds opaque too, so that nothing between two
+  // samples is trusted.
   const auto opaque = [&](int x, int y) {
     for (int dy = -1; dy <= 1; ++dy)
       for (int dx = -1; dx <= 1; ++dx) {
@@ -67,12 +66,13 @@ Rect OpaqueCovers::opaqueBox(const Mesh& mesh) {
     }
   }
   if (bestArea == 0) return Rect{};
-  // Cell (cx, cy) covers [originX + cx, originX + cx + 1) / scaleX, and likewise in y.
-  // A box reaching the grid's edge reaches the bounds exactly.
-  const float x0 = bx0 == 0 ? b.x : (win.originX + float(bx0)) / win.scaleX;
-  const float x1 = bx1 == w ? b.right() : (win.originX + float(bx1)) / win.scaleX;
-  const float y0 = by0 == 0 ? b.y : (win.originY + float(by0)) / win.scaleY;
-  const float y1 = by1 == h ? b.bottom() : (win.originY + float(by1)) / win.scaleY;
+  // Sample (px, py) is the point ((originX + px + 0.5) / scaleX, ...); the box spans the
+  // samples, and reaches the bounds where its samples reach the grid's edge.
+  const auto at = [](int p, float origin, float scale) { return (origin + float(p) + 0.5f) / scale; };
+  const float x0 = bx0 == 0 ? b.x : at(bx0, win.originX, win.scaleX);
+  const float x1 = bx1 == w ? b.right() : at(bx1 - 1, win.originX, win.scaleX);
+  const float y0 = by0 == 0 ? b.y : at(by0, win.originY, win.scaleY);
+  const float y1 = by1 == h ? b.bottom() : at(by1 - 1, win.originY, win.scaleY);
   return Rect::of(x0, y0, x1 - x0, y1 - y0);
 }
 

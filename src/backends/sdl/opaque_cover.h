@@ -20,9 +20,9 @@ class OpaqueCovers {
   // `view`: the last one that covers it all opaquely, or 0.
   size_t firstShown(const DrawList& list, const Affine& view, int width, int height);
 
-  // The largest axis-aligned box, in the mesh's units, that the mesh fills opaquely (a grid of a
-  // few hundred cells each way over its bounds, sixteen samples a cell, less a cell wherever a
-  // neighbour is not full); empty if there is none.
+  // The largest axis-aligned box, in the mesh's units, that the mesh fills opaquely (sampled a
+  // few hundred times each way over its bounds, less a sample wherever a neighbour within them
+  // is not opaque); empty if there is none.
   static Rect opaqueBox(const Mesh& mesh);
 
  private:
