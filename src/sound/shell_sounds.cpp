@@ -59,7 +59,10 @@ Buffer coinTotal(Rng& rng) {
   Buffer out(samplesFor(1.4), 0.0f);
   double t = 0.0;
   for (int k = 0; k < 7; ++k) {
-    at(out, t, coin(rng.range(1900, 3000), 0.25, rng), rng.range(0.4f, 0.7f));
+    // One draw a statement, so every compiler draws them in the same order.
+    const float gain = rng.range(0.4f, 0.7f);
+    const float hz = rng.range(1900, 3000);
+    at(out, t, coin(hz, 0.25, rng), gain);
     t += rng.range(0.035f, 0.07f);
   }
   at(out, t, bell(midiToHz(86), 1.0, 0.6f), 0.8f);

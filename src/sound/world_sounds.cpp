@@ -138,7 +138,12 @@ Buffer ceilingCollapse(Rng& rng) {
   scaleBy(out, 0.7f);
   at(out, 0.15, debris(45, 2.0, 500, 2600, rng), 0.45f);
   for (int k = 0; k < 5; ++k) {
-    at(out, rng.range(0.2f, 1.8f), thud(rng.range(70, 110), 40, 0.3, rng), rng.range(0.3f, 0.55f));
+    // One draw a statement: the order of a call's arguments is the compiler's choice, and the
+    // sound must be the same whichever compiler made it.
+    const float gain = rng.range(0.3f, 0.55f);
+    const float hz = rng.range(70, 110);
+    const Buffer stone = thud(hz, 40, 0.3, rng);
+    at(out, rng.range(0.2f, 1.8f), stone, gain);
   }
   Echo cave(0.19, 0.35f, 1800);
   out.resize(out.size() + samplesFor(0.6), 0.0f);
