@@ -140,7 +140,7 @@ struct Session::State {
     wasOver = over;
   }
   int driveHeadless();
-  int driveWindow();
+  int driveWindow(const SdlOptions& so);
   void printSummary();
 };
 
@@ -148,7 +148,8 @@ Session::Session() : s_(std::make_unique<State>()) {}
 Session::~Session() = default;
 Runtime& Session::runtime() { return *s_->rt; }
 
-std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, int& status) {
+std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, int& status,
+                                       std::function<std::unique_ptr<Storage>()> storage) {
   std::unique_ptr<Session> session(new Session());
   State& s = *session->s_;
   s.o = cli;
@@ -224,6 +225,7 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
   ro.saveFolder = o.saveDir;
   ro.seed = o.seed;
   ro.phoneAdverts = o.variant != VariantChoice::Desktop;
+  ro.storage = std::move(storage);
   s.rt = std::make_unique<Runtime>(ro);
   Runtime& rt = *s.rt;
   // Sounds also for silent runs: when a sound ends is part of the game's state, so a run
@@ -283,7 +285,7 @@ void Session::afterStep() { s_->afterStep(); }
 
 int Session::drive() {
   State& s = *s_;
-  int status = s.o.headless ? s.driveHeadless() : s.driveWindow();
+  int status = s.o.headless ? s.driveHeadless() : s.driveWindow(windowOptions());
   const bool recording = s.record.is_open();
   if (recording) s.record << "at " << s.rt->stepCount() << " end\n";
   if (s.o.headless || !s.o.watch.empty() || !s.o.replayFile.empty() || recording) s.printSummary();
@@ -317,28 +319,43 @@ int Session::State::driveHeadless() {
   return 0;
 }
 
-int Session::State::driveWindow() {
-  Runtime& r = *rt;
+SdlOptions Session::windowOptions() const {
+  const State& s = *s_;
   SdlOptions so;
-  so.windowWidth = o.windowWidth;
-  so.windowHeight = o.windowHeight;
-  so.windowX = o.windowX;
-  so.windowY = o.windowY;
-  so.fullscreen = o.fullscreen;
-  so.letterbox = o.letterbox;
-  so.keys.assign(o.keys.begin(), o.keys.end());
-  so.lanceSight = [this]() -> std::optional<LanceSight> {
-    if (!host->runInProgress()) return std::nullopt;
+  so.windowWidth = s.o.windowWidth;
+  so.windowHeight = s.o.windowHeight;
+  so.windowX = s.o.windowX;
+  so.windowY = s.o.windowY;
+  so.fullscreen = s.o.fullscreen;
+  so.letterbox = s.o.letterbox;
+  so.keys.assign(s.o.keys.begin(), s.o.keys.end());
+  State* st = s_.get();
+  so.lanceSight = [st]() -> std::optional<LanceSight> {
+    if (!st->host->runInProgress()) return std::nullopt;
     FightView f;
-    host->sightFight(f);
+    st->host->sightFight(f);
     return LanceSight{f.lance, f.horseFront};
   };
-  so.mouseAsTouch = o.variant != VariantChoice::Desktop;
-  so.fontDir = fontDir;
-  so.audio = !o.mute;
-  so.screenshotPath = o.screenshot;
-  so.screenshotAfterFrames = o.afterFrames;
-  so.screenshotScale = o.screenshotScale;
+  so.mouseAsTouch = s.o.variant != VariantChoice::Desktop;
+  so.fontDir = s.fontDir;
+  so.audio = !s.o.mute;
+  so.screenshotPath = s.o.screenshot;
+  so.screenshotAfterFrames = s.o.afterFrames;
+  so.screenshotScale = s.o.screenshotScale;
+  return so;
+}
+
+void Session::printSummary() { s_->printSummary(); }
+
+std::optional<std::string> Session::watchLine() const {
+  const State& s = *s_;
+  const uint64_t step = s.rt->stepCount();
+  if (s.o.watch.empty() || step == 0 || step % s.o.watchEvery != 0) return std::nullopt;
+  return s.watcher->line(step - 1);
+}
+
+int Session::State::driveWindow(const SdlOptions& so) {
+  Runtime& r = *rt;
   SdlFrontEnd* front = nullptr;
   bool measuring = false;
   // Play is measured from the first frame of a run when something drives the game, from the

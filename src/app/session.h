@@ -3,9 +3,13 @@
 // driving it (headless, in a window, or from a driver of one's own, such as a browser's frame
 // callback, through the step hooks).
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/options.h"
+#include "backends/sdl/sdl_backend.h"
 #include "platform/runtime.h"
 
 namespace dusk {
@@ -14,7 +18,9 @@ class Session {
  public:
   // Reads and checks the scripts, makes the pictures, the sounds and the game, and boots it.
   // On bad input prints one line and returns null, with the exit status in `status`.
-  static std::unique_ptr<Session> make(const Options& options, const char* argv0, int& status);
+  // `storage`, when given, is where the stores keep their files instead of the save folder.
+  static std::unique_ptr<Session> make(const Options& options, const char* argv0, int& status,
+                                       std::function<std::unique_ptr<Storage>()> storage = {});
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -27,6 +33,12 @@ class Session {
   void beforeStep();
   void afterStep();
   Runtime& runtime();
+  // The window's settings the options ask for.
+  SdlOptions windowOptions() const;
+  // One JSON line: frames, runs, score, kills, best combo, status and the state hash.
+  void printSummary();
+  // The watched items' line after the last step, when this step is one the options print.
+  std::optional<std::string> watchLine() const;
 
  private:
   Session();

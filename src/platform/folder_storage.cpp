@@ -46,7 +46,13 @@ int systemOpen(const char* path, int flags, mode_t mode) {
   return ::open(path, flags, mode);
 }
 int systemRenameNoReplace(const char* from, const char* to) {
+#ifdef RENAME_NOREPLACE
   return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+#else
+  // Where there is no rename that refuses a taken name, a second link refuses it the same way.
+  if (::link(from, to) != 0) return -1;
+  return ::unlink(from);
+#endif
 }
 
 }  // namespace

@@ -43,7 +43,11 @@ KeyValueStore& Runtime::openStore(const std::string& name) {
   for (const auto& s : stores_) {
     if (s->name() == name) return *s;
   }
-  stores_.push_back(std::make_unique<KeyValueStore>(saveFolder_, name, messages_));
+  if (options_.storage) {
+    stores_.push_back(std::make_unique<KeyValueStore>(options_.storage(), name, messages_));
+  } else {
+    stores_.push_back(std::make_unique<KeyValueStore>(saveFolder_, name, messages_));
+  }
   return *stores_.back();
 }
 

@@ -33,6 +33,9 @@ struct RuntimeOptions {
   uint64_t seed = 1;
   double frameRate = 28;
   bool phoneAdverts = false;  // a simulated banner service instead of none
+  // Where each store keeps its files; empty: a folder, saveFolder. A browser keeps them in its
+  // own storage.
+  std::function<std::unique_ptr<Storage>()> storage;
 };
 
 class Runtime {

@@ -65,7 +65,10 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, const FontSet& fonts, Pictu
     : renderer_(renderer), fonts_(fonts), glyphPages_(renderer) {
   if (mode == PictureMode::CachedTextures) {
     const int cores = int(std::thread::hardware_concurrency());
-    const int workers = pictureWorkers >= 0 ? pictureWorkers : std::clamp(cores / 4, 1, 3);
+    int workers = pictureWorkers >= 0 ? pictureWorkers : std::clamp(cores / 4, 1, 3);
+#ifdef DUSK_NO_THREADS
+    workers = 0;  // pictures are made on the main thread
+#endif
     pictures_ = std::make_unique<PictureCache>(renderer, workers);
   }
   bannerText_.style.align = TextAlign::Center;

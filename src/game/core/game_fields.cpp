@@ -85,7 +85,8 @@ std::optional<std::string> Game::enemyAsText(std::string_view name) const {
           ",\"visible\":" + json(c.visible()) + ",\"x\":" + jsonNumber(c.x()) +
           ",\"y\":" + jsonNumber(c.y());
   }
-  const_cast<EnemyRecord&>(enemy).visitFields([&](std::string_view n, const auto& value) {
+  const_cast<EnemyRecord&>(enemy).visitFields([&, &field = field](std::string_view n,
+                                                                   const auto& value) {
     if (field.empty())
       out += ",\"" + std::string(n) + "\":" + json(value);
     else if (n == field)
