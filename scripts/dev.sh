@@ -5,6 +5,11 @@
 #   scripts/dev.sh test
 #   scripts/dev.sh fuzz [SECONDS]   each fuzz target under libFuzzer (clang) for SECONDS (60)
 #   scripts/dev.sh soak [FRAMES]    bot play under the sanitizers on every variant and stage
+#   scripts/dev.sh web [--check]    the browser build in build-web/site (SDL2 for the web is
+#                                   built once from Debian's source package, kept in
+#                                   ~/.cache/dusklope); --check also plays it in headless
+#                                   Chromium against the desktop build
+#   scripts/dev.sh serve [PORT]     serves build-web/site on 127.0.0.1:PORT (8080)
 # Environment: DUSK_SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer;
 # DUSK_BUILD_DIR chooses the build folder.
 set -euo pipefail
@@ -27,6 +32,16 @@ else
   packages+=("${check_packages[@]}")
 fi
 [ "$mode" = fuzz ] && packages+=(clang libclang-rt-14-dev)
+# The web build: Emscripten, Debian's SDL2 source (unpacked by dpkg-source), Node.js for the
+# server and the browser check, and Chromium for the check.
+web_check=0
+[ "$mode" = web ] && [ "${1:-}" = --check ] && web_check=1
+if [ "$mode" = web ] || [ "$mode" = serve ]; then
+  packages+=(emscripten dpkg-dev)
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+  [ "$web_check" = 1 ] && packages+=(chromium)
+fi
 missing=()
 for p in "${packages[@]}"; do
   installed "$p" || missing+=("$p")
@@ -36,7 +51,10 @@ if ((${#missing[@]})); then
   sudo_cmd=()
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${missing[@]}"
+  if ! DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${missing[@]}"; then
+    echo "dev.sh: could not install ${missing[*]} (Debian 12's packages); nothing was built" >&2
+    exit 1
+  fi
 fi
 
 if [ "$mode" = fuzz ]; then
@@ -53,6 +71,28 @@ if [ "$mode" = fuzz ]; then
     (cd "$build" && "tools/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
       "corpus/$t" "../tools/fuzz/corpus/$t")
   done
+  exit 0
+fi
+
+web_build() {
+  export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}  # Debian's acorn, for emcc
+  local deps=${DUSK_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/dusklope/web-sdl2}
+  if ! command -v emcmake >/dev/null; then
+    echo "web: Emscripten is not installed (Debian's emscripten package)" >&2
+    return 1
+  fi
+  local jobs=${DUSK_JOBS:-$(nproc)}
+  DUSK_JOBS=$jobs bash scripts/web/sdl2.sh "$deps" "$deps/prefix"
+  emcmake cmake -S scripts/web -B build-web -G Ninja -DDUSK_SDL2_PREFIX="$deps/prefix" >/dev/null
+  cmake --build build-web -j "$jobs"
+  echo "web: the page is in build-web/site ($(du -sh build-web/site | cut -f1)); bash scripts/dev.sh serve serves it"
+}
+if [ "$mode" = serve ]; then
+  [ -f build-web/site/index.html ] || web_build
+  exec node scripts/web/serve.mjs build-web/site "${1:-8080}"
+fi
+if [ "$mode" = web ] && [ "$web_check" = 0 ]; then
+  web_build
   exit 0
 fi
 
@@ -116,6 +156,13 @@ case "$mode" in
     [ "$failed" = 0 ] && rm -rf "$dir" || echo "soak: logs kept in $dir"
     [ "$failed" = 0 ]
     ;;
+  web)
+    # The page against the desktop build: the same scripted run to the same state hash, the
+    # top score through a reload, a damaged save kept aside.
+    web_build
+    (cd scripts/web && npm ci --no-audit --no-fund --loglevel=error)
+    DUSK_NATIVE="$build/dusklope" DUSK_WEB_SITE=build-web/site node --test scripts/web/browser.test.mjs
+    ;;
   build) ;;
-  *) echo "usage: scripts/dev.sh play|test|build|fuzz|soak" >&2; exit 2 ;;
+  *) echo "usage: scripts/dev.sh play|test|build|fuzz|soak|web|serve" >&2; exit 2 ;;
 esac

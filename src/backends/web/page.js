@@ -1,0 +1,79 @@
+// The page around the game: turns the page's query into the game's options, loads an input
+// script named in it (from this site only), starts the sound on the first gesture, and
+// starts the game.
+//
+//   index.html?variant=android&seed=3        the phone variant, with touch input
+//   index.html?bot=7&frame-stats=200         the bot plays; one line of frame timings
+//   index.html?input=run.txt&frames=400      a scripted run; the summary line at frame 400
+"use strict";
+
+(function () {
+  const status = document.getElementById("status");
+  const canvas = document.getElementById("canvas");
+  const query = new URLSearchParams(window.location.search);
+
+  // Everything in the query becomes an option: "?bot=7&developer" is "--bot 7 --developer".
+  function optionsFromQuery() {
+    const args = [];
+    let input = null;
+    for (const [key, value] of query) {
+      if (key === "input") {
+        input = value;
+        continue;
+      }
+      args.push("--" + key);
+      if (value !== "") args.push(value);
+    }
+    if (!query.has("window")) {
+      args.push("--window", Math.max(200, window.innerWidth) + "x" + Math.max(120, window.innerHeight));
+    }
+    return { args, input };
+  }
+
+  // Only a script of this site: the page fetches nothing from anywhere else.
+  async function fetchScript(name) {
+    const url = new URL(name, window.location.href);
+    if (url.origin !== window.location.origin) throw new Error("the input script must come from this site");
+    const response = await fetch(url);
+    if (!response.ok) throw new Error("cannot load the input script " + name + " (" + response.status + ")");
+    return response.text();
+  }
+
+  // Browsers start sound only after a gesture of the player's: the first press, touch or key
+  // resumes the sound SDL has made.
+  function resumeAudio() {
+    const sdl = window.Module && Module.SDL2;
+    if (sdl && sdl.audioContext && sdl.audioContext.state !== "running") sdl.audioContext.resume();
+  }
+  for (const type of ["pointerdown", "touchend", "keydown", "mousedown"]) {
+    window.addEventListener(type, resumeAudio, { capture: true });
+  }
+
+  window.Module = {
+    canvas,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    setStatus: () => {},
+    onGameEnd: (code) => {
+      window.duskEnded = code;
+      if (code !== 0) status.textContent = "The game could not start (see the console).";
+    },
+    onRuntimeInitialized: async () => {
+      const { args, input } = optionsFromQuery();
+      try {
+        if (input !== null) {
+          FS.writeFile("/input.txt", await fetchScript(input));
+          args.push("--input", "/input.txt");
+        }
+      } catch (e) {
+        console.warn("dusklope: " + e.message);
+        status.textContent = e.message;
+        window.duskEnded = 2;
+        return;
+      }
+      status.remove();
+      canvas.focus();
+      Module.callMain(args);
+    },
+  };
+})();

@@ -1,0 +1,107 @@
+// Dusklope in a browser page: the page passes its query options as the command line (the same
+// options as the desktop's), and the browser's frame callback drives the window. The saves
+// live in the browser's local storage.
+//
+// `--frames N` stops after N steps and prints the summary line with the state hash, as the
+// headless mode does, so a scripted run in the page can be checked against the desktop's.
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "app/session.h"
+#include "backends/sdl/sdl_backend.h"
+#include "backends/web/local_storage.h"
+#include "platform/messages.h"
+
+namespace {
+
+// Opens the address in a new tab, never with a handle back to this page.
+EM_JS(int, openInNewTab, (const char* url), {
+  const w = window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+  return 1;
+});
+
+// Tells the page the run has ended (for the page's own scripts and tests).
+EM_JS(void, announceEnd, (int status), {
+  if (Module.onGameEnd) Module.onGameEnd(status);
+});
+
+// Everything the frame callback needs, on the heap: the browser's loop never returns to main.
+struct WebGame {
+  dusk::Options options;
+  std::unique_ptr<dusk::Session> session;
+  std::unique_ptr<dusk::SdlFrontEnd> front;
+  bool measuring = false;
+  bool over = false;
+
+  void end(int status) {
+    over = true;
+    emscripten_cancel_main_loop();
+    if (options.framesGiven || !options.watch.empty()) session->printSummary();
+    std::cout.flush();
+    announceEnd(status);
+  }
+
+  void tick() {
+    if (over) return;
+    dusk::Runtime& rt = session->runtime();
+    if (options.framesGiven && rt.stepCount() >= options.frames) return end(0);
+    if (options.frameStats > 0 && !measuring) {
+      measuring = true;
+      front->measureFrames(int(options.frameStats), [&rt](const dusk::FrameReport& report) {
+        std::cout << dusk::formatFrameReport(report) << std::endl;
+        rt.services().quit();
+      });
+    }
+    const uint64_t before = rt.stepCount();
+    const bool going = front->frame();
+    if (rt.stepCount() != before) {
+      session->afterStep();
+      if (auto line = session->watchLine()) std::cout << *line << std::endl;
+    }
+    if (!going) end(0);
+  }
+};
+
+void tickGame(void* game) { static_cast<WebGame*>(game)->tick(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  dusk::ParseResult parsed = dusk::parseOptions(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "dusklope: " << dusk::printable(parsed.error) << "\n";
+    announceEnd(2);
+    return 2;
+  }
+  auto* game = new WebGame();  // lives as long as the page
+  game->options = parsed.options;
+  game->options.headless = false;
+  int status = 0;
+  game->session = dusk::Session::make(game->options, argv[0], status,
+                                      [] { return std::make_unique<dusk::web::LocalStorage>(); });
+  if (!game->session) {
+    announceEnd(status);
+    return status;
+  }
+  dusk::Runtime& rt = game->session->runtime();
+  dusk::Session& session = *game->session;
+  game->front = std::make_unique<dusk::SdlFrontEnd>(rt, session.windowOptions(),
+                                                    [&session] { session.beforeStep(); });
+  if (!game->front->ok()) {
+    announceEnd(1);
+    return 1;
+  }
+  rt.services().setUrlOpener([](const std::string& url) { return openInNewTab(url.c_str()); });
+  // Called at the display's rate; a step is taken only when one is due, so the game keeps its
+  // own rate whatever the display's.
+  emscripten_set_main_loop_arg(tickGame, game, 0, 1);
+  return 0;
+}
