@@ -1,9 +1,16 @@
 #include "backends/sdl/picture_cache.h"
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
 
+#include "backends/sdl/picture_tiles.h"
 #include "platform/mesh.h"
 
 namespace dusk::sdl {
@@ -29,65 +36,8 @@ constexpr size_t kMaxInFlight = 48;
 constexpr size_t kMaxSpareResults = 32;
 // Pictures a frame asks ahead for, at most: a frame shows a few hundred.
 constexpr size_t kMaxAhead = 1024;
-// A whole tile this smooth (every pixel, its gutter included, within this much in each channel
-// of what filtering up a quarter-size copy gives back) is kept at a quarter of its size: skies,
-// veils, glows and flat fills.
-constexpr int kReduction = 4;
-constexpr int kSmoothness = 3;
-
-// Reduces a full tile with its gutter ((t + 2) pixels square) to (t / 4 + 2) pixels square, the
-// new gutter repeating the edge, if it looks the same filtered up.
-bool reduceSmooth(const std::vector<uint32_t>& px, int full, std::vector<uint32_t>& out) {
-  const int t = full - 2, r = t / kReduction, side = r + 2;
-  out.assign(size_t(side) * size_t(side), 0);
-  const auto at = [&](int x, int y) { return px[size_t(y) * size_t(full) + size_t(x)]; };
-  for (int by = 0; by < r; ++by) {
-    for (int bx = 0; bx < r; ++bx) {
-      int sum[4] = {0, 0, 0, 0};
-      for (int y = 0; y < kReduction; ++y)
-        for (int x = 0; x < kReduction; ++x) {
-          const uint32_t p = at(1 + bx * kReduction + x, 1 + by * kReduction + y);
-          for (int c = 0; c < 4; ++c) sum[c] += int((p >> (8 * c)) & 0xffu);
-        }
-      uint32_t mean = 0;
-      for (int c = 0; c < 4; ++c)
-        mean |= uint32_t((sum[c] + 8) / (kReduction * kReduction)) << (8 * c);
-      out[size_t(by + 1) * size_t(side) + size_t(bx + 1)] = mean;
-    }
-  }
-  for (int i = 1; i <= r; ++i) {  // the gutter repeats the edge
-    out[size_t(i)] = out[size_t(side + i)];
-    out[size_t(side - 1) * size_t(side) + size_t(i)] =
-        out[size_t(side - 2) * size_t(side) + size_t(i)];
-  }
-  for (int y = 0; y < side; ++y) {
-    out[size_t(y) * size_t(side)] = out[size_t(y) * size_t(side) + 1];
-    out[size_t(y) * size_t(side) + size_t(side - 1)] = out[size_t(y) * size_t(side) + size_t(side - 2)];
-  }
-  // Filter it back up, as drawing will, and compare.
-  for (int y = 0; y < full; ++y) {
-    const float fy = std::clamp((float(y - 1) + 0.5f) / kReduction + 0.5f, 0.0f, float(side - 1));
-    const int y0 = std::min(int(fy), side - 2);
-    const float wy = fy - float(y0);
-    for (int x = 0; x < full; ++x) {
-      const float fx = std::clamp((float(x - 1) + 0.5f) / kReduction + 0.5f, 0.0f, float(side - 1));
-      const int x0 = std::min(int(fx), side - 2);
-      const float wx = fx - float(x0);
-      const uint32_t q00 = out[size_t(y0) * size_t(side) + size_t(x0)];
-      const uint32_t q10 = out[size_t(y0) * size_t(side) + size_t(x0 + 1)];
-      const uint32_t q01 = out[size_t(y0 + 1) * size_t(side) + size_t(x0)];
-      const uint32_t q11 = out[size_t(y0 + 1) * size_t(side) + size_t(x0 + 1)];
-      const uint32_t p = at(x, y);
-      for (int c = 0; c < 32; c += 8) {
-        const auto ch = [&](uint32_t v) { return float((v >> c) & 0xffu); };
-        const float top = ch(q00) + (ch(q10) - ch(q00)) * wx;
-        const float bottom = ch(q01) + (ch(q11) - ch(q01)) * wx;
-        if (std::abs(top + (bottom - top) * wy - ch(p)) > float(kSmoothness)) return false;
-      }
-    }
-  }
-  return true;
-}
+// The workers' scheduling priority below the frame's.
+constexpr int kWorkerNiceness = 10;
 
 int levelOf(float ratio) {
   if (!(ratio > 0)) return kMinLevel;
@@ -100,30 +50,6 @@ float scaleOfLevel(int level) { return std::exp2(float(level) / kLevelsPerOctave
 // A mesh drawn as triangles has triangles at least this thick on average (in pixels, weighted by
 // area): pixel-centre sampling then looks like the rasters' sixteen samples.
 constexpr float kMeshThickness = 8;
-
-// The area-weighted mean thickness (twice the area over the longest side) of the triangles of
-// `mesh` scaled by (sx, sy).
-float meanThickness(const Mesh& mesh, float sx, float sy) {
-  const size_t count = mesh.vertices.size();
-  const size_t n = mesh.indices.size() - mesh.indices.size() % 3;
-  double areas = 0, weighted = 0;
-  for (size_t t = 0; t < n; t += 3) {
-    Vec2 p[3];
-    for (int j = 0; j < 3; ++j) {
-      const size_t i = std::min(size_t(mesh.indices[t + size_t(j)]), count - 1);
-      p[j] = Vec2{mesh.vertices[i].x * sx, mesh.vertices[i].y * sy};
-    }
-    const float area2 = std::abs((p[1].x - p[0].x) * (p[2].y - p[0].y) -
-                                 (p[2].x - p[0].x) * (p[1].y - p[0].y));
-    float longest = 0;
-    for (int j = 0; j < 3; ++j)
-      longest = std::max(longest, std::hypot(p[(j + 1) % 3].x - p[j].x, p[(j + 1) % 3].y - p[j].y));
-    if (longest <= 0) continue;
-    areas += area2;
-    weighted += double(area2) * double(area2 / longest);
-  }
-  return areas > 0 ? float(weighted / areas) : 0;
-}
 
 }  // namespace
 
@@ -235,15 +161,19 @@ void PictureCache::make(const Job& job, Result& result, std::vector<uint32_t>& s
   result.covered = rasterizeMesh(*job.mesh, job.window, kSamples, result.pixels, scratch);
   const int full = kTileSize[1] + 2;
   if (result.covered && result.width == full && result.height == full &&
-      reduceSmooth(result.pixels, full, scratch)) {
+      reduceSmoothTile(result.pixels, full, scratch)) {
     // Copied, not swapped: the scratch keeps its size for the samples of the next tile.
     result.pixels.assign(scratch.begin(), scratch.end());
     result.reduced = true;
-    result.width = result.height = kTileSize[1] / kReduction + 2;
+    result.width = result.height = kTileSize[1] / kSmoothReduction + 2;
   }
 }
 
 void PictureCache::work() {
+#ifdef __linux__
+  // Tiles are background work: on a machine of one or two cores the frame itself goes first.
+  setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), kWorkerNiceness);
+#endif
   std::vector<uint32_t> scratch;
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
@@ -613,7 +543,7 @@ PictureCache::Drawn PictureCache::draw(const Mesh& mesh, const Affine& m, float 
       const float x1 = std::min(x0 + t, float(r->width)), y1 = std::min(y0 + t, float(r->height));
       // A smooth tile kept small spans fewer texels.
       const int cellClass = sizeClassOf(r->tiles[size_t(tile)]);
-      const float k = cellClass == r->sizeClass ? inv : inv / float(kReduction);
+      const float k = cellClass == r->sizeClass ? inv : inv / float(kSmoothReduction);
       const float u0 = float(c.x + 1) * inv, v0 = float(c.y + 1) * inv;
       const float u1 = u0 + (x1 - x0) * k, v1 = v0 + (y1 - y0) * k;
       const auto at = [&](float x, float y) {
