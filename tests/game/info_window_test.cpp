@@ -140,7 +140,6 @@ TEST_F(InfoWindow, ARunStartedWithTheWindowOpenSlidesItUpSilently) {
 // On a phone the banner goes while the window is fully down and comes back once it is up.
 TEST_F(InfoWindow, ThePhoneBannerHidesWhileTheWindowIsDown) {
   toShell(androidDev(), true);
-  Game& g = *game;
   auto& adverts = static_cast<SimulatedAdverts&>(runtime->adverts());
   ASSERT_TRUE(adverts.showing());
   press(&Game::showTrialsSetUp);

@@ -232,8 +232,8 @@ void defineTrialsPage(Library& lib) {
     shell::placeClip(s, "trialMarker" + n, *lib.find("trialMarker"), x, y, 1, 1, false);
   }
   shell::placeClip(s, "trialsHighlight", *lib.find("highlight"), x0, y, 1, 1, false);
-  shell::placeText(s, "", "a red seal marks a trial not yet met since the game began",
-                   shell::textStyle(FontFace::Body, 13, withAlpha(kText, 0.8f)), Rect::of(20, 72, kW - 40, 20), 1, 1);
+  shell::placeText(s, "", "a red seal: not yet met since the game began",
+                   shell::textStyle(FontFace::Body, 16, withAlpha(kText, 0.85f)), Rect::of(20, 70, kW - 40, 22), 1, 1);
   s.addStop(1);
 }
 
@@ -444,7 +444,7 @@ void defineCreditsPage(Library& lib) {
   shell::placeText(s, "", "a game by tarnel", shell::textStyle(FontFace::Body, 17, kText, TextAlign::Left),
                    Rect::of(x, 44, w, 22), 1, 1);
   shell::placeText(s, "", "every picture and sound of it made in code",
-                   shell::textStyle(FontFace::Body, 13, withAlpha(kText, 0.8f), TextAlign::Left),
+                   shell::textStyle(FontFace::Body, 15, withAlpha(kText, 0.85f), TextAlign::Left),
                    Rect::of(x, 68, w, 18), 1, 1);
   s.addStop(1);
 }
@@ -453,7 +453,7 @@ void defineMessageArea(Library& lib) {
   Symbol& s = lib.define("trialsMessage", 1);
   shell::placeText(s, "trialTextMsgTitle", "", shell::textStyle(FontFace::Title, 24, kTitleInk),
                    Rect::of(0, 0, kW - 40, 32), 1, 1);
-  shell::placeText(s, "trialTextMsg", "", shell::textStyle(FontFace::Body, 16, kText), Rect::of(0, 32, kW - 40, 36),
+  shell::placeText(s, "trialTextMsg", "", shell::textStyle(FontFace::Body, 18, kText), Rect::of(0, 32, kW - 40, 36),
                    1, 1);
   s.addStop(1);
 }
