@@ -457,12 +457,14 @@ void defineMist(Library& lib) {
 void defineCaveBackdrop(Library& lib) {
   Symbol* s = defineNew(lib, "caveParalax", 1);
   if (!s) return;
-  // Repeats every 576.45 px for its wrap; a deep rock wall lit faintly from the cave mouth.
+  // Repeats every 576.45 px for its wrap; a deep rock wall lit faintly from the cave mouth, a
+  // little darker than the cave's own wall but light enough that the rider stands out against it.
   constexpr float period = 576.45f;
   Picture pic;
   pic.fill(Path().rect(0, -20, 800 + 2 * period, 520),
-           Paint::linear({0, 0}, {0, 480}, {{0, shade(pal::nearHills, 0.6f)},
-                                            {0.5f, shade(pal::nearHills, 0.8f)},
+           Paint::linear({0, 0}, {0, 480}, {{0, shade(pal::nearHills, 0.75f)},
+                                            {0.4f, shade(mix(pal::midHills, pal::violet, 0.15f), 0.85f)},
+                                            {0.75f, shade(pal::nearHills, 0.75f)},
                                             {1, shade(pal::playPlane, 0.8f)}}));
   StrokeStyle crack;
   crack.width = 2.5f;
