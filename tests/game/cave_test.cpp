@@ -148,7 +148,9 @@ TEST_F(Caves, EveryLaidCaveHasItsShape) {
     bool open = false;
     for (size_t i = 1; i + 1 < laid.size(); ++i) {
       const Tiles t = laid[i];
-      if (size <= 5 || i + 3 >= laid.size()) EXPECT_EQ(t, (Tiles{2, 1, 2})) << "segment " << i + 1;
+      if (size <= 5 || i + 3 >= laid.size()) {
+        EXPECT_EQ(t, (Tiles{2, 1, 2})) << "segment " << i + 1;
+      }
       if (t == Tiles{2, 2, 3}) {
         EXPECT_FALSE(open);
         open = true;
@@ -250,7 +252,9 @@ TEST_F(Caves, StatusEffectsEachFrame) {
     EXPECT_NEAR(game->mist->alpha(), c.mistAfter, 1e-6);
     EXPECT_EQ(game->darkness->visible(), c.darknessAfter);
     EXPECT_EQ(game->gameOver, c.ends);
-    if (c.ends) EXPECT_EQ(statusText(), kSpelunking);
+    if (c.ends) {
+      EXPECT_EQ(statusText(), kSpelunking);
+    }
   }
 }
 
