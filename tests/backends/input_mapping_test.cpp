@@ -167,7 +167,9 @@ TEST(InputTranslation, TheWindowLosingTheFocusOrMinimisedIsOneFocusLost) {
     e.window.event = Uint8(windowEvent);
     const TranslatedInput in = translateInput(e, view, false);
     ASSERT_EQ(in.count, count) << int(windowEvent);
-    if (count) EXPECT_EQ(in.events[0].kind, InputEvent::Kind::FocusLost);
+    if (count) {
+      EXPECT_EQ(in.events[0].kind, InputEvent::Kind::FocusLost);
+    }
   }
 }
 

@@ -77,7 +77,9 @@ TEST_F(ResetPanel, EachResetAsksFirstAndOnlyAYesWipesItsOwnRecord) {
       }
       for (int m : {1, 3, 9}) {
         EXPECT_EQ(medalFrame(m), medalsGone ? 1 : 2) << m;
-        if (medalsGone) EXPECT_EQ(g.saveNumber("achieve" + std::to_string(m)).value_or(-1), 1) << m;
+        if (medalsGone) {
+          EXPECT_EQ(g.saveNumber("achieve" + std::to_string(m)).value_or(-1), 1) << m;
+        }
       }
       // Untouched by either: the balance, the powers, the trials and the last score.
       EXPECT_EQ(g.saveNumber("deathUpgradePoints").value_or(-1), 300);
