@@ -1,6 +1,7 @@
 // One frame of a run on the headless backend, after a warm-up of a started run, with the heap
-// allocations it makes (none are allowed in steady play): an ordinary run, and a crowded one on
-// the third stage with all fifteen foes in play; and frames inside a cave.
+// allocations it makes (none are allowed in steady play): an ordinary run, a crowded one on
+// the third stage with all fifteen foes in play, frames inside a cave, and one in dragon form
+// with its wing beats.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "art/symbol_library.h"
 #include "backends/headless/headless_backend.h"
 #include "game/core/game.h"
+#include "sound/sound_bank.h"
 
 namespace {
 
@@ -27,11 +29,14 @@ struct HeadlessGame {
     ro.seed = seed;
     return ro;
   }
-  HeadlessGame(const dusk::TempFolder& dir, uint64_t seed) : rt(options(dir, seed)) {
+  HeadlessGame(const dusk::TempFolder& dir, uint64_t seed,
+               const dusk::sound::SoundBank* sounds = nullptr)
+      : rt(options(dir, seed)) {
     rt.messages().setSink([](const std::string&) {});
     dusk::art::buildSymbolLibrary(rt.library());
     game = std::make_unique<dusk::Game>(
-        rt, dusk::BuildConfig{dusk::BuildConfig::Variant::Desktop, true});
+        rt, dusk::BuildConfig{dusk::BuildConfig::Variant::Desktop, true}, dusk::GameSettings{},
+        sounds);
     backend = std::make_unique<dusk::HeadlessBackend>(rt);
     game->boot();
     for (int i = 0; i < 200 && !game->startupFrameDone[2]; ++i) backend->step();
@@ -195,6 +200,67 @@ void BM_CaveFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CaveFrame)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+
+// The rider in dragon form the whole time, steered up and down by the keys about the middle of
+// the view, with the real sound bank, so the wing beats follow each other as in play.
+void BM_FlightFrame(benchmark::State& state) {
+  const dusk::TempFolder dir("flight-bench");
+  if (!dir.ok()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  {
+    static const dusk::sound::SoundBank kBank;
+    HeadlessGame h(dir, 7, &kBank);
+    dusk::Game& game = *h.game;
+    dusk::HeadlessBackend& backend = *h.backend;
+    game.DuskSaveState->set("powerUp1", std::string("bought"));
+    game.DuskSaveState->set("powerUp2", std::string("bought"));
+    auto key = [&](int code, bool down) {
+      dusk::InputEvent e;
+      e.kind = down ? dusk::InputEvent::Kind::KeyDown : dusk::InputEvent::Kind::KeyUp;
+      e.code = code;
+      h.rt.deliver(e);
+    };
+    auto startRun = [&] {
+      game.gameOver = false;
+      game.beginFreshRun();
+      for (int i = 0; i < 100 && !game.deathIsGrounded; ++i) backend.step();
+      key(dusk::keys::Space, true);
+      key(dusk::keys::Space, false);
+      for (int i = 0; i < 4; ++i) backend.step();
+      key(dusk::keys::Space, true);
+      key(dusk::keys::Space, false);
+      for (int i = 0; i < 100; ++i) backend.step();
+    };
+    startRun();
+    int held = 0;  // the steering key held: W, S or none
+    uint64_t frames = 0, allocs = 0, flying = 0;
+    for (auto _ : state) {
+      if (game.gameOver || !game.deathIsFlying) {
+        state.PauseTiming();
+        if (held) key(held, false);
+        held = 0;
+        startRun();
+        state.ResumeTiming();
+      }
+      const int want = game.deathHorse->y() > 140 ? dusk::keys::W : dusk::keys::S;
+      if (want != held) {
+        if (held) key(held, false);
+        key(want, true);
+        held = want;
+      }
+      flying += game.deathIsFlying;
+      const uint64_t before = dusk::bench::allocations.load();
+      backend.step();
+      allocs += dusk::bench::allocations.load() - before;
+      ++frames;
+    }
+    state.counters["allocs_per_frame"] = frames ? double(allocs) / double(frames) : 0;
+    state.counters["flying"] = frames ? double(flying) / double(frames) : 0;
+  }
+}
+BENCHMARK(BM_FlightFrame)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

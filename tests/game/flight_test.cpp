@@ -19,7 +19,9 @@ constexpr float kHigh = 200;  // well above the ground line, well below the top 
 class Flight : public GameFixture {
  protected:
   void boot(BuildConfig config, bool power = true, bool withSounds = false) {
-    if (power) seedSave({{"powerUp1", StoreValue("bought")}, {"powerUp2", StoreValue("bought")}});
+    if (power)
+      seedSave({{"powerUp1", StoreValue("bought")}, {"powerUp2", StoreValue("bought")},
+                {"powerUp3", StoreValue("bought")}, {"powerUp4", StoreValue("bought")}});
     RuntimeOptions options;
     options.saveFolder = folder_;
     runtime = std::make_unique<Runtime>(options);
@@ -261,6 +263,35 @@ TEST_F(Flight, FlyingDownLandsAndStrikingASideFalls) {
   EXPECT_FALSE(game->deathTouchesGroundAfterFlightCancel);
   for (int i = 0; i < 200 && !game->gameOver; ++i) frame();
   EXPECT_TRUE(game->gameOver);
+}
+
+// In a real run: the drop-down attack is armed from leaving the form until the rider stands on
+// the ground again, and never by a plain leap after that.
+TEST_F(Flight, TheDropDownAttackIsArmedFromLeavingTheFormUntilTheGround) {
+  boot(desktopDev());
+  game->gameOver = true;
+  game->beginFreshRun();
+  Clip& dropdown = *game->deathHorse->childByName("dropdownAttack")->asClip();
+  ASSERT_TRUE(stepUntil([&] { return game->deathIsGrounded; }, 200));
+  ASSERT_TRUE(stepUntil([&] { return game->deathHorse->currentLabel() == "_run"; }, 200));
+  tapKey(keys::Space);
+  steps(4);
+  tapKey(keys::Space);
+  ASSERT_TRUE(game->deathIsFlying);
+  steps(6);
+  EXPECT_FALSE(dropdown.visible());
+  tapKey(keys::Space);
+  ASSERT_FALSE(game->deathIsFlying);
+  steps(1);
+  EXPECT_TRUE(dropdown.visible());
+  ASSERT_TRUE(stepUntil([&] { return game->deathIsGrounded; }, 200));
+  EXPECT_TRUE(game->deathTouchesGroundAfterFlightCancel);
+  ASSERT_TRUE(stepUntil([&] { return !dropdown.visible(); }, 100));
+  tapKey(keys::Space);  // a plain leap and its fall
+  for (int i = 0; i < 40 && !game->gameOver; ++i) {
+    steps(1);
+    EXPECT_FALSE(dropdown.visible()) << "frame " << i;
+  }
 }
 
 // The sounds: the form's sound on taking and leaving it, one wing beat at a time, a fresh pick
