@@ -284,6 +284,17 @@ class Sheet {
   std::vector<std::unique_ptr<TextField>> texts_;
 };
 
+// Rows of cells into the sheet, each padded to the widest; answers the number of columns.
+int appendRows(std::vector<std::vector<Cell>>& rows, std::vector<Cell>& cells) {
+  size_t widest = 0;
+  for (const auto& line : rows) widest = std::max(widest, line.size());
+  for (auto& line : rows) {
+    line.resize(widest);
+    cells.insert(cells.end(), line.begin(), line.end());
+  }
+  return int(widest);
+}
+
 int run(const Options& o) {
   Runtime runtime;
   art::buildTestCard(runtime.library());  // not the game's, but a sampler of the toolkit
@@ -315,13 +326,7 @@ int run(const Options& o) {
       for (int f : shown) line.push_back(Cell{pic, f, std::string(row.label), std::string(row.label), enemy});
       rows.push_back(std::move(line));
     }
-    size_t widest = 0;
-    for (const auto& line : rows) widest = std::max(widest, line.size());
-    columns = int(widest);
-    for (auto& line : rows) {
-      line.resize(widest);
-      cells.insert(cells.end(), line.begin(), line.end());
-    }
+    columns = appendRows(rows, cells);
   } else if (o.dragon) {
     const Symbol* horse = runtime.library().find("deathHorse");
     if (!horse) {
@@ -341,13 +346,7 @@ int run(const Options& o) {
       for (int f = from; f <= to && line.size() < 16; f += 2) line.push_back(Cell{horse, f, {}, {}, nullptr});
       rows.push_back(std::move(line));
     }
-    size_t widest = 0;
-    for (const auto& line : rows) widest = std::max(widest, line.size());
-    columns = int(widest);
-    for (auto& line : rows) {
-      line.resize(widest);
-      cells.insert(cells.end(), line.begin(), line.end());
-    }
+    columns = appendRows(rows, cells);
   } else if (!o.symbol.empty()) {
     const Symbol* s = runtime.library().find(o.symbol);
     if (!s) {

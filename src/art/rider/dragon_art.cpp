@@ -14,8 +14,6 @@ namespace {
 namespace pal = palette;
 using namespace figure_fx;
 
-constexpr Color kInk = pal::playPlane;
-const Color kFarInk = mix(pal::playPlane, pal::violet, 0.62f);
 // The wings' skin a shade of violet over the ink, so the finger bones read dark across it; the
 // far wing lighter still, behind.
 const Color kSkin = mix(pal::playPlane, pal::violet, 0.42f);

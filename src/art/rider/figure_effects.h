@@ -20,6 +20,11 @@ namespace dusk::art::figure_fx {
 // whole figure as it stands in each frame, not along every part's own edges.
 using Outlines = std::vector<std::pair<std::string, Path>>;
 
+// The figures' ink: the play plane's near-black, and a shade of violet lighter for what lies
+// behind (the far legs, so the four read apart in the gallop).
+inline constexpr Color kInk = palette::playPlane;
+inline const Color kFarInk = mix(palette::playPlane, palette::violet, 0.62f);
+
 // The sky's light along the figure's top edges: paler than the hills' amber lines behind, so the
 // rider stands out from them.
 inline constexpr RimLightStyle kRim{

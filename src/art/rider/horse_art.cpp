@@ -26,9 +26,6 @@ namespace {
 namespace pal = palette;
 using namespace figure_fx;
 
-constexpr Color kInk = pal::playPlane;
-// The far legs a shade of violet lighter than the near ones, so the four read apart in the gallop.
-const Color kFarInk = mix(pal::playPlane, pal::violet, 0.62f);
 
 Placement childClip(const Library& lib, const std::string& name, const std::string& symbol, float x,
                     float y, int last, int startFrame = 1) {
