@@ -10,6 +10,9 @@
 #                                   ~/.cache/dusklope); --check also plays it in headless
 #                                   Chromium against the desktop build
 #   scripts/dev.sh serve [PORT]     serves build-web/site on 127.0.0.1:PORT (8080)
+#   scripts/dev.sh install [PREFIX] the game, its menu entry, icons and metainfo under PREFIX
+#                                   (~/.local by default)
+#   scripts/dev.sh deb              a Debian package of the same, in the build folder
 # Environment: DUSK_SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer;
 # DUSK_BUILD_DIR chooses the build folder.
 set -euo pipefail
@@ -156,6 +159,8 @@ case "$mode" in
     [ "$failed" = 0 ] && rm -rf "$dir" || echo "soak: logs kept in $dir"
     [ "$failed" = 0 ]
     ;;
+  install) cmake --install "$build" --prefix "${1:-$HOME/.local}" ;;
+  deb) (cd "$build" && cpack -G DEB) ;;
   web)
     # The page against the desktop build: the same scripted run to the same state hash, the
     # top score through a reload, a damaged save kept aside.
@@ -164,5 +169,5 @@ case "$mode" in
     DUSK_NATIVE="$build/dusklope" DUSK_WEB_SITE=build-web/site node --test scripts/web/browser.test.mjs
     ;;
   build) ;;
-  *) echo "usage: scripts/dev.sh play|test|build|fuzz|soak|web|serve" >&2; exit 2 ;;
+  *) echo "usage: scripts/dev.sh play|test|build|fuzz|soak|web|serve|install|deb" >&2; exit 2 ;;
 esac

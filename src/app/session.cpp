@@ -43,7 +43,17 @@ void say(const std::string& line) {
   std::cerr << "dusklope: " << printable(line) << "\n";
 }
 
-fs::path fontFolder(const char* argv0) { return programFolder(argv0) / "fonts"; }
+// Where the pack and the fonts are: beside the program in a build, in share/dusklope beside
+// its bin/ once installed.
+fs::path dataFolder(const char* argv0) {
+  const fs::path here = programFolder(argv0);
+  std::error_code ec;
+  if (fs::exists(here / kAssetPackName, ec)) return here;
+  const fs::path installed = here.parent_path() / "share" / "dusklope";
+  return fs::exists(installed / kAssetPackName, ec) ? installed : here;
+}
+
+fs::path fontFolder(const char* argv0) { return dataFolder(argv0) / "fonts"; }
 
 // Far more than hours of recorded play; a bound, so an endless device is refused, not read.
 constexpr size_t kMaxScriptBytes = 64 << 20;
@@ -230,7 +240,7 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
   Runtime& rt = *s.rt;
   // Sounds also for silent runs: when a sound ends is part of the game's state, so a run
   // replays exactly only with the same sounds.
-  s.sounds = loadStartAssets(rt.library(), programFolder(argv0) / kAssetPackName);
+  s.sounds = loadStartAssets(rt.library(), dataFolder(argv0) / kAssetPackName);
   try {
     s.host = makeGameHost(rt, o, s.sounds.get());
   } catch (const std::exception& e) {
@@ -328,6 +338,7 @@ SdlOptions Session::windowOptions() const {
   so.windowY = s.o.windowY;
   so.fullscreen = s.o.fullscreen;
   so.letterbox = s.o.letterbox;
+  so.smoothMotion = s.o.smoothMotion;
   so.keys.assign(s.o.keys.begin(), s.o.keys.end());
   State* st = s_.get();
   so.lanceSight = [st]() -> std::optional<LanceSight> {

@@ -10,12 +10,15 @@ namespace dusk {
 
 struct Mesh;
 class TextField;
+class DisplayObject;
 
 struct DrawItem {
   const Mesh* mesh = nullptr;        // either a mesh ...
   const TextField* text = nullptr;   // ... or a text field
   Affine matrix;                     // local to stage
   float alpha = 1;                   // product of the alphas above it
+  // The object that draws it, to know it again in the next frame (compared, never followed).
+  const DisplayObject* source = nullptr;
 };
 
 struct DrawList {

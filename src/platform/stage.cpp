@@ -216,9 +216,9 @@ void collectDraw(const Container& c, const Affine& m, float alpha, DrawList& out
     if (a <= 0) continue;
     const Affine cm = m * child->localMatrix();
     if (const Shape* s = child->asShape()) {
-      if (s->mesh()) out.items.push_back(DrawItem{s->mesh(), nullptr, cm, a});
+      if (s->mesh()) out.items.push_back(DrawItem{s->mesh(), nullptr, cm, a, child});
     } else if (const TextField* t = child->asText()) {
-      out.items.push_back(DrawItem{nullptr, t, cm, a});
+      out.items.push_back(DrawItem{nullptr, t, cm, a, child});
     } else if (const Container* k = child->asContainer()) {
       collectDraw(*k, cm, a, out);
     }

@@ -163,8 +163,9 @@ TEST_F(VirtualPadTest, UnpluggedMidRunItLetsGoOfEverythingAndComesBack) {
   const std::vector<std::pair<K, int>> gone = keys(unplug());
   EXPECT_TRUE(unplugged_);  // a run in play pauses
   EXPECT_EQ(pads_.connected(), 0);
-  for (const std::pair<K, int> up : {std::pair{K::KeyUp, 32}, std::pair{K::KeyUp, 87}})
+  for (const std::pair<K, int>& up : {std::pair{K::KeyUp, 32}, std::pair{K::KeyUp, 87}})
     EXPECT_EQ(std::count(gone.begin(), gone.end(), up), 1) << up.second;
+  EXPECT_EQ(std::count(gone.begin(), gone.end(), std::pair{K::FocusLost, 0}), 1);
   plug();
   EXPECT_EQ(pads_.connected(), 1);
   EXPECT_EQ(keys(button(SDL_CONTROLLER_BUTTON_A, true)),

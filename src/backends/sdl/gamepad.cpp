@@ -115,6 +115,9 @@ void Gamepads::removed(SDL_JoystickID id, PadInput& out) {
     if (p->steer[a]) key(false, steerCode(a, p->steer[a]), out);
   if (p->lance) out.add(pointer(InputEvent::Kind::Release, lanceAt_));
   out.unplugged = true;
+  InputEvent lost;  // as a window losing the focus: a run in play pauses
+  lost.kind = InputEvent::Kind::FocusLost;
+  out.add(lost);
   SDL_GameControllerClose(p->controller);
   *p = Pad{};
 }

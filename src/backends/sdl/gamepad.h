@@ -22,14 +22,14 @@ namespace dusk::sdl {
 
 using AimSight = LanceSight;
 
-// The game events that one controller event gives, at most four; `unplugged`: a pad went away
+// The game events that one controller event gives, at most eight; `unplugged`: a pad went away
 // (a run in play should pause).
 struct PadInput {
-  InputEvent events[4];
+  InputEvent events[8];
   int count = 0;
   bool unplugged = false;
   void add(const InputEvent& e) {
-    if (count < 4) events[count++] = e;
+    if (count < 8) events[count++] = e;
   }
 };
 

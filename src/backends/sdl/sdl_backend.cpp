@@ -12,6 +12,7 @@
 
 #include "backends/sdl/audio_device.h"
 #include "backends/sdl/font_set.h"
+#include "backends/sdl/frame_blend.h"
 #include "backends/sdl/frame_pacer.h"
 #include "backends/sdl/frame_stats.h"
 #include "backends/sdl/gamepad.h"
@@ -148,7 +149,15 @@ class WindowView {
     return computeStageView(scaleMode(), w, h);
   }
 
-  void render(StageRenderer& stage, const DisplayObject* focus = nullptr) {
+  // The display's own rate, 60 where it does not say.
+  double refreshRate() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_.get(), &mode) == 0 && mode.refresh_rate > 0)
+      return mode.refresh_rate;
+    return 60;
+  }
+
+  void render(StageRenderer& stage, const DrawList& list, const DisplayObject* focus = nullptr) {
     SDL_Renderer* r = renderer_.get();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
@@ -164,7 +173,7 @@ class WindowView {
                                int(std::lround(kStageHeight * view.scaleY))};
       SDL_RenderSetClipRect(r, &stageRect);
     }
-    stage.draw(runtime_.buildDrawList(), view.matrix(), w, h);
+    stage.draw(list, view.matrix(), w, h);
     if (ad) stage.drawAdvertBanner(ad->position(), view.matrix());
     if (focus) drawFocus(focus->boundsIn(nullptr), view);
     if (bars) SDL_RenderSetClipRect(r, nullptr);
@@ -261,6 +270,11 @@ struct SdlFrontEnd::Impl {
   FrameStats stats;
   std::function<void(const FrameReport&)> reportDone;
   KeyMap keys;
+  // Frames drawn between steps, at the display's rate, when it is well above the game's.
+  std::optional<FrameBlend> blend;
+  double drawPeriodMs = 0, stepPeriodMs = 0, lastStepMs = 0, lastDrawMs = 0;
+  bool smooth() const { return blend && stepPeriodMs > 0 && drawPeriodMs < stepPeriodMs * 0.8; }
+  void draw(const DrawList& list, double began);
 
   double nowMs() const { return double(SDL_GetPerformanceCounter()) * msPerTick; }
   void report();
@@ -304,6 +318,10 @@ SdlFrontEnd::SdlFrontEnd(Runtime& runtime, const SdlOptions& options,
       [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   s.arrow.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
   s.hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+  if (options.smoothMotion) {
+    s.blend.emplace();
+    s.drawPeriodMs = 1000.0 / s.window->refreshRate();
+  }
   s.pacer.emplace(SDL_GetPerformanceFrequency());
   s.msPerTick = 1000.0 / double(SDL_GetPerformanceFrequency());
   s.pacer->start(SDL_GetPerformanceCounter());
@@ -320,8 +338,10 @@ void SdlFrontEnd::waitUntilDue() {
   if (!impl_->ok) return;
   // Waking up to a millisecond early costs nothing: each deadline is one period after the last
   // one, not after the wake-up.
-  for (uint64_t left; (left = impl_->pacer->ticksUntilDue(SDL_GetPerformanceCounter())) > 0;) {
-    const double ms = double(left) * impl_->msPerTick;
+  Impl& s = *impl_;
+  for (;;) {
+    double ms = double(s.pacer->ticksUntilDue(SDL_GetPerformanceCounter())) * s.msPerTick;
+    if (s.smooth()) ms = std::min(ms, s.lastDrawMs + s.drawPeriodMs - s.nowMs());
     if (ms < 1) break;
     SDL_Delay(Uint32(ms));
   }
@@ -336,7 +356,13 @@ bool SdlFrontEnd::frame() {
   Impl& s = *impl_;
   if (!s.ok || s.closed) return false;
   Runtime& runtime = s.runtime;
-  if (s.pacer->ticksUntilDue(SDL_GetPerformanceCounter()) * s.msPerTick >= 1) return true;
+  if (s.pacer->ticksUntilDue(SDL_GetPerformanceCounter()) * s.msPerTick >= 1) {
+    // Between steps: a frame part of the way from the step before the last to the last.
+    const double now = s.nowMs();
+    if (s.smooth() && now - s.lastDrawMs >= s.drawPeriodMs - 0.5)
+      s.draw(s.blend->at(float((now - s.lastStepMs) / s.stepPeriodMs)), now);
+    return true;
+  }
   const double began = s.nowMs();
 
   // The input gathered since the last step arrives just before this one.
@@ -379,12 +405,24 @@ bool SdlFrontEnd::frame() {
     SDL_Cursor* c = s.handShown ? s.hand.get() : s.arrow.get();
     if (c) SDL_SetCursor(c);
   }
-  s.window->render(*s.stage, s.pads ? s.pads->focus() : nullptr);
-  if (s.stats.active() && !s.stats.complete()) {
-    s.stats.frame(began, s.nowMs());
-    if (s.stats.complete()) s.report();
+  s.stepPeriodMs = fps > 0 ? 1000.0 / fps : 0;
+  s.lastStepMs = began;
+  if (s.blend) {
+    s.blend->stepped(runtime.buildDrawList());
+    s.draw(s.blend->at(s.smooth() ? 0.0f : 1.0f), began);
+  } else {
+    s.draw(runtime.buildDrawList(), began);
   }
   return true;
+}
+
+void SdlFrontEnd::Impl::draw(const DrawList& list, double began) {
+  window->render(*stage, list, pads ? pads->focus() : nullptr);
+  lastDrawMs = began;
+  if (stats.active() && !stats.complete()) {
+    stats.frame(began, nowMs());
+    if (stats.complete()) report();
+  }
 }
 
 WindowGeometry SdlFrontEnd::geometry() const {
