@@ -28,6 +28,7 @@ class RunTest : public ::testing::Test {
     SdlOptions o;
     o.fontDir = DUSK_FONT_DIR;
     o.audio = false;
+    o.smoothMotion = false;  // one step, one drawn frame: what these tests count
     return o;
   }
 
