@@ -347,7 +347,7 @@ class Game : public BuildFlags,
   void applyCaveStatus();
   void createCaveEnemies(uint32_t caveIndex);
 
-  // Called by the run lifecycle; those of later features are empty until they land (hooks.cpp).
+  // Called by the run lifecycle: the flight each frame, the results panel at game over.
   void flightControl();
   void currencyViewerSetup();
   // Rider: called by the frame loop and the run start.
