@@ -299,9 +299,10 @@ void buildShell(Kit& k) {
   k.plain("pauseGameButton", 40, 40, {pal::bone, pal::amber}, pal::playPlane);
   k.plain("pauseText", 200, 50, {pal::transparent}, pal::transparent, {text("", "paused", 40, 8, 160, 40, 32)});
   k.plain("pauseBackground", 800, 480, {dim});
-  k.plain("jumpButton", 110, 110, {withAlpha(pal::bone, 0.35f)});
+  // The touch buttons: at rest, then held down.
+  k.plain("jumpButton", 110, 110, {withAlpha(pal::bone, 0.35f), withAlpha(pal::bone, 0.55f)});
   k.plain("blockButtonExtenderArea", 150, 150, {withAlpha(pal::bone, 0.2f)});
-  k.plain("blockButton", 110, 110, {withAlpha(pal::deathGlow, 0.35f)}, pal::transparent,
+  k.plain("blockButton", 110, 110, {withAlpha(pal::deathGlow, 0.35f), withAlpha(pal::deathGlow, 0.55f)}, pal::transparent,
           {clip("blockButtonExtenderArea", -20, -20)});
   k.plain("tutorialPC", 300, 60, {pal::bone}, pal::transparent, {text("", "space: jump   x: lance", 10, 18, 280, 24)});
   k.plain("tutorialMobile", 300, 60, {pal::bone}, pal::transparent, {text("", "tap: lance   button: jump", 10, 18, 280, 24)});

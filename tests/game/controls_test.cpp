@@ -62,6 +62,11 @@ TEST_F(Controls, ButtonFrameHandlersShowTheirFrameOnTheirClip) {
       {g.retryButton, PointerEventType::Over, g.retryButton, 3},
       {g.retryButton, PointerEventType::Press, g.retryButton, 2},
       {g.retryButton, PointerEventType::Out, g.retryButton, 1},
+      // The touch buttons look held down while a finger is on them.
+      {g.jumpButton, PointerEventType::TouchBegin, g.jumpButton, 2},
+      {g.jumpButton, PointerEventType::TouchEnd, g.jumpButton, 1},
+      {g.blockButton, PointerEventType::TouchBegin, g.blockButton, 2},
+      {g.blockButton, PointerEventType::TouchEnd, g.blockButton, 1},
   };
   for (const Case& c : cases) {
     PointerEvent e;

@@ -25,13 +25,15 @@ constexpr float kPi = 3.14159265f;
 // ---- touch buttons ----------------------------------------------------------------------
 
 // A round bone button of 110 px: a clear disc, a bone ring with an ink edge, the glyph on top.
-void drawTouchFace(Picture& pic, float c, float r) {
-  pic.fill(Path().circle(c, c + 2, r), withAlpha(pal::night, 0.28f));
+// Pressed, it sits down on its shadow and its disc fills with Death's pale light.
+void drawTouchFace(Picture& pic, float c, float r, bool pressed) {
+  pic.fill(Path().circle(c, c + (pressed ? 0.5f : 2), r), withAlpha(pal::night, pressed ? 0.4f : 0.28f));
+  const Color face = pressed ? mix(pal::bone, pal::deathGlow, 0.5f) : pal::bone;
   pic.fill(Path().circle(c, c, r), Paint::radial({c, c - r * 0.3f}, r * 1.1f,
-                                                 {{0, withAlpha(pal::bone, 0.34f)},
-                                                  {1, withAlpha(pal::bone, 0.16f)}}));
-  pic.stroke(Path().circle(c, c, r - 1), pen(2), withAlpha(kInk, 0.7f));
-  pic.stroke(Path().circle(c, c, r - 3.5f), pen(3), withAlpha(pal::bone, 0.85f));
+                                                 {{0, withAlpha(face, pressed ? 0.55f : 0.34f)},
+                                                  {1, withAlpha(face, pressed ? 0.3f : 0.16f)}}));
+  pic.stroke(Path().circle(c, c, r - 1), pen(2), withAlpha(kInk, pressed ? 0.85f : 0.7f));
+  pic.stroke(Path().circle(c, c, r - 3.5f), pen(3), withAlpha(shade(face, pressed ? 0.85f : 1), 0.85f));
   pic.stroke(Path().circle(c, c, r - 6), pen(1), withAlpha(kInk, 0.45f));
 }
 
@@ -224,21 +226,25 @@ void defineTutorial(Library& lib, const std::string& name, const std::vector<Hin
 
 void buildTouchButtons(Library& lib) {
   constexpr float kSize = 110, kC = kSize / 2, kR = 52;
-  Symbol& jump = lib.define("jumpButton", 1);
-  {
+  // Frame 1 at rest, frame 2 held down: the glyph sinks with the disc.
+  constexpr int kRest = 1, kHeld = 2;
+  Symbol& jump = lib.define("jumpButton", kHeld);
+  for (int f : {kRest, kHeld}) {
+    const bool held = f == kHeld;
+    const float dy = held ? 1.5f : 0;
     Picture pic;
-    drawTouchFace(pic, kC, kR);
+    drawTouchFace(pic, kC, kR, held);
     // Swept wings at the arrow's foot: the leap.
     Path wings;
-    wings.moveTo(kC - 8, 70).cubicTo(kC - 22, 70, kC - 32, 62, kC - 36, 50)
-        .cubicTo(kC - 28, 56, kC - 20, 58, kC - 8, 60).close();
-    wings.moveTo(kC + 8, 70).cubicTo(kC + 22, 70, kC + 32, 62, kC + 36, 50)
-        .cubicTo(kC + 28, 56, kC + 20, 58, kC + 8, 60).close();
+    wings.moveTo(kC - 8, 70 + dy).cubicTo(kC - 22, 70 + dy, kC - 32, 62 + dy, kC - 36, 50 + dy)
+        .cubicTo(kC - 28, 56 + dy, kC - 20, 58 + dy, kC - 8, 60 + dy).close();
+    wings.moveTo(kC + 8, 70 + dy).cubicTo(kC + 22, 70 + dy, kC + 32, 62 + dy, kC + 36, 50 + dy)
+        .cubicTo(kC + 28, 56 + dy, kC + 20, 58 + dy, kC + 8, 60 + dy).close();
     inkedGlyph(pic, wings, withAlpha(pal::bone, 0.8f), 3);
-    inkedGlyph(pic, upArrow(kC, 24, 1), pal::bone);
-    placeShape(jump, pic.addTo(lib), 1, 1);
+    inkedGlyph(pic, upArrow(kC, 24 + dy, 1), pal::bone);
+    placeShape(jump, pic.addTo(lib), f, f);
+    jump.addStop(f);
   }
-  jump.addStop(1);
 
   // The block button's invisible margin, so a hurried thumb still raises the shield.
   Symbol& margin = lib.define("blockButtonExtenderArea", 1);
@@ -250,24 +256,26 @@ void buildTouchButtons(Library& lib) {
   }
   margin.addStop(1);
 
-  Symbol& block = lib.define("blockButton", 1);
-  shell::placeClip(block, "blockButtonExtenderArea", margin, -20, -20, 1, 1, false);
-  {
+  Symbol& block = lib.define("blockButton", kHeld);
+  shell::placeClip(block, "blockButtonExtenderArea", margin, -20, -20, kRest, kHeld, false);
+  for (int f : {kRest, kHeld}) {
+    const bool held = f == kHeld;
+    const float cy = kC + (held ? 1.5f : 0);
     Picture pic;
-    pic.fill(Path().circle(kC, kC, kR - 8), Paint::radial({kC, kC}, kR - 8, {{0, withAlpha(pal::deathGlow, 0.3f)},
+    pic.fill(Path().circle(kC, kC, kR - 8), Paint::radial({kC, kC}, kR - 8, {{0, withAlpha(pal::deathGlow, held ? 0.6f : 0.3f)},
                                                                             {1, withAlpha(pal::deathGlow, 0)}}));
-    drawTouchFace(pic, kC, kR);
-    const Path ward = shieldShape(kC, kC + 2, 54);
+    drawTouchFace(pic, kC, kR, held);
+    const Path ward = shieldShape(kC, cy + 2, 54);
     inkedGlyph(pic, ward, pal::bone);
     // Death's pale ward on the shield's face.
-    pic.fill(shieldShape(kC, kC + 2, 38), Paint::linear({kC, kC - 18}, {kC, kC + 22},
+    pic.fill(shieldShape(kC, cy + 2, 38), Paint::linear({kC, cy - 18}, {kC, cy + 22},
                                                        {{0, shade(pal::deathGlow, 0.95f)},
                                                         {1, shade(pal::deathGlow, 0.6f)}}));
-    pic.stroke(Path().moveTo(kC, kC - 12).lineTo(kC, kC + 16).moveTo(kC - 9, kC - 2).lineTo(kC + 9, kC - 2),
+    pic.stroke(Path().moveTo(kC, cy - 12).lineTo(kC, cy + 16).moveTo(kC - 9, cy - 2).lineTo(kC + 9, cy - 2),
                pen(3), withAlpha(kInk, 0.75f));
-    placeShape(block, pic.addTo(lib), 1, 1);
+    placeShape(block, pic.addTo(lib), f, f);
+    block.addStop(f);
   }
-  block.addStop(1);
 }
 
 void buildTutorials(Library& lib) {

@@ -36,6 +36,11 @@ constexpr ControlRow kControls[] = {
     {&G::blockButton, P::TouchBegin, "clickToBlock", &G::clickToBlock},
     {&G::jumpButton, P::TouchBegin, "clickToJump", &G::clickToJump},
     {&G::jumpButton, P::TouchEnd, "releaseJump", &G::releaseJump},
+    // The touch buttons' look: held down while a finger is on them.
+    {&G::jumpButton, P::TouchBegin, "jumpButtonHeld", {}, frame(&G::jumpButton, 2)},
+    {&G::jumpButton, P::TouchEnd, "jumpButtonLetGo", {}, frame(&G::jumpButton, 1)},
+    {&G::blockButton, P::TouchBegin, "blockButtonHeld", {}, frame(&G::blockButton, 2)},
+    {&G::blockButton, P::TouchEnd, "blockButtonLetGo", {}, frame(&G::blockButton, 1)},
     {&G::pauseGameButton, P::Press, "pauseTHEGAME", &G::pauseTHEGAME},
     // Info windows, reset and the sound toggles.
     {&G::trials, P::Press, "showTrialMessage", &G::showTrialMessage, {}, {}, kMenu},
