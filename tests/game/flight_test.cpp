@@ -33,16 +33,7 @@ class Flight : public GameFixture {
     backend = std::make_unique<HeadlessBackend>(*runtime);
     game->boot();
     ASSERT_TRUE(stepUntil([&] { return game->startupFrameDone[2]; }));
-    game->gameOver = false;
-    Clip& ground = *game->landScapeArray[0].clip;
-    ground.gotoAndStop(15);
-    ground.setVisible(true);
-    ground.setX(game->deathStartBeacon->x() - 300);
-    ground.setY(kGroundY);
-    ground.setScaleX(3000 / std::max(ground.width(), 1.0f));
-    game->activeLandscape = 0;
-    game->deathToPlatformModifier = 77;
-    game->deathTiltsForwardModifier = game->deathTiltsForwardNormal;
+    layLongPlatform(kGroundY);
     horse().setVisible(true);
     horse().setX(60);
     horse().setY(kHigh);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -114,6 +115,21 @@ class GameFixture : public ::testing::Test {
         limit));
     PointerEvent e;
     game->currencyBack(e);
+  }
+
+  // A run under way on one rock platform 3000 px long whose top is at `groundY`, reaching well
+  // behind the rider's start; the rider stands 77 px above it at its normal lean.
+  void layLongPlatform(float groundY) {
+    game->gameOver = false;
+    Clip& ground = *game->landScapeArray[0].clip;
+    ground.gotoAndStop(15);
+    ground.setVisible(true);
+    ground.setX(game->deathStartBeacon->x() - 300);
+    ground.setY(groundY);
+    ground.setScaleX(3000 / std::max(ground.width(), 1.0f));
+    game->activeLandscape = 0;
+    game->deathToPlatformModifier = 77;
+    game->deathTiltsForwardModifier = game->deathTiltsForwardNormal;
   }
 
   KeyValueStore& save() { return *game->DuskSaveState; }
