@@ -37,13 +37,17 @@ fi
 [ "$mode" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 # The web build: Emscripten, Debian's SDL2 source (unpacked by dpkg-source), Node.js for the
 # server and the browser check, and Chromium for the check.
+# DUSK_WEB_CHECK=1 (CI sets it) installs the web check's packages with any command's, so one
+# package-list update serves a run that builds, tests and then checks the page.
 web_check=0
 [ "$mode" = web ] && [ "${1:-}" = --check ] && web_check=1
-if [ "$mode" = web ] || [ "$mode" = serve ]; then
+web_check_packages=$web_check
+[ "${DUSK_WEB_CHECK:-0}" = 1 ] && web_check_packages=1
+if [ "$mode" = web ] || [ "$mode" = serve ] || [ "$web_check_packages" = 1 ]; then
   packages+=(emscripten dpkg-dev)
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)
-  [ "$web_check" = 1 ] && packages+=(chromium)
+  [ "$web_check_packages" = 1 ] && packages+=(chromium)
 fi
 missing=()
 for p in "${packages[@]}"; do
