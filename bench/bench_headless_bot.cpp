@@ -81,10 +81,11 @@ void BM_HeadlessBotFrames(benchmark::State& state) {
     kind.allocations += dusk::bench::allocations.load() - allocsBefore;
     ++kind.frames;
   }
+  // Read before the counters below are filled in: their map allocates.
+  const uint64_t allocations = dusk::bench::allocations.load() - before;
   const double frames = double(state.iterations());
   state.counters["runs"] = double(runs);
-  state.counters["allocs_per_frame"] =
-      double(dusk::bench::allocations.load() - before) / frames;
+  state.counters["allocs_per_frame"] = double(allocations) / frames;
   inRun.report(state, "run_");
   inShell.report(state, "shell_");
   state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);

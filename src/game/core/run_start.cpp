@@ -1,6 +1,7 @@
 // The start of a run: the field cleared, the rider, the first ground, the first tree and the
 // background in their places, the tutorial or a normal run, the taunt, and the frame loop on.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -29,6 +30,13 @@ constexpr std::array<Taunt, 10> kTaunts{{
     {"i will not be undone", 12.75f},
     {"i am the dark passenger", 12.75f},
 }};
+
+// The chat box's text is given room for the longest taunt once, so no later run allocates.
+constexpr size_t kLongestTaunt = [] {
+  size_t n = 0;
+  for (const Taunt& t : kTaunts) n = std::max(n, t.text.size());
+  return n;
+}();
 
 }  // namespace
 
@@ -161,6 +169,7 @@ void Game::beginFreshRun() {
   whatMessageToShow = toU32(random.next() * 10);
   const Taunt& taunt = kTaunts[std::min<size_t>(whatMessageToShow, kTaunts.size() - 1)];
   if (TextField* chat = moves::textChild(deathChatBox, "deathTextWrapper.deathChatText")) {
+    chat->text.reserve(kLongestTaunt);
     chat->text.assign(taunt.text.data(), taunt.text.size());
     chat->setY(taunt.y);
   }
