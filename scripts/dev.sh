@@ -12,7 +12,9 @@
 #   scripts/dev.sh serve [PORT]     serves build-web/site on 127.0.0.1:PORT (8080)
 #   scripts/dev.sh install [PREFIX] the game, its menu entry, icons and metainfo under PREFIX
 #                                   (~/.local by default)
-#   scripts/dev.sh deb              a Debian package of the same, in the build folder
+#   scripts/dev.sh deb [--check]    a Debian package of the same, in the build folder; --check
+#                                   installs and plays it on a fresh Debian 12 (as root; the
+#                                   base system is downloaded once, see packaging/deb_check.sh)
 # Environment: DUSK_SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer;
 # DUSK_BUILD_DIR chooses the build folder.
 set -euo pipefail
@@ -164,7 +166,12 @@ case "$mode" in
     [ "$failed" = 0 ]
     ;;
   install) cmake --install "$build" --prefix "${1:-$HOME/.local}" ;;
-  deb) (cd "$build" && cpack -G DEB) ;;
+  deb)
+    (cd "$build" && cpack -G DEB)
+    if [ "${1:-}" = --check ]; then
+      bash packaging/deb_check.sh "$(ls -t "$build"/dusklope_*.deb | head -1)" "$build/dusklope"
+    fi
+    ;;
   web)
     # The page against the desktop build: the same scripted run to the same state hash, the
     # top score through a reload, a damaged save kept aside.

@@ -7,8 +7,8 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${rc})")
 endif()
-foreach(f bin/dusklope share/dusklope/dusklope.pack share/applications/dusklope.desktop
-          share/metainfo/dusklope.metainfo.xml share/icons/hicolor/16x16/apps/dusklope.png
+foreach(f bin/dusklope share/dusklope/dusklope.pack share/applications/io.github.dusklope.Dusklope.desktop
+          share/metainfo/io.github.dusklope.Dusklope.metainfo.xml share/icons/hicolor/16x16/apps/dusklope.png
           share/icons/hicolor/256x256/apps/dusklope.png)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "the install lacks ${f}")
