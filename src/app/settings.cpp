@@ -1,10 +1,5 @@
 #include "app/settings.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
-
 #include "platform/storage.h"
 
 namespace dusk {
@@ -141,21 +136,7 @@ bool SettingsFile::write() {
   return false;
 }
 
-fs::path defaultConfigFolder() {
-  // Only absolute folders count, as the XDG rules ask.
-  const auto absolute = [](const char* v) { return v && v[0] == '/'; };
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); absolute(xdg))
-    return fs::path(xdg) / "dusklope";
-  if (const char* home = std::getenv("HOME"); absolute(home))
-    return fs::path(home) / ".config" / "dusklope";
-  struct passwd pw;
-  struct passwd* found = nullptr;
-  char buffer[4096];
-  if (::getpwuid_r(::getuid(), &pw, buffer, sizeof buffer, &found) == 0 && found &&
-      absolute(found->pw_dir))
-    return fs::path(found->pw_dir) / ".config" / "dusklope";
-  return {};
-}
+fs::path defaultConfigFolder() { return userFolder("XDG_CONFIG_HOME", ".config"); }
 
 void applySettings(const Settings& s, Options& o) {
   if (!o.windowGiven) {

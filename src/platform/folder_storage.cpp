@@ -1,10 +1,12 @@
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/file_read.h"
@@ -203,6 +205,20 @@ void FolderStorage::syncNames() {
   FileDescriptor dir(calls_.open(folderText_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0),
                      calls_);
   if (dir.get() >= 0) calls_.fsync(dir.get());  // some file systems cannot; the data is in place
+}
+
+fs::path userFolder(const char* xdgVariable, const fs::path& underHome) {
+  const auto absolute = [](const char* v) { return v && v[0] == '/'; };
+  if (const char* xdg = std::getenv(xdgVariable); absolute(xdg)) return fs::path(xdg) / "dusklope";
+  if (const char* home = std::getenv("HOME"); absolute(home))
+    return fs::path(home) / underHome / "dusklope";
+  struct passwd pw;
+  struct passwd* found = nullptr;
+  char buffer[4096];
+  if (::getpwuid_r(::getuid(), &pw, buffer, sizeof buffer, &found) == 0 && found &&
+      absolute(found->pw_dir))
+    return fs::path(found->pw_dir) / underHome / "dusklope";
+  return {};
 }
 
 }  // namespace dusk

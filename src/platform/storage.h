@@ -65,6 +65,12 @@ struct FileCalls {
   static const FileCalls& system();
 };
 
+// The user's folder of one XDG kind for this program: `$<xdgVariable>/dusklope`, or
+// `<home>/<underHome>/dusklope` (home from $HOME, else the password database). Only absolute
+// folders count, as the XDG rules ask: a relative one would move with the working folder.
+// Empty when there is no home.
+std::filesystem::path userFolder(const char* xdgVariable, const std::filesystem::path& underHome);
+
 // Files in a folder of the local file system.
 class FolderStorage : public Storage {
  public:

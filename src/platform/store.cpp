@@ -1,8 +1,5 @@
 #include "platform/store.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -387,24 +384,12 @@ bool KeyValueStore::flush() {
 }
 
 fs::path defaultSaveFolder() {
-  // Only absolute folders count, as the XDG rules ask; a relative one would move with the
-  // working folder.
-  const auto absolute = [](const char* v) { return v && v[0] == '/'; };
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); absolute(xdg)) {
-    return fs::path(xdg) / "dusklope";
+  fs::path folder = userFolder("XDG_DATA_HOME", fs::path(".local") / "share");
+  if (folder.empty()) {
+    std::error_code ec;
+    folder = fs::current_path(ec) / "dusklope-save";
   }
-  if (const char* home = std::getenv("HOME"); absolute(home)) {
-    return fs::path(home) / ".local" / "share" / "dusklope";
-  }
-  struct passwd pw;
-  struct passwd* found = nullptr;
-  char buffer[4096];
-  if (::getpwuid_r(::getuid(), &pw, buffer, sizeof buffer, &found) == 0 && found &&
-      absolute(found->pw_dir)) {
-    return fs::path(found->pw_dir) / ".local" / "share" / "dusklope";
-  }
-  std::error_code ec;
-  return fs::current_path(ec) / "dusklope-save";
+  return folder;
 }
 
 }  // namespace dusk
