@@ -17,6 +17,7 @@
 #include "backends/sdl/frame_stats.h"
 #include "backends/sdl/gamepad.h"
 #include "backends/sdl/input_mapping.h"
+#include "backends/sdl/screen_fade.h"
 #include "backends/sdl/sdl_handles.h"
 #include "backends/sdl/software_render.h"
 #include "backends/sdl/stage_renderer.h"
@@ -157,7 +158,8 @@ class WindowView {
     return 60;
   }
 
-  void render(StageRenderer& stage, const DrawList& list, const DisplayObject* focus = nullptr) {
+  void render(StageRenderer& stage, const DrawList& list, const DisplayObject* focus = nullptr,
+              ScreenFade* fade = nullptr, double nowMs = 0) {
     SDL_Renderer* r = renderer_.get();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
@@ -174,10 +176,25 @@ class WindowView {
       SDL_RenderSetClipRect(r, &stageRect);
     }
     stage.draw(list, view.matrix(), w, h);
+    if (fade) fade->drawOver(r, nowMs);
     if (ad) stage.drawAdvertBanner(ad->position(), view.matrix());
     if (focus) drawFocus(focus->boundsIn(nullptr), view);
     if (bars) SDL_RenderSetClipRect(r, nullptr);
     SDL_RenderPresent(r);
+  }
+
+  // The screen `list` shows, drawn into the fade's canvas, which then starts fading out.
+  void keepForFade(StageRenderer& stage, const DrawList& list, ScreenFade& fade, double nowMs) {
+    SDL_Renderer* r = renderer_.get();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    SDL_Texture* canvas = fade.canvas(r, w, h);
+    if (!canvas || SDL_SetRenderTarget(r, canvas) != 0) return;
+    const StageView view = computeStageView(scaleMode(), w, h);
+    clear();
+    stage.draw(list, view.matrix(), w, h);
+    SDL_SetRenderTarget(r, nullptr);
+    fade.begin(nowMs);
   }
 
  private:
@@ -272,6 +289,7 @@ struct SdlFrontEnd::Impl {
   KeyMap keys;
   // Frames drawn between steps, at the display's rate, when it is well above the game's.
   std::optional<FrameBlend> blend;
+  ScreenFade fade;
   double drawPeriodMs = 0, stepPeriodMs = 0, lastStepMs = 0, lastDrawMs = 0;
   bool smooth() const { return blend && stepPeriodMs > 0 && drawPeriodMs < stepPeriodMs * 0.8; }
   void draw(const DrawList& list, double began);
@@ -407,17 +425,20 @@ bool SdlFrontEnd::frame() {
   }
   s.stepPeriodMs = fps > 0 ? 1000.0 / fps : 0;
   s.lastStepMs = began;
+  const DrawList& list = runtime.buildDrawList();
+  if (s.fade.stepped(list, s.stage->stageCover(list)))
+    s.window->keepForFade(*s.stage, s.fade.previous(), s.fade, began);
   if (s.blend) {
-    s.blend->stepped(runtime.buildDrawList());
+    s.blend->stepped(list);
     s.draw(s.blend->at(s.smooth() ? 0.0f : 1.0f), began);
   } else {
-    s.draw(runtime.buildDrawList(), began);
+    s.draw(list, began);
   }
   return true;
 }
 
 void SdlFrontEnd::Impl::draw(const DrawList& list, double began) {
-  window->render(*stage, list, pads ? pads->focus() : nullptr);
+  window->render(*stage, list, pads ? pads->focus() : nullptr, &fade, nowMs());
   lastDrawMs = began;
   if (stats.active() && !stats.complete()) {
     stats.frame(began, nowMs());

@@ -104,6 +104,10 @@ void StageRenderer::draw(const DrawList& list, const Affine& view, int targetWid
   flush();
 }
 
+size_t StageRenderer::stageCover(const DrawList& list) {
+  return covers_.firstShown(list, Affine{}, int(kStageWidth), int(kStageHeight));
+}
+
 bool StageRenderer::culled(const Mesh& mesh, const Affine& m, int targetWidth, int targetHeight,
                            float margin) {
   if (mesh.vertices.empty() || mesh.indices.empty()) return true;

@@ -35,6 +35,8 @@ class StageRenderer : private PictureCache::QuadSink {
 
   // `view` maps stage pixels to target pixels; items wholly outside the target are skipped.
   void draw(const DrawList& list, const Affine& view, int targetWidth, int targetHeight);
+  // The index of the last item of `list` that covers the whole stage opaquely (0 if none).
+  size_t stageCover(const DrawList& list);
   // The simulated phone advert: a dark 320 x 50 strip at the top or bottom of the stage.
   void drawAdvertBanner(AdvertPosition where, const Affine& view);
 
