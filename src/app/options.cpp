@@ -13,6 +13,18 @@ bool parseUnsigned(const std::string& s, uint64_t& out) {
   return ec == std::errc() && p == end;
 }
 
+// The items of a comma-separated list, added to `out`; false when one is empty.
+bool splitList(const std::string& s, std::vector<std::string>& out) {
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = s.find(',', start);
+    out.push_back(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (out.back().empty()) return false;
+    if (comma == std::string::npos) return true;
+    start = comma + 1;
+  }
+}
+
 bool parseSize(const std::string& s, int& w, int& h) {
   const auto x = s.find('x');
   if (x == std::string::npos) return false;
@@ -30,7 +42,8 @@ std::string usageText() {
   return "usage: dusklope [--variant desktop|android|ios] [--developer] [--seed N] "
          "[--save-dir DIR] [--window WxH] [--fullscreen] [--mute]\n"
          "                [--letterbox] [--no-smooth] [--config-dir DIR]\n"
-         "                [--screenshot FILE [--after-frames N] [--screenshot-scale S]]\n"
+         "                [--screenshot FILE [--after-frames N] [--screenshot-scale S]\n"
+         "                 [--screenshot-pad BUTTONS]]\n"
          "                [--headless [--frames N]] [--input FILE|-] [--watch LIST] "
          "[--watch-every K]\n"
          "                [--record FILE] [--replay FILE] [--bot SEED]\n"
@@ -97,6 +110,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (!number(n) || n < 1 || n > 8)
         return fail("--screenshot-scale needs a whole number from 1 to 8");
       o.screenshotScale = int(n);
+    } else if (a == "--screenshot-pad") {
+      o.screenshotPad.clear();
+      if (!value(v) || !splitList(v, o.screenshotPad))
+        return fail("--screenshot-pad needs controller buttons, such as dpdown,a");
     } else if (a == "--after-frames") {
       uint64_t n = 0;
       if (!number(n) || n > 10000000) return fail("--after-frames needs a whole number");
@@ -110,16 +127,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (!value(o.inputFile)) return fail("--input needs a file name, or - for standard input");
     } else if (a == "--watch") {
       if (!value(v)) return fail("--watch needs a comma-separated list of items");
-      size_t start = 0;
-      while (start <= v.size()) {
-        const size_t comma = v.find(',', start);
-        std::string item = v.substr(start, comma == std::string::npos ? std::string::npos
-                                                                      : comma - start);
-        if (item.empty()) return fail("--watch has an empty item in '" + v + "'");
-        o.watch.push_back(item);
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-      }
+      if (!splitList(v, o.watch)) return fail("--watch has an empty item in '" + v + "'");
     } else if (a == "--watch-every") {
       if (!number(o.watchEvery) || o.watchEvery == 0)
         return fail("--watch-every needs a whole number of at least 1");
@@ -142,7 +150,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else {
       return fail("unknown option '" + a + "'; valid options: --variant, --developer, --seed, "
                   "--save-dir, --window, --fullscreen, --letterbox, --no-smooth, --config-dir, "
-                  "--mute, --screenshot, --screenshot-scale, --after-frames, "
+                  "--mute, --screenshot, --screenshot-scale, --screenshot-pad, --after-frames, "
                   "--headless, --frames, --input, --watch, --watch-every, --record, --replay, "
                   "--bot, --audio-out, --frame-stats, --help");
     }
@@ -155,6 +163,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     return fail("--screenshot renders without a window already; leave out --headless");
   if (o.screenshotScale != 1 && o.screenshot.empty())
     return fail("--screenshot-scale sizes a capture; add --screenshot FILE");
+  if (!o.screenshotPad.empty() && o.screenshot.empty())
+    return fail("--screenshot-pad presses buttons before a capture; add --screenshot FILE");
   if (!o.audioOut.empty() && !o.headless)
     return fail("--audio-out writes the sound of a headless run; add --headless");
   if (o.frameStats && (o.headless || !o.screenshot.empty()))

@@ -33,6 +33,9 @@ struct Options {
   std::filesystem::path screenshot;  // capture without a window
   int afterFrames = 1;
   int screenshotScale = 1;  // the capture's size in stage sizes (2: 1600x960)
+  // Controller buttons (SDL's names) pressed in turn on a virtual pad before the capture, so it
+  // shows the controller's focus: "dpdown,dpdown".
+  std::vector<std::string> screenshotPad;
 
   bool headless = false;
   uint64_t frames = 0;  // headless: 0 = until the game quits (or the bot's default)

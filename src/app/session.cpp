@@ -353,6 +353,7 @@ SdlOptions Session::windowOptions() const {
   so.screenshotPath = s.o.screenshot;
   so.screenshotAfterFrames = s.o.afterFrames;
   so.screenshotScale = s.o.screenshotScale;
+  so.screenshotPad = s.o.screenshotPad;
   return so;
 }
 

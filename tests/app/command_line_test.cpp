@@ -29,6 +29,8 @@ TEST(Options, GoodCommandLines) {
   EXPECT_EQ(parse({}).options.variant, VariantChoice::Desktop);
   EXPECT_EQ(parse({"--bot", "7", "--frame-stats", "300"}).options.frameStats, 300u);
   EXPECT_EQ(parse({"--screenshot", "a.png", "--screenshot-scale", "2"}).options.screenshotScale, 2);
+  EXPECT_EQ(parse({"--screenshot", "a.png", "--screenshot-pad", "dpdown,a"}).options.screenshotPad,
+            (std::vector<std::string>{"dpdown", "a"}));
   const Options desk = parse({"--letterbox", "--no-smooth", "--config-dir", "/tmp/c"}).options;
   EXPECT_TRUE(desk.letterbox);
   EXPECT_FALSE(desk.smoothMotion);
@@ -60,6 +62,8 @@ TEST(Options, BadCommandLinesNameTheProblem) {
       {{"--screenshot", "a.png", "--screenshot-scale", "0"}, "--screenshot-scale"},
       {{"--screenshot", "a.png", "--screenshot-scale", "9"}, "--screenshot-scale"},
       {{"--screenshot-scale", "2"}, "add --screenshot"},
+      {{"--screenshot", "a.png", "--screenshot-pad", "dpdown,,a"}, "--screenshot-pad"},
+      {{"--screenshot-pad", "dpdown"}, "add --screenshot"},
   };
   for (const Case& c : cases) {
     auto r = parseOptions(std::vector<std::string>(c.args.begin(), c.args.end()));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backends/sdl/sdl_handles.h"
+#include "backends/sdl/virtual_pad.h"
 #include "platform/mesh.h"
 #include "platform/stage.h"
 
@@ -14,8 +15,8 @@ namespace {
 
 using K = InputEvent::Kind;
 
-// A controller that exists only in SDL: plugged in and out, its buttons and sticks set by the
-// test, its events read back through SDL's own queue, as a real pad's would be.
+// A controller that exists only in SDL, plugged in and out and its buttons and sticks set by
+// the test.
 class VirtualPadTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -25,53 +26,28 @@ class VirtualPadTest : public ::testing::Test {
   void TearDown() override { unplug(); }
 
   void plug() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "test pad";
-    const int index = SDL_JoystickAttachVirtualEx(&desc);
-    ASSERT_GE(index, 0) << SDL_GetError();
-    ASSERT_TRUE(SDL_IsGameController(index));
-    joystick_ = SDL_JoystickOpen(index);
-    ASSERT_NE(joystick_, nullptr);
+    pad_.emplace();
+    ASSERT_TRUE(pad_->ok()) << pad_->error();
     pump();
   }
   std::vector<InputEvent> unplug() {
-    if (!joystick_) return {};
-    const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
-    SDL_JoystickClose(joystick_);
-    joystick_ = nullptr;
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
-      if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    if (!pad_) return {};
+    pad_.reset();
     return pump();
   }
   // Every event SDL has, through the pads; what they gave.
-  std::vector<InputEvent> pump() {
-    SDL_JoystickUpdate();
-    std::vector<InputEvent> got;
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      PadInput in;
-      pads_.handle(e, runtime_.stage(), in);
-      got.insert(got.end(), in.events, in.events + in.count);
-      unplugged_ = unplugged_ || in.unplugged;
-    }
-    return got;
-  }
+  std::vector<InputEvent> pump() { return pumpPads(pads_, runtime_.stage(), &unplugged_); }
   std::vector<InputEvent> button(SDL_GameControllerButton b, bool down) {
-    SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0);
+    pad_->button(b, down);
     return pump();
   }
   std::vector<InputEvent> axis(SDL_GameControllerAxis a, float v) {
-    SDL_JoystickSetVirtualAxis(joystick_, a, Sint16(v * 32767));
+    pad_->axis(a, Sint16(v * 32767));
     return pump();
   }
   // The controller's trigger from 0 to 1 (the virtual stick's axis runs over its full range).
   std::vector<InputEvent> trigger(float v) {
-    SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
-                               Sint16(v * 65535.0f - 32768.0f));
+    pad_->axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, Sint16(v * 65535.0f - 32768.0f));
     return pump();
   }
 
@@ -79,7 +55,7 @@ class VirtualPadTest : public ::testing::Test {
   Runtime runtime_;
   std::optional<AimSight> sight_;
   Gamepads pads_{[this] { return sight_; }};
-  SDL_Joystick* joystick_ = nullptr;
+  std::optional<VirtualPad> pad_;
   bool unplugged_ = false;
 };
 
@@ -177,11 +153,20 @@ TEST_F(VirtualPadTest, TheDpadMovesAFocusOverTheButtonsWhichTheSouthButtonPresse
   square.vertices = {{0, 0, {}}, {40, 0, {}}, {40, 40, {}}, {0, 40, {}}};
   square.indices = {0, 1, 2, 0, 2, 3};
   square.computeBounds();
-  Shape left(&square), right(&square), below(&square), hidden(&square);
-  for (Shape* s : {&left, &right, &below, &hidden}) {
+  Shape left(&square), right(&square), below(&square), hidden(&square), covered(&square);
+  for (Shape* s : {&left, &right, &below, &hidden, &covered}) {
     s->buttonMode = true;
     runtime_.stage().addChild(*s);
   }
+  // A panel that takes the pointer lies over one button: a press there never reaches it.
+  Container panel;
+  Shape panelPicture(&square);
+  panel.addChild(panelPicture);
+  runtime_.stage().addChild(panel);
+  covered.setX(250);
+  covered.setY(105);
+  panel.setX(245);
+  panel.setY(100);
   left.setX(100);
   left.setY(100);
   right.setX(400);
@@ -199,8 +184,21 @@ TEST_F(VirtualPadTest, TheDpadMovesAFocusOverTheButtonsWhichTheSouthButtonPresse
   EXPECT_EQ(moved[0].kind, K::Move);  // the pointer follows, so the button shows its hover
   button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
   button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
-  EXPECT_EQ(pads_.focus(), &right);  // past the hidden one
+  EXPECT_EQ(pads_.focus(), &right);  // past the hidden one and the covered one
   button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+  button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+  EXPECT_EQ(pads_.focus(), &below);
+  runtime_.stage().removeChild(panel);  // the panel goes: its button can be reached
+  button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+  button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+  button(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
+  EXPECT_EQ(pads_.focus(), &left);
+  button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+  button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+  EXPECT_EQ(pads_.focus(), &covered);
+  runtime_.stage().addChild(panel);
+  EXPECT_EQ(pads_.focus(), nullptr);  // covered again: no focus is drawn on it
+  runtime_.stage().removeChild(panel);
   button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
   EXPECT_EQ(pads_.focus(), &below);
   const std::vector<InputEvent> pressed = button(SDL_CONTROLLER_BUTTON_A, true);

@@ -29,22 +29,32 @@ Vec2 centre(const DisplayObject& o) {
   return Vec2{b.x + b.w / 2, b.y + b.h / 2};
 }
 
-// Shown all the way up, not see-through, and on the stage's area.
-bool reachable(const DisplayObject& o) {
+bool contains(const DisplayObject& outer, const DisplayObject* inner) {
+  for (; inner; inner = inner->parent())
+    if (inner == &outer) return true;
+  return false;
+}
+
+// Shown all the way up, not see-through, on the stage's area, and not under anything else
+// that takes the pointer (a press at its centre reaches it: what the pointer hits there is the
+// button, inside it, or one of its holders).
+bool reachable(const DisplayObject& o, Stage& stage) {
   for (const DisplayObject* p = &o; p; p = p->parent())
     if (!p->visible() || p->alpha() <= 0) return false;
   const Vec2 c = centre(o);
-  return c.x >= 0 && c.y >= 0 && c.x <= kStageWidth && c.y <= kStageHeight;
+  if (c.x < 0 || c.y < 0 || c.x > kStageWidth || c.y > kStageHeight) return false;
+  const DisplayObject* hit = stage.hitTarget(c.x, c.y);
+  return !hit || contains(o, hit) || contains(*hit, &o);
 }
 
-void collectButtons(DisplayObject& o, std::vector<DisplayObject*>& out) {
+void collectButtons(DisplayObject& o, Stage& stage, std::vector<DisplayObject*>& out) {
   if (!o.visible()) return;
   if (o.buttonMode && o.mouseEnabled) {
-    if (reachable(o)) out.push_back(&o);
+    if (reachable(o, stage)) out.push_back(&o);
     return;  // a button's insides are the button
   }
   if (Container* c = o.asContainer())
-    for (int i = 0; i < c->numChildren(); ++i) collectButtons(*c->childAt(i), out);
+    for (int i = 0; i < c->numChildren(); ++i) collectButtons(*c->childAt(i), stage, out);
 }
 
 }  // namespace
@@ -81,7 +91,7 @@ int Gamepads::connected() const {
 
 const DisplayObject* Gamepads::focus() const {
   DisplayObject* f = focus_.get();
-  return focusShown_ && f && f->onStage() && reachable(*f) ? f : nullptr;
+  return focusShown_ && f && stage_ && f->onStage() && reachable(*f, *stage_) ? f : nullptr;
 }
 
 void Gamepads::hideFocus() { focusShown_ = false; }
@@ -219,7 +229,7 @@ void Gamepads::axis(Pad& pad, int a, float v, PadInput& out) {
 
 void Gamepads::moveFocus(int dx, int dy, Stage& stage, PadInput& out) {
   candidates_.clear();
-  collectButtons(stage, candidates_);
+  collectButtons(stage, stage, candidates_);
   if (candidates_.empty()) return;
   DisplayObject* current = focus_.get();
   const bool had = current && std::find(candidates_.begin(), candidates_.end(), current) !=
@@ -257,6 +267,7 @@ void Gamepads::moveFocus(int dx, int dy, Stage& stage, PadInput& out) {
 }
 
 bool Gamepads::handle(const SDL_Event& e, Stage& stage, PadInput& out) {
+  stage_ = &stage;
   switch (e.type) {
     case SDL_CONTROLLERDEVICEADDED:
       added(e.cdevice.which);

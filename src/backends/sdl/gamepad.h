@@ -48,7 +48,8 @@ class Gamepads {
   // Controller events (added, removed, buttons, axes) become game events in `out`; false for
   // any other event. `stage` is where the focus looks for buttons.
   bool handle(const SDL_Event& e, Stage& stage, PadInput& out);
-  // The focused button while the focus is shown (null otherwise); the pointer moving hides it.
+  // The focused button while the focus is shown and nothing covers it (null otherwise); the
+  // pointer moving hides it.
   const DisplayObject* focus() const;
   void hideFocus();
   int connected() const;
@@ -81,6 +82,7 @@ class Gamepads {
   std::array<Pad, kMaxPads> pads_{};
   Vec2 lanceAt_{};  // where the last thrust was aimed, so its release goes there too
   ObjectRef focus_;  // turns null when the object goes
+  Stage* stage_ = nullptr;  // the stage the events were for, where the focus is looked for
   bool focusShown_ = false;
   std::vector<DisplayObject*> candidates_;  // reused
 };

@@ -17,10 +17,12 @@
 #include "backends/sdl/frame_stats.h"
 #include "backends/sdl/gamepad.h"
 #include "backends/sdl/input_mapping.h"
+#include "backends/sdl/pad_focus.h"
 #include "backends/sdl/screen_fade.h"
 #include "backends/sdl/sdl_handles.h"
 #include "backends/sdl/software_render.h"
 #include "backends/sdl/stage_renderer.h"
+#include "backends/sdl/virtual_pad.h"
 #include "platform/stage.h"
 
 namespace dusk {
@@ -44,12 +46,49 @@ std::filesystem::path nextCaptureName() {
 
 // The stage rasterized directly at `scale` times its own size, so a larger capture is sharper,
 // not magnified.
+// `focus`, when given, is drawn around as the window draws a controller's focus.
 bool capture(Runtime& runtime, const FontSet& fonts, const std::filesystem::path& out,
-             int scale = 1) {
+             int scale = 1, const DisplayObject* focus = nullptr) {
   const float s = float(scale);
   SurfacePtr picture = renderStageToSurface(runtime, fonts, int(kStageWidth * s),
                                             int(kStageHeight * s), Affine::scale(s, s));
+  if (picture && focus) {
+    RendererPtr r(SDL_CreateSoftwareRenderer(picture.get()));
+    if (r) {
+      drawPadFocus(r.get(), Affine::scale(s, s).apply(focus->boundsIn(nullptr)), s);
+      SDL_RenderFlush(r.get());
+    }
+  }
   return picture && savePng(*picture, out, runtime.messages());
+}
+
+// Presses `buttons` in turn on a virtual controller and hands the game what they give, then
+// steps once, so the focused button shows its hover picture. The pads stay for the capture.
+bool pressVirtualPad(Runtime& runtime, const std::vector<std::string>& buttons, VirtualPad& pad,
+                     Gamepads& pads) {
+  if (!pad.ok()) {
+    runtime.messages().tell("--screenshot-pad: " + pad.error());
+    return false;
+  }
+  const auto deliver = [&] {
+    for (const InputEvent& e : pumpPads(pads, runtime.stage())) runtime.deliver(e);
+  };
+  deliver();
+  for (const std::string& name : buttons) {
+    const SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(name.c_str());
+    if (b == SDL_CONTROLLER_BUTTON_INVALID) {
+      runtime.messages().tell("--screenshot-pad: no controller button is called '" + name +
+                              "' (a, b, x, y, start, leftshoulder, rightshoulder, dpup, dpdown, "
+                              "dpleft, dpright)");
+      return false;
+    }
+    pad.button(b, true);
+    deliver();
+    pad.button(b, false);
+    deliver();
+  }
+  runtime.step();
+  return true;
 }
 
 // Runs `frames` steps as fast as they go, then writes the stage to a PNG.
@@ -60,7 +99,18 @@ int runCapture(Runtime& runtime, const SdlOptions& options,
     if (beforeStep) beforeStep();
     runtime.step();
   }
-  if (!capture(runtime, fonts, options.screenshotPath, options.screenshotScale)) return 1;
+  const DisplayObject* focus = nullptr;
+  std::optional<Subsystem> controllers;  // made before the pad and the pads, gone after them
+  std::optional<VirtualPad> pad;
+  std::optional<Gamepads> pads;
+  if (!options.screenshotPad.empty()) {
+    controllers.emplace(SDL_INIT_GAMECONTROLLER);
+    pad.emplace();
+    pads.emplace(options.lanceSight);
+    if (!pressVirtualPad(runtime, options.screenshotPad, *pad, *pads)) return 1;
+    focus = pads->focus();
+  }
+  if (!capture(runtime, fonts, options.screenshotPath, options.screenshotScale, focus)) return 1;
   runtime.messages().tell("Saved " + options.screenshotPath.string());
   return 0;
 }
@@ -178,7 +228,9 @@ class WindowView {
     stage.draw(list, view.matrix(), w, h);
     if (fade) fade->drawOver(r, nowMs);
     if (ad) stage.drawAdvertBanner(ad->position(), view.matrix());
-    if (focus) drawFocus(focus->boundsIn(nullptr), view);
+    if (focus)
+      drawPadFocus(r, view.matrix().apply(focus->boundsIn(nullptr)),
+                   std::min(view.scaleX, view.scaleY));
     if (bars) SDL_RenderSetClipRect(r, nullptr);
     SDL_RenderPresent(r);
   }
@@ -198,25 +250,6 @@ class WindowView {
   }
 
  private:
-  // A controller's focus: a bone-white frame with a dark edge around the button.
-  void drawFocus(const Rect& stageBox, const StageView& view) {
-    SDL_Renderer* r = renderer_.get();
-    const Rect box = view.matrix().apply(stageBox);
-    const int thick = std::max(2, int(std::lround(view.scaleY * 2)));
-    const auto frame = [&](int grow, int width, SDL_Color c) {
-      SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-      for (int i = 0; i < width; ++i) {
-        const int g = grow + i;
-        const SDL_Rect rect{int(std::lround(box.x)) - g, int(std::lround(box.y)) - g,
-                            int(std::lround(box.w)) + 2 * g, int(std::lround(box.h)) + 2 * g};
-        SDL_RenderDrawRect(r, &rect);
-      }
-    };
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    frame(thick + 1, thick, SDL_Color{242, 230, 201, 235});
-    frame(2 * thick + 1, 1, SDL_Color{20, 14, 22, 200});
-  }
-
   void clear() {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());

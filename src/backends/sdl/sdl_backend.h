@@ -40,6 +40,9 @@ struct SdlOptions {
   std::filesystem::path screenshotPath;
   int screenshotAfterFrames = 0;
   int screenshotScale = 1;  // the capture is this many times the stage's size on each axis
+  // Controller buttons (SDL's names: "dpdown", "a") pressed in turn on a virtual pad before
+  // the capture, which then shows the controller's focus.
+  std::vector<std::string> screenshotPad;
   bool audio = true;
   std::string audioDriver;  // an SDL audio driver by name; empty: SDL's choice
   std::string title = "Dusklope";
