@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace dusk::sdl {
 
@@ -52,7 +53,7 @@ void drawPadFocus(SDL_Renderer* renderer, const Rect& box, float scale) {
     const float r = std::max(radius + stops[k].offset, 0.0f);
     for (int corner = 0; corner < 4; ++corner) {
       for (int i = 0; i <= kCornerSteps; ++i) {
-        const float a = float(M_PI / 2) * (float(corner) + float(i) / kCornerSteps);
+        const float a = std::numbers::pi_v<float> / 2 * (float(corner) + float(i) / kCornerSteps);
         SDL_Vertex& v = vertices[size_t(k * kContour + corner * (kCornerSteps + 1) + i)];
         v.position = SDL_FPoint{cx[corner] + r * std::cos(a), cy[corner] + r * std::sin(a)};
         v.color = stops[k].colour;
