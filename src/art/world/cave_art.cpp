@@ -21,10 +21,11 @@ namespace cv = cave;
 
 constexpr float kTau = 6.2831853f;
 
-// The wall: darkest under the ceiling and in the chasm below, a faint violet where the light
-// of the way in still reaches. Lighter than the rider, so its silhouette stays clear.
-const Color kWallHigh = shade(pal::nearHills, 0.85f);
-const Color kWallMid = mix(pal::midHills, pal::violet, 0.3f);
+// The wall: dark and cool under the ceiling and in the chasm below, and between them, across
+// the band the rider flies through, a dusky glow warmed by the light of the way in. The rider is
+// the darkest thing in the cave, so the glow behind it is what makes its silhouette read.
+const Color kWallHigh = shade(mix(pal::nearHills, pal::night, 0.35f), 0.85f);
+const Color kWallGlow = mix(mix(pal::midHills, pal::farHills, 0.45f), pal::amber, 0.1f);
 const Color kWallLow = shade(pal::nearHills, 0.7f);
 const Color kWallDeep = shade(pal::playPlane, 0.6f);
 const Color kRock = shade(pal::playPlane, 0.95f);       // ceiling and floor: the play plane
@@ -35,9 +36,11 @@ const Color kWater = mix(pal::playPlane, Color::hex(0x1b3140), 0.7f);
 Paint wallPaint() {
   const float bottom = cv::kHeight;
   return Paint::linear({0, 0}, {0, bottom}, {{0.0f, kWallHigh},
-                                             {0.35f, kWallMid},
-                                             {0.62f, mix(kWallMid, kWallLow, 0.6f)},
-                                             {0.8f, kWallLow},
+                                             {0.18f, mix(kWallHigh, kWallGlow, 0.45f)},
+                                             {0.36f, kWallGlow},
+                                             {0.54f, kWallGlow},
+                                             {0.7f, mix(kWallGlow, kWallLow, 0.6f)},
+                                             {0.82f, kWallLow},
                                              {1.0f, kWallDeep}});
 }
 
@@ -92,7 +95,7 @@ void wallDetails(Picture& pic, float w, float top, float bottom, uint32_t seed) 
     const float bw = j.range(70, 130), bh = j.range(50, 110);
     const float x = j.range(6, w - bw - 6), y = j.range(top + 10, bottom - bh);
     Path face = roughen(Path().roundedRect(x, y, bw, bh, 18), 4, 30, seed + 20 + uint32_t(i));
-    pic.fill(face, Paint::linear({0, y}, {0, y + bh}, {{0, withAlpha(shade(pal::nearHills, 0.7f), 0.55f)},
+    pic.fill(face, Paint::linear({0, y}, {0, y + bh}, {{0, withAlpha(shade(pal::nearHills, 0.7f), 0.35f)},
                                                       {1, withAlpha(shade(pal::nearHills, 0.7f), 0.0f)}}));
     addRimLight(pic, face, rim(0.16f, 1.2f, mix(pal::amber, pal::violet, 0.4f)));
   }

@@ -458,12 +458,17 @@ void defineCaveBackdrop(Library& lib) {
   Symbol* s = defineNew(lib, "caveParalax", 1);
   if (!s) return;
   // Repeats every 576.45 px for its wrap; a deep rock wall lit faintly from the cave mouth, a
-  // little darker than the cave's own wall but light enough that the rider stands out against it.
+  // little darker than the cave's own wall, with the same dusky glow across the band the rider
+  // flies through, so the rider stands out against it.
   constexpr float period = 576.45f;
+  const Color high = shade(mix(pal::nearHills, pal::night, 0.35f), 0.75f);
+  const Color glow = mix(mix(pal::midHills, pal::farHills, 0.3f), pal::amber, 0.08f);
   Picture pic;
   pic.fill(Path().rect(0, -20, 800 + 2 * period, 520),
-           Paint::linear({0, 0}, {0, 480}, {{0, shade(pal::nearHills, 0.75f)},
-                                            {0.4f, shade(mix(pal::midHills, pal::violet, 0.15f), 0.85f)},
+           Paint::linear({0, 0}, {0, 480}, {{0, high},
+                                            {0.2f, mix(high, glow, 0.5f)},
+                                            {0.38f, glow},
+                                            {0.54f, glow},
                                             {0.75f, shade(pal::nearHills, 0.75f)},
                                             {1, shade(pal::playPlane, 0.8f)}}));
   StrokeStyle crack;
