@@ -22,7 +22,7 @@ BuildConfig configFor(const Options& o) {
 class GameProgram : public GameHost {
  public:
   GameProgram(Runtime& runtime, const Options& options, const sound::SoundBank* sounds)
-      : game_(runtime, configFor(options), {}, sounds), names_(game_.fieldNames()) {}
+      : game_(runtime, configFor(options), options.services, sounds), names_(game_.fieldNames()) {}
   void boot() override { game_.boot(); }
   Container& root() override { return game_.root(); }
   std::optional<std::string> field(std::string_view name) const override {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/game_settings.h"
+
 namespace dusk {
 
 enum class VariantChoice { Desktop, Android, Ios };
@@ -28,6 +30,7 @@ struct Options {
   bool smoothMotion = true;   // frames drawn between game frames at the display's rate
   std::filesystem::path configDir;  // empty: the user's config folder
   std::map<std::string, std::string> keys;  // from the settings: action -> key names
+  GameSettings services;  // from the settings: the outside services' addresses
   bool mute = false;  // no audio device at all
 
   std::filesystem::path screenshot;  // capture without a window

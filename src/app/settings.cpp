@@ -1,5 +1,7 @@
 #include "app/settings.h"
 
+#include "platform/portal_popup.h"
+#include "platform/services.h"
 #include "platform/storage.h"
 
 namespace dusk {
@@ -14,6 +16,37 @@ constexpr const char* kTemp = "settings.tmp.json";
 constexpr int kMaxAsideNames = 1000;
 // Far larger than any window; smaller than this is no window at all.
 constexpr int kMinWindow = 200, kMaxWindow = 16384, kMaxPosition = 1 << 20;
+
+// The addresses the game's buttons open and the portal's domains; a value that is not one is
+// noted and left empty, so that link does nothing.
+template <typename Note>
+void readServices(const json& v, GameSettings& out, const Note& note) {
+  const auto address = [&](const char* key, const char* kind, bool (*valid)(std::string_view),
+                           std::string& to) {
+    if (!v.contains(key)) return;
+    const json& a = v[key];
+    if (a.is_string() && (a.get<std::string>().empty() || valid(a.get<std::string>())))
+      to = a.get<std::string>();
+    else note(std::string("services.") + key, kind);
+  };
+  constexpr const char* kAddress = "a web address starting with https:// or http://";
+  address("iosStorePage", kAddress, isOpenableWebAddress, out.iosStorePage);
+  address("androidStorePage", kAddress, isOpenableWebAddress, out.androidStorePage);
+  address("makerSite", kAddress, isOpenableWebAddress, out.makerSite);
+  address("advertUnitId", "text", [](std::string_view) { return true; }, out.advertUnitId);
+  if (v.contains("portalDomains")) {
+    const json& d = v["portalDomains"];
+    bool ok = d.is_array() && d.size() <= out.portalDomains.size();
+    for (size_t i = 0; ok && i < d.size(); ++i)
+      ok = d[i].is_string() && isPlainHostName(d[i].get<std::string>());
+    if (ok) {
+      for (size_t i = 0; i < d.size(); ++i) out.portalDomains[i] = d[i].get<std::string>();
+    } else {
+      note("services.portalDomains", "a list of at most two host names, such as "
+                                     "[\"games.example.com\"]");
+    }
+  }
+}
 
 }  // namespace
 
@@ -101,6 +134,11 @@ void SettingsFile::read() {
       }
     }
   }
+  if (doc_.contains("services")) {
+    const json& v = doc_["services"];
+    if (!v.is_object()) note("services", "a group of values");
+    else readServices(v, s.services, note);
+  }
   if (!wrong.empty())
     messages_.tell("In your settings " + path_.string() + " these are not as they should be and "
                    "their defaults are used: " + wrong + ".");
@@ -150,6 +188,7 @@ void applySettings(const Settings& s, Options& o) {
   if (!s.smoothMotion) o.smoothMotion = false;
   if (!o.variantGiven && s.variant) o.variant = *s.variant;
   o.keys = s.keys;
+  o.services = s.services;
 }
 
 }  // namespace dusk

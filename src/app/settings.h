@@ -1,7 +1,8 @@
 #pragma once
 // The player's settings, kept apart from the save record in the user's config folder
 // ($XDG_CONFIG_HOME/dusklope/settings.json, or ~/.config/dusklope): the window's size and
-// place, full screen, the letterbox, smooth motion, the variant and the keys.
+// place, full screen, the letterbox, smooth motion, the variant, the keys and the addresses of
+// the outside services the game links to.
 //
 // The file is written the way the save is: a new file, synced, renamed over the old one. A file
 // that cannot be read or parsed is set aside as "settings.unreadable-<n>.json" with one line and
@@ -35,6 +36,7 @@ struct Settings {
   bool smoothMotion = true;
   std::optional<VariantChoice> variant;
   std::map<std::string, std::string> keys;  // action -> key names, as written
+  GameSettings services;  // the store pages, the maker's site, the portal's domains
 };
 
 class SettingsFile {

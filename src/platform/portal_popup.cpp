@@ -6,7 +6,7 @@ namespace {
 
 constexpr size_t kMaxHostLength = 253 + 6;  // a DNS name and a ":port"
 
-bool isPlainHost(std::string_view host) {
+bool plainHost(std::string_view host) {
   if (host.empty() || host.size() > kMaxHostLength) return false;
   const size_t colon = host.find(':');
   const std::string_view name = host.substr(0, colon);
@@ -35,10 +35,12 @@ bool equalNoCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+bool isPlainHostName(std::string_view host) { return plainHost(host); }
+
 bool isPortalDomain(std::string_view host, std::span<const std::string> portalDomains) {
-  if (!isPlainHost(host)) return false;
+  if (!plainHost(host)) return false;
   for (const std::string& domain : portalDomains)
-    if (isPlainHost(domain) && equalNoCase(host, domain)) return true;
+    if (plainHost(domain) && equalNoCase(host, domain)) return true;
   return false;
 }
 

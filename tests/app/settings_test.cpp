@@ -59,6 +59,40 @@ TEST(Settings, WhatTheFileHoldsIsReadAndKeptWhenTheWindowIsWritten) {
   EXPECT_TRUE(messages.history().empty());
 }
 
+// The addresses the game's buttons open and the portal's domains; one that is not an address
+// or a host name is named, and only that link is left empty.
+TEST(Settings, TheServicesAddressesAreReadAndABadOneIsNamed) {
+  TempFolder dir("settings");
+  writeFile(dir.path() / "settings.json",
+            R"j({"services": {"iosStorePage": "https://apps.example/dusklope",
+                             "androidStorePage": "javascript:alert(1)",
+                             "makerSite": "https://maker.example",
+                             "portalDomains": ["games.example", "www.games.example"]}})j");
+  Messages messages;
+  SettingsFile file(dir.path(), messages);
+  const GameSettings& g = file.settings().services;
+  EXPECT_EQ(g.iosStorePage, "https://apps.example/dusklope");
+  EXPECT_EQ(g.androidStorePage, "");
+  EXPECT_EQ(g.makerSite, "https://maker.example");
+  EXPECT_EQ(g.portalDomains, (std::array<std::string, 2>{"games.example", "www.games.example"}));
+  ASSERT_EQ(messages.history().size(), 1u);
+  EXPECT_NE(messages.history()[0].find("services.androidStorePage"), std::string::npos);
+  Options o;
+  applySettings(file.settings(), o);
+  EXPECT_EQ(o.services.makerSite, "https://maker.example");
+
+  for (const char* domains : {R"(["a.example", "b.example", "c.example"])", R"(["a b"])",
+                              R"("games.example")", R"([7])"}) {
+    writeFile(dir.path() / "settings.json",
+              std::string(R"({"services": {"portalDomains": )") + domains + "}}");
+    Messages told;
+    SettingsFile bad(dir.path(), told);
+    EXPECT_EQ(bad.settings().services.portalDomains, (std::array<std::string, 2>{})) << domains;
+    ASSERT_EQ(told.history().size(), 1u) << domains;
+    EXPECT_NE(told.history()[0].find("services.portalDomains"), std::string::npos);
+  }
+}
+
 TEST(Settings, ACorruptFileIsSetAsideWithOneLineAndTheDefaultsUsed) {
   for (const char* bad : {"{\"letterbox\": tru", "[1, 2, 3]", ""}) {
     TempFolder dir("settings");

@@ -17,6 +17,7 @@
 #include "game/core/control_table.h"
 #include "game/core/core_state.h"
 #include "game/core/death_causes.h"
+#include "game/core/game_settings.h"
 #include "game/core/owned_frame_scripts.h"
 #include "game/core/program_state.h"
 #include "game/core/run_state.h"
@@ -37,17 +38,6 @@ struct BuildConfig {
   enum class Variant { Desktop, Android, Ios };
   Variant variant = Variant::Desktop;
   bool developer = false;
-};
-
-// Addresses and identifiers of outside services: settings, never fixed in the game code.
-struct GameSettings {
-  std::string advertUnitId;
-  std::string iosStorePage;
-  std::string androidStorePage;
-  std::string makerSite;
-  // The web portal's domains on which the desktop build brings its medal pop-up forward; with
-  // none, the pop-up is never shown.
-  std::array<std::string, 2> portalDomains;
 };
 
 // Names of the symbols the game instantiates.
