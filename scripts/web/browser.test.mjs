@@ -12,10 +12,11 @@ import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { delimiter, dirname, join, resolve } from "node:path";
+import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 import { serve } from "./serve.mjs";
+import { findChromium } from "./chromium.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, "../..");
@@ -26,16 +27,6 @@ const saveKey = "dusklope/DusklopeApp.json";
 const startSave = readFileSync(join(fixtures, "save.json"), "utf8");
 // Scripted steps take real time in the page (28 a second) after a start-up of some seconds.
 const runTimeout = 180_000;
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || "").split(delimiter)) {
-    for (const name of ["chromium", "chromium-browser"]) {
-      if (existsSync(join(dir, name))) return join(dir, name);
-    }
-  }
-  throw new Error("no chromium on PATH (Debian's chromium package), nor CHROMIUM set");
-}
 
 // The desktop program's summary line of a headless run, and the files its save folder ends with.
 function nativeRun(args, save) {

@@ -159,7 +159,8 @@ Session::~Session() = default;
 Runtime& Session::runtime() { return *s_->rt; }
 
 std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, int& status,
-                                       std::function<std::unique_ptr<Storage>()> storage) {
+                                       std::function<std::unique_ptr<Storage>()> storage,
+                                       const AssetLoader& assets) {
   std::unique_ptr<Session> session(new Session());
   State& s = *session->s_;
   s.o = cli;
@@ -240,7 +241,8 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
   Runtime& rt = *s.rt;
   // Sounds also for silent runs: when a sound ends is part of the game's state, so a run
   // replays exactly only with the same sounds.
-  s.sounds = loadStartAssets(rt.library(), dataFolder(argv0) / kAssetPackName);
+  s.sounds = assets ? assets(rt.library())
+                   : loadStartAssets(rt.library(), dataFolder(argv0) / kAssetPackName);
   try {
     s.host = makeGameHost(rt, o, s.sounds.get());
   } catch (const std::exception& e) {

@@ -14,13 +14,21 @@
 
 namespace dusk {
 
+namespace sound {
+class SoundBank;
+}
+
 class Session {
  public:
   // Reads and checks the scripts, makes the pictures, the sounds and the game, and boots it.
   // On bad input prints one line and returns null, with the exit status in `status`.
-  // `storage`, when given, is where the stores keep their files instead of the save folder.
+  // `storage`, when given, is where the stores keep their files instead of the save folder;
+  // `assets`, when given, fills the library and makes the sounds instead of the asset pack
+  // beside the program.
+  using AssetLoader = std::function<std::unique_ptr<sound::SoundBank>(Library&)>;
   static std::unique_ptr<Session> make(const Options& options, const char* argv0, int& status,
-                                       std::function<std::unique_ptr<Storage>()> storage = {});
+                                       std::function<std::unique_ptr<Storage>()> storage = {},
+                                       const AssetLoader& assets = {});
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;

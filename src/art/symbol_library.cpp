@@ -87,7 +87,8 @@ uint64_t familyKey(size_t family, FamilyPart part) {
       .key();
 }
 
-AssetUse buildSymbolLibrary(Library& library, const AssetSource& source) {
+AssetUse buildSymbolLibrary(Library& library, const AssetSource& source,
+                            const LaterBulk& laterBulk) {
   // The families draw only their own symbols, so each goes into a library of its own, taken
   // from the pack or made (side by side when threads may be used), then taken over in order;
   // the stage layout, which names symbols of every family, comes last.
@@ -99,6 +100,7 @@ AssetUse buildSymbolLibrary(Library& library, const AssetSource& source) {
     if (source.pack) {
       head = source.pack->find(familyKey(i, FamilyPart::Head));
       bulk = source.pack->find(familyKey(i, FamilyPart::Bulk));
+      if (bulk.empty() && !head.empty() && laterBulk) bulk = laterBulk(i);
     }
     missing[i] = head.empty() || !decodeLibrary(head, bulk, parts[i]);
     if (missing[i]) {
@@ -119,6 +121,12 @@ AssetUse buildSymbolLibrary(Library& library, const AssetSource& source) {
     if (f.attachScripts) f.attachScripts(library);
   buildStageLayout(library);
   return use;
+}
+
+EncodedLibrary makeFamilyItems(size_t family) {
+  Library part;
+  kFamilies[family].build(part);
+  return encodeLibrary(part);
 }
 
 void bakeSymbolLibrary(AssetPackWriter& pack, bool threads) {

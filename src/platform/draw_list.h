@@ -2,6 +2,7 @@
 // What the backend draws for one frame: meshes and text fields, in paint order, with their
 // stage transforms. Built into reused storage, so building it allocates nothing once warm.
 
+#include <functional>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -11,6 +12,10 @@ namespace dusk {
 struct Mesh;
 class TextField;
 class DisplayObject;
+
+// Called with a mesh before its vertices are read: a library that makes its meshes' vertices
+// after start-up makes this one's now if they are still to come. Empty: every mesh is made.
+using MeshGate = std::function<void(const Mesh&)>;
 
 struct DrawItem {
   const Mesh* mesh = nullptr;        // either a mesh ...

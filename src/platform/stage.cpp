@@ -107,8 +107,9 @@ bool invertible(const Affine& m) {
   return m.a * m.d - m.b * m.c != 0;
 }
 
-// The hit inside `c` (whose local-to-stage matrix is `m`), topmost child first.
-Pick pickIn(Container& c, const Affine& m, Vec2 p) {
+// The hit inside `c` (whose local-to-stage matrix is `m`), topmost child first. `gate` (see
+// MeshGate) sees each mesh before it is tested.
+Pick pickIn(Container& c, const Affine& m, Vec2 p, const MeshGate& gate) {
   Pick result;
   const auto& kids = c.children();
   for (size_t i = kids.size(); i-- > 0;) {
@@ -116,7 +117,7 @@ Pick pickIn(Container& c, const Affine& m, Vec2 p) {
     if (!child->visible()) continue;
     const Affine cm = m * child->localMatrix();
     if (Container* k = child->asContainer()) {
-      const Pick inner = pickIn(*k, cm, p);
+      const Pick inner = pickIn(*k, cm, p, gate);
       if (!inner.content) continue;
       result.content = true;
       if (!k->mouseChildren) {
@@ -129,7 +130,9 @@ Pick pickIn(Container& c, const Affine& m, Vec2 p) {
     if (!invertible(cm)) continue;
     const Vec2 local = cm.inverse().apply(p);
     if (const Shape* s = child->asShape()) {
-      if (!s->mesh() || !s->mesh()->containsPoint(local)) continue;
+      if (!s->mesh()) continue;
+      if (gate) gate(*s->mesh());
+      if (!s->mesh()->containsPoint(local)) continue;
       result.content = true;
       if (c.mouseEnabled) return Pick{&c, true};  // a picture is its container's
     } else if (child->localBounds().contains(local)) {
@@ -144,7 +147,7 @@ Pick pickIn(Container& c, const Affine& m, Vec2 p) {
 
 DisplayObject* Stage::hitTarget(float x, float y) {
   if (!visible() || !mouseChildren) return nullptr;
-  DisplayObject* t = pickIn(*this, Affine{}, Vec2{x, y}).target;
+  DisplayObject* t = pickIn(*this, Affine{}, Vec2{x, y}, meshGate_).target;
   return t == this ? nullptr : t;
 }
 

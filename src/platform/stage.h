@@ -74,6 +74,9 @@ class Stage : public Container {
   // Visible meshes and text fields in paint order; `out` is cleared and refilled.
   void buildDrawList(DrawList& out) const;
 
+  // Sees every mesh that picking is about to test (see MeshGate).
+  void setMeshGate(MeshGate gate) { meshGate_ = std::move(gate); }
+
   // Box of what the stage holds (as the classic runtime's stage width and height).
   Rect localBounds() const override;
 
@@ -91,6 +94,7 @@ class Stage : public Container {
   bool advancing_ = false;
   ObjectRef over_;
   bool handCursor_ = false;
+  MeshGate meshGate_;
   // The clips on the stage, parents first, as they were when the layout last changed: step 1's
   // order, taken again only when a frame begins on a changed layout.
   std::vector<ObjectRef> advanceOrder_;

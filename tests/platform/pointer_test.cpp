@@ -92,6 +92,20 @@ TEST_F(Pointer, TheDeepestVisibleContainerOfAHitPictureIsTheTarget) {
   EXPECT_EQ(stage.hitTarget(16, 16), &menu);
 }
 
+TEST_F(Pointer, AMeshStillToComeIsMadeByTheGateBeforeItIsPicked) {
+  // Known by its bounds alone, as a picture is before its vertices are made.
+  Mesh later;
+  later.bounds = boxMesh(0, 0, 100, 100).bounds;
+  menuPicture.setMesh(&later);
+  std::vector<const Mesh*> seen;
+  stage.setMeshGate([&](const Mesh& m) {
+    seen.push_back(&m);
+    if (&m == &later && later.vertices.empty()) later = boxMesh(0, 0, 100, 100);
+  });
+  EXPECT_EQ(stage.hitTarget(80, 80), &menu);
+  EXPECT_EQ(seen, std::vector<const Mesh*>{&later});
+}
+
 TEST_F(Pointer, PicturesAreHitByTheirTrianglesNotTheirBox) {
   const Mesh* tri = lib.addMesh(test::triangleMesh({0, 0}, {100, 0}, {0, 100}));
   Named corner("corner");

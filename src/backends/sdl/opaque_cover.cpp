@@ -77,7 +77,7 @@ Rect OpaqueCovers::opaqueBox(const Mesh& mesh) {
 }
 
 size_t OpaqueCovers::firstShown(const DrawList& list, const Affine& view, int width,
-                                int height) {
+                                int height, const MeshGate& gate) {
   // A box short of an edge by a rounding error still covers it.
   constexpr float kSlack = 1.0f / 64;
   const Rect target = Rect::of(kSlack, kSlack, float(width) - 2 * kSlack, float(height) - 2 * kSlack);
@@ -91,9 +91,11 @@ size_t OpaqueCovers::firstShown(const DrawList& list, const Affine& view, int wi
     const Affine m = view * item.matrix;
     if (m.b != 0 || m.c != 0 || !contains(m.apply(item.mesh->bounds))) continue;
     auto it = known_.find(item.mesh);
-    if (it == known_.end() || it->second.vertexCount != item.mesh->vertices.size())
+    if (it == known_.end() || it->second.vertexCount != item.mesh->vertices.size()) {
+      if (gate) gate(*item.mesh);
       it = known_.insert_or_assign(item.mesh, Known{item.mesh->vertices.size(),
                                                     opaqueBox(*item.mesh)}).first;
+    }
     if (contains(m.apply(it->second.box))) return i;
   }
   return 0;

@@ -17,8 +17,10 @@ namespace dusk::sdl {
 class OpaqueCovers {
  public:
   // The index of the first item of `list` that shows on a target of `width` x `height` under
-  // `view`: the last one that covers it all opaquely, or 0.
-  size_t firstShown(const DrawList& list, const Affine& view, int width, int height);
+  // `view`: the last one that covers it all opaquely, or 0. `gate` sees a mesh before its
+  // vertices are read.
+  size_t firstShown(const DrawList& list, const Affine& view, int width, int height,
+                    const MeshGate& gate = {});
 
   // The largest axis-aligned box, in the mesh's units, that the mesh fills opaquely (sampled a
   // few hundred times each way over its bounds, less a sample wherever a neighbour within them

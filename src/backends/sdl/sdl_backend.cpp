@@ -360,6 +360,7 @@ SdlFrontEnd::SdlFrontEnd(Runtime& runtime, const SdlOptions& options,
     return;
   }
   s.stage.emplace(s.window->renderer(), *s.fonts, PictureMode::CachedTextures);
+  s.stage->setMeshGate(options.meshGate);
   // A mesh's pages of the asset pack go once its tiles are made: they come back from the file
   // when more of its tiles come into view.
   s.stage->pictures()->setMeshDone(

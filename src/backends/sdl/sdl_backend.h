@@ -43,6 +43,7 @@ struct SdlOptions {
   // Controller buttons (SDL's names: "dpdown", "a") pressed in turn on a virtual pad before
   // the capture, which then shows the controller's focus.
   std::vector<std::string> screenshotPad;
+  MeshGate meshGate;  // sees every mesh the window draws, before its vertices are read
   bool audio = true;
   std::string audioDriver;  // an SDL audio driver by name; empty: SDL's choice
   std::string title = "Dusklope";

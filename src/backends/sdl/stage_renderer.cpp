@@ -89,7 +89,7 @@ void StageRenderer::draw(const DrawList& list, const Affine& view, int targetWid
                                      kMaxPictureBytes));
   }
   // Nothing under a picture that covers the whole target is drawn.
-  for (size_t i = covers_.firstShown(list, view, targetWidth, targetHeight);
+  for (size_t i = covers_.firstShown(list, view, targetWidth, targetHeight, meshGate_);
        i < list.items.size(); ++i) {
     const DrawItem& item = list.items[i];
     if (item.alpha <= 0) continue;
@@ -121,10 +121,13 @@ void StageRenderer::drawMesh(const Mesh& mesh, const Affine& m, float alpha, int
                              int targetHeight) {
   if (culled(mesh, m, targetWidth, targetHeight, 0)) {
     // Just outside: its tiles are made before it comes in.
-    if (pictures_ && !culled(mesh, m, targetWidth, targetHeight, PictureCache::kLookAhead))
+    if (pictures_ && !culled(mesh, m, targetWidth, targetHeight, PictureCache::kLookAhead)) {
+      if (meshGate_) meshGate_(mesh);
       pictures_->prefetch(mesh, m);
+    }
     return;
   }
+  if (meshGate_) meshGate_(mesh);
   if (!pictures_) return addMesh(mesh, m, alpha);
   switch (pictures_->draw(mesh, m, alpha, *this)) {
     case PictureCache::Drawn::Quads:

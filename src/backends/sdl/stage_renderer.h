@@ -47,6 +47,9 @@ class StageRenderer : private PictureCache::QuadSink {
   };
   const std::vector<Line>& layoutText(const TextField& field, const Affine& matrix);
 
+  // Sees every mesh before this renderer reads its vertices (see MeshGate).
+  void setMeshGate(MeshGate gate) { meshGate_ = std::move(gate); }
+
   int atlasCount() const { return int(atlases_.size()); }
   const PictureCache* pictures() const { return pictures_.get(); }
   PictureCache* pictures() { return pictures_.get(); }
@@ -81,6 +84,7 @@ class StageRenderer : private PictureCache::QuadSink {
   size_t pendingVertices_ = 0;
   std::unique_ptr<PictureCache> pictures_;
   OpaqueCovers covers_;
+  MeshGate meshGate_;
   SDL_Texture* batchTexture_ = nullptr;  // of what vertices_ holds
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

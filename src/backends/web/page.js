@@ -54,6 +54,10 @@
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     setStatus: () => {},
+    onFirstFrame: () => {
+      window.duskFirstFrameMs = performance.now();
+      console.log("dusklope: first frame " + Math.round(window.duskFirstFrameMs) + " ms after the page began loading");
+    },
     onGameEnd: (code) => {
       window.duskEnded = code;
       if (code !== 0) status.textContent = "The game could not start (see the console).";

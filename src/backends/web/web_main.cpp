@@ -8,16 +8,20 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/deferred_art.h"
 #include "app/options.h"
 #include "app/session.h"
 #include "backends/sdl/sdl_backend.h"
 #include "backends/web/local_storage.h"
+#include "platform/file_read.h"
 #include "platform/messages.h"
+#include "sound/sound_bank.h"
 
 namespace {
 
@@ -32,9 +36,15 @@ EM_JS(void, announceEnd, (int status), {
   if (Module.onGameEnd) Module.onGameEnd(status);
 });
 
+// Tells the page its first frame is on the screen (the page notes when, from its load).
+EM_JS(void, announceFirstFrame, (), {
+  if (Module.onFirstFrame) Module.onFirstFrame();
+});
+
 // Everything the frame callback needs, on the heap: the browser's loop never returns to main.
 struct WebGame {
   dusk::Options options;
+  std::unique_ptr<dusk::DeferredArt> art;  // before the session: its library views art's bytes
   std::unique_ptr<dusk::Session> session;
   std::unique_ptr<dusk::SdlFrontEnd> front;
   bool measuring = false;
@@ -62,12 +72,37 @@ struct WebGame {
     const uint64_t before = rt.stepCount();
     const bool going = front->frame();
     if (rt.stepCount() != before) {
+      if (before == 0) announceFirstFrame();
       session->afterStep();
       if (auto line = session->watchLine()) std::cout << *line << std::endl;
     }
-    if (!going) end(0);
+    if (!going) return end(0);
+    if (rt.stepCount() != before) makeMoreArt();
+  }
+
+  // After a frame, one more family of pictures, so the rest are made before they are wanted;
+  // a mesh wanted sooner is made when it is drawn or picked (the stage's gate).
+  void makeMoreArt() {
+    if (!art || art->pending() == 0) return;
+    art->make(size_t(art->nextPending()));
   }
 };
+
+// The pictures' heads the build packed into the page's files; null when they cannot be read.
+std::shared_ptr<const dusk::AssetPack> readHeads() {
+  struct alignas(dusk::AssetPack::kAlign) Block {
+    std::byte bytes[dusk::AssetPack::kAlign];
+  };
+  static std::vector<Block> blocks;  // the pack views them for as long as the page lives
+  std::string text, reason;
+  if (!dusk::readWholeFile("/art-heads.pack", dusk::FileKinds::Regular, 16 << 20, text, reason)) {
+    std::cerr << "dusklope: cannot read the pictures' heads: " << reason << "\n";
+    return nullptr;
+  }
+  blocks.resize((text.size() + sizeof(Block) - 1) / sizeof(Block));
+  std::memcpy(blocks.data(), text.data(), text.size());
+  return dusk::AssetPack::fromMemory({blocks.data()->bytes, text.size()});
+}
 
 void tickGame(void* game) { static_cast<WebGame*>(game)->tick(); }
 
@@ -85,16 +120,32 @@ int main(int argc, char** argv) {
   game->options = parsed.options;
   game->options.headless = false;
   int status = 0;
-  game->session = dusk::Session::make(game->options, argv[0], status,
-                                      [] { return std::make_unique<dusk::web::LocalStorage>(); });
+  // The pictures start from their heads, packed into the page; the sounds are made now.
+  const auto assets = [game](dusk::Library& library) {
+    game->art = std::make_unique<dusk::DeferredArt>(library, readHeads());
+    if (!game->art->problem().empty())
+      std::cerr << "dusklope: " << game->art->problem() << "; making those pictures now\n";
+    return std::make_unique<dusk::sound::SoundBank>(dusk::AssetSource{nullptr, false});
+  };
+  game->session = dusk::Session::make(
+      game->options, argv[0], status, [] { return std::make_unique<dusk::web::LocalStorage>(); },
+      assets);
   if (!game->session) {
     announceEnd(status);
     return status;
   }
   dusk::Runtime& rt = game->session->runtime();
   dusk::Session& session = *game->session;
-  game->front = std::make_unique<dusk::SdlFrontEnd>(rt, session.windowOptions(),
-                                                    [&session] { session.beforeStep(); });
+  // Pictures still to come are made when a frame is about to draw them or a press to pick them.
+  dusk::SdlOptions window = session.windowOptions();
+  if (game->art->pending() > 0) {
+    const dusk::MeshGate gate = [art = game->art.get()](const dusk::Mesh& mesh) {
+      if (art->pending() > 0) art->ensure(mesh);
+    };
+    rt.stage().setMeshGate(gate);
+    window.meshGate = gate;
+  }
+  game->front = std::make_unique<dusk::SdlFrontEnd>(rt, window, [&session] { session.beforeStep(); });
   if (!game->front->ok()) {
     announceEnd(1);
     return 1;
