@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "backends/sdl/audio_device.h"
+#include "backends/sdl/finger_input.h"
 #include "backends/sdl/font_set.h"
 #include "backends/sdl/frame_blend.h"
 #include "backends/sdl/frame_pacer.h"
@@ -193,6 +194,8 @@ class WindowView {
     return letterbox_ ? StageScaleMode::ShowAll : runtime_.services().scaleMode;
   }
 
+  void windowSize(int& w, int& h) const { SDL_GetWindowSize(window_.get(), &w, &h); }
+
   // The stage in window coordinates, those of mouse events.
   StageView pointerView() const {
     int w = 0, h = 0;
@@ -320,6 +323,7 @@ struct SdlFrontEnd::Impl {
   FrameStats stats;
   std::function<void(const FrameReport&)> reportDone;
   KeyMap keys;
+  FingerTouches fingers;  // the phone variants' touches
   // Frames drawn between steps, at the display's rate, when it is well above the game's.
   std::optional<FrameBlend> blend;
   ScreenFade fade;
@@ -419,6 +423,8 @@ bool SdlFrontEnd::frame() {
 
   // The input gathered since the last step arrives just before this one.
   const StageView pointer = s.window->pointerView();
+  int windowWidth = 0, windowHeight = 0;
+  s.window->windowSize(windowWidth, windowHeight);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT ||
@@ -441,7 +447,10 @@ bool SdlFrontEnd::frame() {
       for (int i = 0; i < pad.count; ++i) runtime.deliver(pad.events[i]);
       continue;
     }
-    const TranslatedInput in = translateInput(e, pointer, s.options.mouseAsTouch, &s.keys);
+    const TranslatedInput in =
+        s.options.mouseAsTouch && FingerTouches::handles(e)
+            ? s.fingers.translate(e, pointer, windowWidth, windowHeight)
+            : translateInput(e, pointer, s.options.mouseAsTouch, &s.keys);
     for (int i = 0; i < in.count; ++i) runtime.deliver(in.events[i]);
   }
   if (s.closed || runtime.services().quitRequested()) return false;
