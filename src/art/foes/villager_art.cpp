@@ -20,19 +20,51 @@ std::array<Frame, 7> leperParts() {
   for (int i = 0; i < 5; ++i) robe.lineTo(-8 + i * 4.2f, -7 - float(i % 2) * 3).lineTo(-6 + i * 4.2f, -10.5f);
   robe.cubicTo(10, -22, 8, -36, 6, -44).quadTo(0, -47, -6, -44).close();
   body.ink.fill(roughen(robe, 0.8f, 5, 31));
+  // A deep cowl with its peak hanging down the back and a ragged mantle over the shoulders. The
+  // cowl's crown is the figure's top: the pieces added to it stay inside the figure's box.
   Path hood;
   hood.moveTo(-7.5f, -50).cubicTo(-8, -58, 1, -61, 5, -56).cubicTo(7, -52, 6, -46, 4, -43)
       .lineTo(-5, -43).close();
   body.ink.fill(hood);
-  // Pale wrappings: the hood's rim and a shawl, a strip hanging at the waist.
-  Path shawl;
-  shawl.moveTo(-7.5f, -50).cubicTo(-8, -58, 1, -61, 5, -56).cubicTo(2, -57, -3, -56, -5.5f, -50)
+  Path peak;
+  peak.moveTo(2, -57.5f).cubicTo(5, -57.2f, 7.5f, -55.5f, 9, -52.5f)
+      .cubicTo(7.8f, -52.7f, 6.6f, -52.3f, 5.5f, -51).lineTo(4, -55).close();
+  body.ink.fill(peak);
+  Path mantle;
+  mantle.moveTo(-7, -47.5f).cubicTo(-3, -48.5f, 4, -48.5f, 7.5f, -47).lineTo(9.5f, -43.5f)
+      .lineTo(7.5f, -41).lineTo(5.5f, -42.5f).lineTo(3, -40).lineTo(0.5f, -42.2f).lineTo(-2, -39.5f)
+      .lineTo(-4.5f, -42).lineTo(-7, -40.5f).lineTo(-9, -43.5f).close();
+  body.ink.fill(mantle);
+  // A faint sheen on the cloth over the crown.
+  Path crown;
+  crown.moveTo(-7.5f, -50).cubicTo(-8, -58, 1, -61, 5, -56).cubicTo(2, -57, -3, -56, -5.5f, -50)
       .cubicTo(-5, -47, -2, -45, 3, -44).lineTo(5.5f, -40).lineTo(1, -38).lineTo(-2, -41)
       .lineTo(-6, -38).cubicTo(-7.5f, -42, -8, -46, -7.5f, -50).close();
-  body.accent(roughen(shawl, 0.5f, 4, 7), kRags);
+  body.accent(roughen(crown, 0.5f, 4, 7), mix(kInk, kRags, 0.08f));
+  // Pale wrappings: the brim round the face, the mantle's frayed hem, a strip at the waist.
+  Path brim;
+  brim.moveTo(-7.3f, -50).cubicTo(-7.6f, -53.5f, -6.6f, -56.4f, -4.6f, -57.6f)
+      .cubicTo(-5.6f, -55.8f, -6.1f, -53.5f, -5.9f, -50.5f).lineTo(-4.4f, -43.6f)
+      .lineTo(-5.2f, -43.4f).close();
+  body.accent(brim, kRags);
+  Path hem;
+  hem.moveTo(9.5f, -43.5f).lineTo(7.5f, -41).lineTo(5.5f, -42.5f).lineTo(3, -40).lineTo(0.5f, -42.2f)
+      .lineTo(-2, -39.5f).lineTo(-4.5f, -42).lineTo(-7, -40.5f).lineTo(-9, -43.5f)
+      .lineTo(-8.2f, -44.6f).lineTo(-6.8f, -42.4f).lineTo(-4.5f, -43.9f).lineTo(-2, -41.5f)
+      .lineTo(0.5f, -44).lineTo(3, -42).lineTo(5.5f, -44.2f).lineTo(7.3f, -43).lineTo(8.8f, -45)
+      .close();
+  body.accent(hem, shade(kRags, 0.9f));
+  // Folds falling from the crown, a shade off the cloth.
+  const Color fold = mix(kInk, kRags, 0.28f);
+  body.accentStroke(Path().moveTo(-1, -57.5f).cubicTo(0.2f, -54.5f, 0.6f, -51, 0.2f, -46.5f),
+                    taper(0.9f, 0.3f), fold);
+  body.accentStroke(Path().moveTo(3, -56.8f).cubicTo(3, -54, 3.6f, -50.5f, 5.2f, -46.5f),
+                    taper(0.8f, 0.3f), fold);
+  body.accentStroke(Path().moveTo(-3.8f, -56.5f).cubicTo(-3.6f, -53.5f, -3.2f, -50.5f, -2.6f, -47.5f),
+                    taper(0.7f, 0.2f), withAlpha(fold, 0.7f));
   body.accent(Path().polygon({{2, -30}, {4.5f, -30}, {3.5f, -16}, {1, -18}}), shade(kRags, 0.85f));
-  // A glint of the face's sores in the hood's shadow: two pale points.
-  body.accent(Path().circle(-5.3f, -51, 0.8f), withAlpha(pal::bone, 0.7f));
+  // A glint of the face's sores in the hood's shadow.
+  body.accent(Path().circle(-5.4f, -51.5f, 0.8f), withAlpha(pal::bone, 0.7f));
   for (Limb l : {Limb::BackThigh, Limb::FrontThigh}) p[size_t(l)].ink.fill(thighShape(3.2f));
   for (Limb l : {Limb::BackLeg, Limb::FrontLeg}) {
     p[size_t(l)].ink.fill(shinShape(2.4f));
