@@ -190,17 +190,40 @@ void defineLookSymbol(Library& lib, const std::string& name, int looks,
   stopEveryFrame(*s);
 }
 
-// A stone ledge for a goat, its top at y 0.
+// A stone ledge, its top at y 0: for a goat on a mountain (either look) or for an archer on a
+// cave's wall (always the second). The first is grassy; the second bare rock, broken underneath
+// into a few hanging points like the cave's ceiling, so a cave shows no grass.
 const Mesh* ledgeMesh(Library& lib, int look) {
   Path p;
-  p.moveTo(-24, 0).lineTo(24, 0).lineTo(18, 6).lineTo(6, 14).lineTo(-8, 12).lineTo(-20, 6)
-      .close();
+  if (look == 1) {
+    p.moveTo(-24, 0).lineTo(24, 0).lineTo(18, 6).lineTo(6, 14).lineTo(-8, 12).lineTo(-20, 6)
+        .close();
+  } else {
+    p.moveTo(-24, 0).lineTo(-10, -1.5f).lineTo(8, -0.8f).lineTo(24, 0).lineTo(20, 5)
+        .lineTo(14, 7).lineTo(11, 15).lineTo(8, 8).lineTo(2, 10).lineTo(-1, 19).lineTo(-4, 10)
+        .lineTo(-11, 10).lineTo(-14, 14).lineTo(-16, 7).lineTo(-21, 4).close();
+    p = roughen(p, 0.5f, 5, 77);
+  }
   Picture pic;
   pic.fill(p, mix(kPieceColor, pal::midHills, 0.6f));
-  if (look == 2) {
+  if (look == 1) {
     Path tuft;
     for (float x = -20; x < -6; x += 3) tuft.moveTo(x, 1).lineTo(x + 1.5f, -7).lineTo(x + 3, 1);
     pic.fill(tuft, shade(pal::grassTint, 1.2f));
+  } else {
+    // A seam along the slab and a cold glint on its broken points.
+    StrokeStyle seam;
+    seam.width = 1;
+    seam.endWidth = 0.4f;
+    pic.stroke(Path().moveTo(-18, 3.5f).lineTo(-6, 4.5f).lineTo(6, 3.8f).lineTo(16, 4.6f), seam,
+               withAlpha(shade(pal::playPlane, 0.6f), 0.7f));
+    StrokeStyle glint;
+    glint.width = 0.8f;
+    glint.endWidth = 0.2f;
+    for (const auto& [x0, y0, x1, y1] : {std::array<float, 4>{-2.6f, 11, -1.3f, 17},
+                                         std::array<float, 4>{9, 9, 10.5f, 13.5f}})
+      pic.stroke(Path().moveTo(x0, y0).lineTo(x1, y1), glint,
+                 withAlpha(mix(pal::deathGlow, pal::violet, 0.45f), 0.4f));
   }
   addRimLight(pic, p, rim(0.85f, 1.4f));
   return pic.addTo(lib);
