@@ -131,6 +131,39 @@ test("the top score survives a reload, and a damaged record is kept aside", asyn
   await context.close();
 });
 
+test("fingers in the phone variant are touches of their own, the first also the pointer", async () => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 480 }, hasTouch: true });
+  const page = await context.newPage();
+  const lines = [];
+  page.on("console", (m) => lines.push(m.text()));
+  await context.addInitScript(([k, v]) => window.localStorage.setItem(k, v), [saveKey, startSave]);
+  // The page's recording of its input shows what the game was given.
+  await page.goto(base + "?mute&variant=android&record=/input.rec&frames=150");
+  await page.waitForFunction(() => window.duskFirstFrameMs !== undefined, null, { timeout: runTimeout });
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  const shield = { x: 60, y: 400, id: 1 }, jump = { x: 720, y: 400, id: 2 };
+  // One finger holds on the left; another taps on the right meanwhile; then the first lifts.
+  // (A touchEnd names the points that lift.)
+  await touch("touchStart", [shield]);
+  await page.waitForTimeout(150);
+  await touch("touchStart", [shield, jump]);
+  await page.waitForTimeout(150);
+  await touch("touchEnd", [jump]);
+  await page.waitForTimeout(150);
+  await touch("touchEnd", [shield]);
+  await page.waitForFunction(() => window.duskEnded !== undefined, null, { timeout: runTimeout });
+  const recorded = await page.evaluate(() => FS.readFile("/input.rec", { encoding: "utf8" }));
+  const events = recorded.split("\n").filter((l) => /^at \d+ (press|release|touch-begin|touch-end)/.test(l))
+    .map((l) => l.split(" ").slice(2).map((w, i) => (i ? Math.round(Number(w)) : w)).join(" "));
+  assert.deepEqual(events, [
+    "press 60 400", "touch-begin 60 400",
+    "touch-begin 720 400", "touch-end 720 400",
+    "release 60 400", "touch-end 60 400",
+  ], recorded);
+  await context.close();
+});
+
 // The top score the desktop reads at frame 60 from a save folder holding `files`.
 function nativeRunFiles(files) {
   const dir = mkdtempSync(join(tmpdir(), "dusk-web-"));

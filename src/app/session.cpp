@@ -149,8 +149,10 @@ struct Session::State {
     if (wasOver && !over) ++runsStarted;
     wasOver = over;
   }
+  bool measuring = false;  // the window's frame timings have started
   int driveHeadless();
   int driveWindow(const SdlOptions& so);
+  void measureWhenDue(SdlFrontEnd& front);
   void printSummary();
 };
 
@@ -297,10 +299,15 @@ void Session::afterStep() { s_->afterStep(); }
 
 int Session::drive() {
   State& s = *s_;
-  int status = s.o.headless ? s.driveHeadless() : s.driveWindow(windowOptions());
+  return finish(s.o.headless ? s.driveHeadless() : s.driveWindow(windowOptions()));
+}
+
+int Session::finish(int status, bool summary) {
+  State& s = *s_;
   const bool recording = s.record.is_open();
   if (recording) s.record << "at " << s.rt->stepCount() << " end\n";
-  if (s.o.headless || !s.o.watch.empty() || !s.o.replayFile.empty() || recording) s.printSummary();
+  if (summary || s.o.headless || !s.o.watch.empty() || !s.o.replayFile.empty() || recording)
+    s.printSummary();
   if (recording) {
     s.record.close();
     // A stream only knows that a write failed, mostly because the disk is full.
@@ -311,6 +318,18 @@ int Session::drive() {
     }
   }
   return status;
+}
+
+void Session::measureWhenDue(SdlFrontEnd& front) { s_->measureWhenDue(front); }
+
+void Session::State::measureWhenDue(SdlFrontEnd& front) {
+  const bool driven = bot || !o.inputFile.empty() || !o.replayFile.empty();
+  if (o.frameStats == 0 || measuring || (driven && !host->runInProgress())) return;
+  measuring = true;
+  front.measureFrames(int(o.frameStats), [&r = *rt](const FrameReport& report) {
+    std::cout << formatFrameReport(report) << std::endl;
+    r.services().quit();
+  });
 }
 
 int Session::State::driveHeadless() {
@@ -371,19 +390,9 @@ std::optional<std::string> Session::watchLine() const {
 int Session::State::driveWindow(const SdlOptions& so) {
   Runtime& r = *rt;
   SdlFrontEnd* front = nullptr;
-  bool measuring = false;
-  // Play is measured from the first frame of a run when something drives the game, from the
-  // first frame otherwise.
-  const bool driven = bot || !o.inputFile.empty() || !o.replayFile.empty();
   const auto hook = [&]() {
     if (r.stepCount() > 0) afterStep();  // the window has no hook after a step
-    if (front && o.frameStats > 0 && !measuring && (!driven || host->runInProgress())) {
-      measuring = true;
-      front->measureFrames(int(o.frameStats), [&r](const FrameReport& report) {
-        std::cout << formatFrameReport(report) << std::endl;
-        r.services().quit();
-      });
-    }
+    if (front) measureWhenDue(*front);
     beforeStep();
     if (!o.watch.empty() && r.stepCount() % o.watchEvery == 0 && r.stepCount() > 0)
       std::cout << watcher->line(r.stepCount() - 1) << "\n";

@@ -45,6 +45,14 @@ class Session {
   SdlOptions windowOptions() const;
   // One JSON line: frames, runs, score, kills, best combo, status and the state hash.
   void printSummary();
+  // What follows the last step: the recording's end, and the summary line where the options
+  // ask for one (or `summary` does). Returns `status`, or 1 when the recording could not be
+  // written in full.
+  int finish(int status, bool summary = false);
+  // Starts the window's frame timings once they are due: from the first frame of a run when a
+  // bot or a script plays, from the first frame otherwise. Their line is printed when they are
+  // complete, and the program then quits. Called before each step.
+  void measureWhenDue(SdlFrontEnd& front);
   // The watched items' line after the last step, when this step is one the options print.
   std::optional<std::string> watchLine() const;
 

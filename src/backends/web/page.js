@@ -1,9 +1,14 @@
 // The page around the game: turns the page's query into the game's options, loads an input
 // script named in it (from this site only), starts the sound on the first gesture, and
-// starts the game.
+// starts the game. The time from the page's load to its first frame is a console line of its
+// own (and window.duskFirstFrameMs).
 //
-//   index.html?variant=android&seed=3        the phone variant, with touch input
-//   index.html?bot=7&frame-stats=200         the bot plays; one line of frame timings
+//   index.html?variant=android&seed=3        the phone variant, with touch input (each finger a
+//                                            touch of its own)
+//   index.html?bot=7&frame-stats=200         the bot plays; one line of frame timings, over
+//                                            200 frames from the first frame of its first run
+//                                            (a page that nothing plays: from its first frame),
+//                                            as the desktop counts them
 //   index.html?input=run.txt&frames=400      a scripted run; the summary line at frame 400
 "use strict";
 

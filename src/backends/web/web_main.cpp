@@ -47,13 +47,12 @@ struct WebGame {
   std::unique_ptr<dusk::DeferredArt> art;  // before the session: its library views art's bytes
   std::unique_ptr<dusk::Session> session;
   std::unique_ptr<dusk::SdlFrontEnd> front;
-  bool measuring = false;
   bool over = false;
 
   void end(int status) {
     over = true;
     emscripten_cancel_main_loop();
-    if (options.framesGiven || !options.watch.empty()) session->printSummary();
+    status = session->finish(status, options.framesGiven);
     std::cout.flush();
     announceEnd(status);
   }
@@ -62,13 +61,7 @@ struct WebGame {
     if (over) return;
     dusk::Runtime& rt = session->runtime();
     if (options.framesGiven && rt.stepCount() >= options.frames) return end(0);
-    if (options.frameStats > 0 && !measuring) {
-      measuring = true;
-      front->measureFrames(int(options.frameStats), [&rt](const dusk::FrameReport& report) {
-        std::cout << dusk::formatFrameReport(report) << std::endl;
-        rt.services().quit();
-      });
-    }
+    session->measureWhenDue(*front);
     const uint64_t before = rt.stepCount();
     const bool going = front->frame();
     if (rt.stepCount() != before) {
