@@ -3,8 +3,11 @@
 //
 //   StartToFirstFrame/headless  --headless --frames 1: start-up, the game booted, one frame.
 //   StartToFirstFrame/window    --frame-stats 1 in a window (SDL_VIDEODRIVER as set, dummy when
-//                               unset): start-up, window, the first logo frame displayed, quit.
-//                               "frame_ms" is that first frame's own time, as the program saw it.
+//                               unset): the time from starting the program to its report of the
+//                               first logo frame, printed once that frame is presented (what a
+//                               player waits for; closing the window and the audio device after
+//                               it is not). "frame_ms" is that first frame's own time, as the
+//                               program saw it; "exit_ms" the time until the process has ended.
 //   BotRun200k                  --headless --bot 7 --frames 200000, start-up included; "x_real"
 //                               is how many times faster than real time (28 frames a second).
 // Counters: wall time is the benchmark's time; "cpu_ms" is the child's user + system time and
@@ -39,6 +42,7 @@ fs::path program() {
 
 struct Child {
   double wallMs = 0, cpuMs = 0, peakRssMb = 0;
+  double firstLineMs = 0;  // until the first line of its output arrived
   std::string out;
   bool ok = false;
 };
@@ -68,13 +72,20 @@ Child run(const std::vector<std::string>& args) {
     return c;
   }
   char buf[4096];
-  for (ssize_t n; (n = read(pipeFds[0], buf, sizeof buf)) > 0;) c.out.append(buf, size_t(n));
+  const auto since = [&start] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+  };
+  for (ssize_t n; (n = read(pipeFds[0], buf, sizeof buf)) > 0;) {
+    c.out.append(buf, size_t(n));
+    if (c.firstLineMs == 0 && c.out.find('\n') != std::string::npos) c.firstLineMs = since();
+  }
   close(pipeFds[0]);
   int status = 0;
   rusage ru{};
   wait4(pid, &status, 0, &ru);
-  c.wallMs =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  c.wallMs = since();
+  if (c.firstLineMs == 0) c.firstLineMs = c.wallMs;
   c.cpuMs = (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 +
             (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
   c.peakRssMb = ru.ru_maxrss / 1024.0;
@@ -91,8 +102,9 @@ double jsonNumber(const std::string& text, const std::string& key) {
 // Sums over the iterations, shown as means.
 struct Totals {
   std::map<std::string, double> sums;
-  void add(benchmark::State& state, const Child& c) {
-    state.SetIterationTime(c.wallMs / 1e3);
+  // `untilFirstLine`: the iteration's time ends with the program's first line, not its exit.
+  void add(benchmark::State& state, const Child& c, bool untilFirstLine = false) {
+    state.SetIterationTime((untilFirstLine ? c.firstLineMs : c.wallMs) / 1e3);
     sums["cpu_ms"] += c.cpuMs;
     sums["peak_rss_mb"] += c.peakRssMb;
   }
@@ -115,8 +127,9 @@ void StartToFirstFrame(benchmark::State& state, bool window) {
       state.SkipWithError("the program failed");
       return;
     }
-    totals.add(state, c);
+    totals.add(state, c, window);
     if (window) {
+      totals.sums["exit_ms"] += c.wallMs;
       // The first frame's own time, from the program's report ("frameMs":{"mean":...}).
       const size_t at = c.out.find("\"frameMs\"");
       if (at != std::string::npos) totals.sums["frame_ms"] += jsonNumber(c.out.substr(at), "mean");
