@@ -7,6 +7,7 @@
 
 #include <iterator>
 #include <memory>
+#include <string>
 
 #include "alloc_counter.h"
 #include "app/temp_folder.h"
@@ -79,6 +80,20 @@ void BM_RunFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RunFrame)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
+// Runs `body` on a game of the third stage booted headless, its saves in a temporary folder
+// named after `folder`; without such a folder the benchmark is skipped.
+template <class Body>
+void withStage3Game(benchmark::State& state, const char* folder, uint64_t seed, Body body) {
+  const dusk::TempFolder dir(folder);
+  if (!dir.ok()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  HeadlessGame h(dir, seed);  // made after the folder, so gone before it
+  h.game->DuskSaveState->set("stageSelected", std::string("stage3"));
+  body(*h.game, *h.backend);
+}
+
 // Every resting foe is put back in play ahead of the horse, as one of the third stage's kinds
 // in turn, so each measured frame walks, steps and sweeps fifteen foes.
 void crowd(dusk::Game& game, uint32_t& turn) {
@@ -98,16 +113,7 @@ void crowd(dusk::Game& game, uint32_t& turn) {
 }
 
 void BM_CrowdedStage3Frame(benchmark::State& state) {
-  const dusk::TempFolder dir("crowd-bench");
-  if (!dir.ok()) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  {
-    HeadlessGame h(dir, 5);
-    dusk::Game& game = *h.game;
-    dusk::HeadlessBackend& backend = *h.backend;
-    game.DuskSaveState->set("stageSelected", std::string("stage3"));
+  withStage3Game(state, "crowd-bench", 5, [&](dusk::Game& game, dusk::HeadlessBackend& backend) {
     uint32_t turn = 0;
     auto startRun = [&] {
       game.gameOver = false;
@@ -136,7 +142,7 @@ void BM_CrowdedStage3Frame(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] = frames ? double(allocs) / double(frames) : 0;
     state.counters["foes_per_frame"] = frames ? double(crowded) / double(frames) : 0;
-  }
+  });
 }
 BENCHMARK(BM_CrowdedStage3Frame)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
@@ -146,16 +152,7 @@ BENCHMARK(BM_CrowdedStage3Frame)->Iterations(5000)->Unit(benchmark::kMicrosecond
 // and results are not steady play) is left out of the count, and a cave that ends or a run that
 // dies is followed, outside the measurement, by the next cave.
 void BM_CaveFrame(benchmark::State& state) {
-  const dusk::TempFolder dir("cave-bench");
-  if (!dir.ok()) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  {
-    HeadlessGame h(dir, 11);
-    dusk::Game& game = *h.game;
-    dusk::HeadlessBackend& backend = *h.backend;
-    game.DuskSaveState->set("stageSelected", std::string("stage3"));
+  withStage3Game(state, "cave-bench", 11, [&](dusk::Game& game, dusk::HeadlessBackend& backend) {
     auto hold = [&] {
       game.deathIsFlying = true;
       game.deathHorse->setY(175);
@@ -197,7 +194,7 @@ void BM_CaveFrame(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] = frames ? double(allocs) / double(frames) : 0;
     state.counters["cave_frames"] = double(frames);
-  }
+  });
 }
 BENCHMARK(BM_CaveFrame)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 

@@ -215,6 +215,48 @@ TEST_F(CachedPictureTest, BroadMeshesAreDrawnAsTrianglesAndThinOnesRasterized) {
   }
 }
 
+// While its tiles are being made a picture is drawn as its triangles only when the frame can
+// afford them or it was drawn so the frame before; else the tiles made so far are drawn.
+TEST(PictureCacheFallback, MeshWhenAffordableOrAlreadySoElseTheTilesMadeSoFar) {
+  struct Sink final : sdl::PictureCache::QuadSink {
+    int quads = 0;
+    void quad(SDL_Texture*, const SDL_Vertex (&)[4]) override { ++quads; }
+  } sink;
+  sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+  sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  sdl::PictureCache cache(renderer.get(), 1);
+  cache.setDrawSimpleMeshes(false);
+  const Color grey{120, 120, 120, 255};
+  // Twice the target's width, and more tiles in view than are made at once: some are not even
+  // asked for in the first frame.
+  const Mesh wide = quadMesh(0, 0, 2048, 1024, grey, grey);
+  const Mesh small = quadMesh(10, 10, 40, 40, grey, grey);
+  using Drawn = sdl::PictureCache::Drawn;
+  const auto frame = [&] { cache.beginFrame(Affine{}, 1024, 1024, size_t(64) << 20); };
+  frame();
+  EXPECT_EQ(cache.draw(wide, Affine{}, 1, sink, true), Drawn::Pending);
+  EXPECT_EQ(cache.draw(small, Affine{}, 1, sink, false), Drawn::Partly);
+  EXPECT_EQ(sink.quads, 0);
+  cache.endFrame();
+  frame();
+  EXPECT_EQ(cache.draw(wide, Affine{}, 1, sink, false), Drawn::Pending) << "as the frame before";
+  cache.endFrame();
+  Drawn got = Drawn::Pending;
+  for (int i = 0; i < 5000 && got != Drawn::Quads; ++i) {
+    SDL_Delay(1);
+    frame();
+    got = cache.draw(wide, Affine{}, 1, sink, false);
+    cache.endFrame();
+  }
+  ASSERT_EQ(got, Drawn::Quads);
+  // Moved half its width: the tiles coming into view are not made yet, those made are drawn.
+  frame();
+  sink.quads = 0;
+  EXPECT_EQ(cache.draw(wide, Affine::translate(-1024, 0), 1, sink, false), Drawn::Partly);
+  EXPECT_GT(sink.quads, 0);
+  EXPECT_LT(sink.quads, 8 * 9);
+}
+
 Mesh ringMesh(float cx, float cy, float inner, float outer, Color c) {
   Mesh m;
   constexpr int kSteps = 48;

@@ -10,7 +10,6 @@
 #include <bit>
 #include <cmath>
 
-#include "backends/sdl/picture_tiles.h"
 #include "platform/mesh.h"
 
 namespace dusk::sdl {
@@ -24,9 +23,10 @@ constexpr int kSamples = 4;  // per axis: 16 samples a pixel
 constexpr int kTileSize[2] = {32, 128};
 constexpr int kSlotSide = kTileSize[1] + 2, kSmallSide = kTileSize[0] + 2;
 static_assert(3 * kSmallSide <= kSlotSide);
-// Pages of 16 x 16 slots (about 17 MB) where the renderer allows: few pages, so that a frame's
-// quads mostly share one texture and go in few calls.
-constexpr int kSlotsPerSide = 16;
+// Pages of 8 x 8 slots (about 4 MB) where the renderer allows: few enough that a frame's quads
+// mostly share a texture and go in few calls, small enough that the pages a frame needs beyond
+// the budget add little.
+constexpr int kSlotsPerSide = 8;
 constexpr int kLevelsPerOctave = 4;
 constexpr int kMinLevel = -24, kMaxLevel = 12;
 constexpr size_t kMaxRasters = 4096;
@@ -119,9 +119,9 @@ void PictureCache::finish(Result& r) {
     cell.owner = nullptr;
     freeCell(r.cell);
   };
-  if (!r.covered) return giveBack(kEmpty);
+  if (!r.image.covered) return giveBack(kEmpty);
   int at = r.cell;
-  if (r.reduced && sizeClassOf(r.cell) == 1) {  // moves to a small cell
+  if (r.image.reduction > 1 && sizeClassOf(r.cell) == 1) {  // moves to a small cell
     cells_[size_t(r.cell)].pending = true;  // not to be given away to make room for its move
     at = allocateCell(0);
     cells_[size_t(r.cell)].pending = false;  // after: a new page moves the cells
@@ -136,8 +136,8 @@ void PictureCache::finish(Result& r) {
     giveBack(at);
   }
   const Cell& c = cells_[size_t(at)];
-  const SDL_Rect rect{c.x, c.y, r.width, r.height};
-  SDL_UpdateTexture(pages_[size_t(c.page)].texture.get(), &rect, r.pixels.data(), r.width * 4);
+  const SDL_Rect rect{c.x, c.y, r.image.width, r.image.height};
+  SDL_UpdateTexture(pages_[size_t(c.page)].texture.get(), &rect, r.pixels.data(), rect.w * 4);
 }
 
 void PictureCache::jobDone(const Mesh* mesh) {
@@ -155,18 +155,8 @@ void PictureCache::make(const Job& job, Result& result, std::vector<uint32_t>& s
   result.mesh = job.mesh;
   result.cell = job.cell;
   result.generation = job.generation;
-  result.width = job.window.width;
-  result.height = job.window.height;
-  result.reduced = false;
-  result.covered = rasterizeMesh(*job.mesh, job.window, kSamples, result.pixels, scratch);
-  const int full = kTileSize[1] + 2;
-  if (result.covered && result.width == full && result.height == full &&
-      reduceSmoothTile(result.pixels, full, scratch)) {
-    // Copied, not swapped: the scratch keeps its size for the samples of the next tile.
-    result.pixels.assign(scratch.begin(), scratch.end());
-    result.reduced = true;
-    result.width = result.height = kTileSize[1] / kSmoothReduction + 2;
-  }
+  result.image =
+      makeTile(*job.mesh, job.window, kSamples, kTileSize[1] + 2, result.pixels, scratch);
 }
 
 void PictureCache::work() {
@@ -497,7 +487,7 @@ void PictureCache::prefetch(const Mesh& mesh, const Affine& m) {
 }
 
 PictureCache::Drawn PictureCache::draw(const Mesh& mesh, const Affine& m, float alpha,
-                                       QuadSink& sink) {
+                                       QuadSink& sink, bool meshAffordable) {
   if (mesh.vertices.empty() || mesh.bounds.empty) return Drawn::Quads;
   Raster* r = rasterFor(mesh, m);
   r->lastUsed = frame_;
@@ -510,7 +500,10 @@ PictureCache::Drawn PictureCache::draw(const Mesh& mesh, const Affine& m, float 
   askAhead(*r, toTarget, shown);
   const int tx0 = shown.x0, ty0 = shown.y0, tx1 = shown.x1, ty1 = shown.y1;
   const float t = float(r->tileSize);
-  if (!ready) return Drawn::Pending;
+  if (!ready && (meshAffordable || (r->shownAsMesh > 0 && r->shownAsMesh + 1 >= frame_))) {
+    r->shownAsMesh = frame_;
+    return Drawn::Pending;
+  }
 
   // The tiles to show, and the pages they lie on.
   visible_.clear();
@@ -519,7 +512,7 @@ PictureCache::Drawn PictureCache::draw(const Mesh& mesh, const Affine& m, float 
     for (int tx = tx0; tx <= tx1; ++tx) {
       const int tile = ty * r->tilesX + tx;
       const int state = r->tiles[size_t(tile)];
-      if (state < 0) continue;
+      if (state < 0 || cells_[size_t(state)].pending) continue;
       visible_.push_back(tile);
       pageInView_[size_t(cells_[size_t(state)].page)] = 1;
     }
@@ -565,7 +558,7 @@ PictureCache::Drawn PictureCache::draw(const Mesh& mesh, const Affine& m, float 
   }
   for (size_t p = 0; p < pages_.size(); ++p)
     if (pageInView_[p]) send(int(p));
-  return Drawn::Quads;
+  return ready ? Drawn::Quads : Drawn::Partly;
 }
 
 bool PictureCache::whiteTexel(SDL_Texture* preferred, SDL_Texture*& texture,

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "backends/sdl/mesh_raster.h"
+#include "backends/sdl/picture_tiles.h"
 #include "backends/sdl/sdl_handles.h"
 #include "platform/geometry.h"
 
@@ -53,11 +54,15 @@ class PictureCache {
   enum class Drawn {
     Quads,    // sent to the sink
     Pending,  // some tile in view is still being made: draw the mesh this time
+    Partly,   // some tile in view is still being made: the quads of those made were sent
     Mesh,     // cheaper as triangles: draw the mesh
   };
   // Sends the quads of `mesh` under `m` (mesh to target) to `sink`, grouped by page (the tiles
-  // of one picture never overlap), the page of the last quad sent first.
-  Drawn draw(const Mesh& mesh, const Affine& m, float alpha, QuadSink& sink);
+  // of one picture never overlap), the page of the last quad sent first. While some of its
+  // tiles are being made it is Pending if `meshAffordable` or if it was drawn as its mesh in the
+  // frame before (a picture does not flicker between the two), else Partly.
+  Drawn draw(const Mesh& mesh, const Affine& m, float alpha, QuadSink& sink,
+             bool meshAffordable = true);
   // Asks for the tiles of `mesh` under `m` that lie within `kLookAhead` pixels of the target, for
   // a picture just outside it: they are made before it comes into view. `draw` asks for those
   // of a picture in view itself. Such tiles are asked for after those shown.
@@ -97,7 +102,8 @@ class PictureCache {
     int sizeClass = 0;
     std::vector<int> tiles;  // a cell, kUnknown or kEmpty
     uint64_t lastUsed = 0;
-    bool asMesh = false;  // drawn as its triangles, never rasterized
+    uint64_t shownAsMesh = 0;  // the last frame it was drawn as its mesh for want of tiles
+    bool asMesh = false;       // drawn as its triangles, never rasterized
   };
   struct Key {
     const Mesh* mesh;
@@ -142,9 +148,7 @@ class PictureCache {
     const Mesh* mesh = nullptr;
     int cell = 0;
     uint32_t generation = 0;
-    bool covered = false;
-    bool reduced = false;  // a smooth tile at a quarter of its size
-    int width = 0, height = 0;
+    TileImage image;
     std::vector<uint32_t> pixels;
   };
 

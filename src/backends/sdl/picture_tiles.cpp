@@ -65,6 +65,22 @@ bool reduceSmoothTile(const std::vector<uint32_t>& px, int full, std::vector<uin
   return true;
 }
 
+TileImage makeTile(const Mesh& mesh, const RasterWindow& window, int samples, int fullSide,
+                   std::vector<uint32_t>& pixels, std::vector<uint32_t>& scratch) {
+  TileImage made;
+  made.width = window.width;
+  made.height = window.height;
+  made.covered = rasterizeMesh(mesh, window, samples, pixels, scratch);
+  if (made.covered && made.width == fullSide && made.height == fullSide &&
+      reduceSmoothTile(pixels, fullSide, scratch)) {
+    // Copied, not swapped: the scratch keeps its size for the samples of the next tile.
+    pixels.assign(scratch.begin(), scratch.end());
+    made.reduction = kSmoothReduction;
+    made.width = made.height = (fullSide - 2) / kSmoothReduction + 2;
+  }
+  return made;
+}
+
 float meanThickness(const Mesh& mesh, float sx, float sy) {
   const size_t count = mesh.vertices.size();
   const size_t n = mesh.indices.size() - mesh.indices.size() % 3;

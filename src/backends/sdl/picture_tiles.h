@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "backends/sdl/mesh_raster.h"
 #include "platform/mesh.h"
 
 namespace dusk::sdl {
@@ -18,6 +19,18 @@ constexpr int kSmoothReduction = 4;
 // pixel, its gutter included, within a few levels in each channel (skies, veils, glows and flat
 // fills). False, with `out` undefined, otherwise.
 bool reduceSmoothTile(const std::vector<uint32_t>& px, int full, std::vector<uint32_t>& out);
+
+// A tile as made: whether anything of the mesh covers it, the size of its pixels and by how much
+// each axis was reduced (1: not at all).
+struct TileImage {
+  bool covered = false;
+  int width = 0, height = 0;
+  int reduction = 1;
+};
+// Rasterizes `mesh` in `window` with `samples` per axis into `pixels`; a whole tile (`fullSide`
+// pixels square, its gutter included) that is smooth is reduced. `scratch` is working space.
+TileImage makeTile(const Mesh& mesh, const RasterWindow& window, int samples, int fullSide,
+                   std::vector<uint32_t>& pixels, std::vector<uint32_t>& scratch);
 
 // The area-weighted mean thickness (twice the area over the longest side) of the triangles of
 // `mesh` scaled by (sx, sy).

@@ -129,17 +129,19 @@ void StageRenderer::drawMesh(const Mesh& mesh, const Affine& m, float alpha, int
   }
   if (meshGate_) meshGate_(mesh);
   if (!pictures_) return addMesh(mesh, m, alpha);
-  switch (pictures_->draw(mesh, m, alpha, *this)) {
+  // A picture whose tiles are still being made is drawn as its triangles, within a bound on the
+  // frame's vertices: the renderer's memory for a frame grows with its triangles (some 20 MB for
+  // 100,000 of them on a software OpenGL). The rest show the tiles made so far. The first frame
+  // has nothing on screen before it: it shows every picture whole however many triangles.
+  const bool affordable =
+      frame_ == 1 || pendingVertices_ + mesh.vertices.size() <= kMaxPendingVertices;
+  switch (pictures_->draw(mesh, m, alpha, *this, affordable)) {
     case PictureCache::Drawn::Quads:
+    case PictureCache::Drawn::Partly:
       return;
     case PictureCache::Drawn::Mesh:
       return addMesh(mesh, m, alpha);
     case PictureCache::Drawn::Pending:
-      // Drawn as triangles until its tiles are in, within a bound on the frame's vertices (one
-      // picture however large): a scene that starts with every picture new shows the rest a few
-      // frames later rather than sending them all at once.
-      if (pendingVertices_ > 0 && pendingVertices_ + mesh.vertices.size() > kMaxPendingVertices)
-        return;
       pendingVertices_ += mesh.vertices.size();
       return addMesh(mesh, m, alpha);
   }
