@@ -80,7 +80,12 @@ missing=$(in_root ldd /usr/bin/dusklope | grep "not found" || true)
 run="--headless --bot 7 --frames 2000"
 in_root mkdir -p /tmp/save
 # shellcheck disable=SC2086
-out=$(in_root dusklope $run --save-dir /tmp/save) || fail "the installed program failed: $out"
+out=$(in_root dusklope $run --save-dir /tmp/save 2>"$work/run.err") ||
+  fail "the installed program failed: $out $(cat "$work/run.err")"
+# It maps the pack it came with: it never has to make the pictures itself.
+if grep -qi "pack" "$work/run.err"; then
+  fail "the installed program did not use its pack: $(cat "$work/run.err")"
+fi
 line=$(echo "$out" | tail -1)
 hash=$(echo "$line" | sed -n 's/.*"hash":"\([0-9a-f]*\)".*/\1/p')
 [ -n "$hash" ] || fail "no state hash in: $out"

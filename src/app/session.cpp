@@ -362,8 +362,10 @@ SdlOptions Session::windowOptions() const {
   so.smoothMotion = s.o.smoothMotion;
   so.keys.assign(s.o.keys.begin(), s.o.keys.end());
   State* st = s_.get();
+  // Only a run in play has a lance to aim: not one that is over or paused.
   so.lanceSight = [st]() -> std::optional<LanceSight> {
-    if (!st->host->runInProgress()) return std::nullopt;
+    if (!st->host->runInProgress() || st->host->field("gameIsPaused") == "true")
+      return std::nullopt;
     FightView f;
     st->host->sightFight(f);
     return LanceSight{f.lance, f.horseFront};

@@ -209,6 +209,21 @@ TEST_F(VirtualPadTest, TheDpadMovesAFocusOverTheButtonsWhichTheSouthButtonPresse
   EXPECT_FLOAT_EQ(float(pressed[0].y), 320);
   EXPECT_TRUE(button(SDL_CONTROLLER_BUTTON_A, false).empty());  // no jump released either
 
+  // In a run in play the d-pad rests and the south button jumps, though a button is in sight.
+  button(SDL_CONTROLLER_BUTTON_A, false);
+  button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+  sight_ = AimSight{{300, 200}, 340};
+  EXPECT_TRUE(button(SDL_CONTROLLER_BUTTON_DPAD_UP, true).empty());
+  button(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
+  EXPECT_EQ(keys(button(SDL_CONTROLLER_BUTTON_A, true)),
+            (std::vector<std::pair<K, int>>{{K::KeyDown, 32}}));
+  EXPECT_EQ(pads_.focus(), nullptr);
+  button(SDL_CONTROLLER_BUTTON_A, false);
+  sight_.reset();  // paused, or back in the menu: the d-pad shows the focus again
+  button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+  button(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
+  EXPECT_NE(pads_.focus(), nullptr);
+
   // The mouse takes over: the focus hides and the south button jumps again.
   SDL_Event motion{};
   motion.type = SDL_MOUSEMOTION;

@@ -157,11 +157,15 @@ void Gamepads::shield(Pad& pad, bool down, PadInput& out) {
 void Gamepads::button(Pad& pad, int b, bool down, Stage& stage, PadInput& out) {
   switch (b) {
     case SDL_CONTROLLER_BUTTON_A:
-      if (down && focus()) {
+      if (inPlay()) {
+        hideFocus();  // in play the south button jumps, whatever was focused before
+      } else if (down && focus()) {
         const Vec2 at = centre(*focus());
         out.add(pointer(InputEvent::Kind::Press, at));
         out.add(pointer(InputEvent::Kind::Release, at));
-      } else if (down != pad.jump) {
+        break;
+      }
+      if (down != pad.jump) {
         pad.jump = down;
         key(down, kJump, out);
       }
@@ -175,6 +179,7 @@ void Gamepads::button(Pad& pad, int b, bool down, Stage& stage, PadInput& out) {
       shield(pad, down, out);
       break;
     case SDL_CONTROLLER_BUTTON_START:
+      if (down) hideFocus();  // the run goes on or waits: the d-pad shows the focus again
       key(down, kPause, out);
       break;
     case SDL_CONTROLLER_BUTTON_DPAD_UP:
@@ -227,7 +232,10 @@ void Gamepads::axis(Pad& pad, int a, float v, PadInput& out) {
   }
 }
 
+bool Gamepads::inPlay() const { return aim_ && aim_().has_value(); }
+
 void Gamepads::moveFocus(int dx, int dy, Stage& stage, PadInput& out) {
+  if (inPlay()) return;  // a run in play has nothing for the d-pad
   candidates_.clear();
   collectButtons(stage, stage, candidates_);
   if (candidates_.empty()) return;

@@ -2,8 +2,8 @@
 // Game controllers through SDL's game controller interface, plugged in and out at any time:
 // the south button jumps, the west button or the right trigger thrusts the lance (aimed by the
 // right stick, straight ahead when it rests), the east button or a shoulder raises the shield,
-// the left stick steers the dragon, start pauses; the d-pad moves a focus over the shell's
-// buttons, which the south button then presses. A pad rumbles where it can.
+// the left stick steers the dragon, start pauses; outside a run in play, the d-pad moves a focus
+// over the shell's buttons, which the south button then presses. A pad rumbles where it can.
 
 #include <SDL2/SDL.h>
 
@@ -77,6 +77,8 @@ class Gamepads {
   void shield(Pad& pad, bool down, PadInput& out);
   void key(bool down, int code, PadInput& out);
   void moveFocus(int dx, int dy, Stage& stage, PadInput& out);
+  // A run is in play (not over, not paused): the south button jumps and the d-pad rests.
+  bool inPlay() const;
 
   std::function<std::optional<AimSight>()> aim_;
   std::array<Pad, kMaxPads> pads_{};

@@ -46,8 +46,10 @@ void drawPadFocus(SDL_Renderer* renderer, const Rect& box, float scale) {
   constexpr int kStops = int(std::size(stops));
   // The corners' centres, inside the box by the corner's radius (less for a small box).
   const float radius = std::min({kCorner * s, box.w / 2, box.h / 2});
-  const float cx[4] = {box.right() - radius, box.x + radius, box.x + radius, box.right() - radius};
-  const float cy[4] = {box.bottom() - radius, box.bottom() - radius, box.y + radius, box.y + radius};
+  const float left = box.x + radius, right = box.right() - radius;
+  const float top = box.y + radius, bottom = box.bottom() - radius;
+  const float cx[4] = {right, left, left, right};  // bottom right, then on clockwise
+  const float cy[4] = {bottom, bottom, top, top};
   std::array<SDL_Vertex, kStops * kContour> vertices{};
   for (int k = 0; k < kStops; ++k) {
     const float r = std::max(radius + stops[k].offset, 0.0f);

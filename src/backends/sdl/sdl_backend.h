@@ -15,8 +15,8 @@
 
 namespace dusk {
 
-// Where the lance is and where the horse's front is, in stage pixels, while a run is on: what a
-// controller's thrust is aimed from.
+// Where the lance is and where the horse's front is, in stage pixels, while a run is in play
+// (not over, not paused): what a controller's thrust is aimed from.
 struct LanceSight {
   Vec2 lance{};
   float horseFront = 0;
