@@ -77,10 +77,11 @@ void DeferredArt::ensure(const Mesh& mesh) {
   }
 }
 
-bool DeferredArt::fill(size_t family, std::span<const std::byte> bulk) {
+bool DeferredArt::fill(size_t family, std::span<const std::byte> head,
+                       std::span<const std::byte> bulk) {
   if (family >= later_.size() || !later_[family].pending || bulk.size() != later_[family].size)
     return false;
-  made(family, heads_->find(art::familyKey(family, art::FamilyPart::Head)), bulk);
+  made(family, head, bulk);
   return true;
 }
 

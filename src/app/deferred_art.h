@@ -40,9 +40,9 @@ class DeferredArt {
   void make(size_t family);
   // Makes the family of `mesh` now when its vertices are still to come.
   void ensure(const Mesh& mesh);
-  // Takes a family's bulk made elsewhere (another worker); false, and nothing taken, when the
-  // bytes are not that family's size or the family is not pending.
-  bool fill(size_t family, std::span<const std::byte> bulk);
+  // Takes a family's items made elsewhere (another worker); false, and nothing taken, when the
+  // bulk is not that family's size or the family is not pending.
+  bool fill(size_t family, std::span<const std::byte> head, std::span<const std::byte> bulk);
 
  private:
   struct Later {

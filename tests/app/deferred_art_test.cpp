@@ -103,10 +103,10 @@ TEST_F(DeferredArtTest, TakesAFamilyMadeElsewhereOnlyAtItsOwnSize) {
   Library lib;
   DeferredArt art(lib, heads());
   const EncodedLibrary made = art::makeFamilyItems(1);
-  EXPECT_FALSE(art.fill(1, std::span(made.bulk).first(made.bulk.size() - 1)));
-  EXPECT_FALSE(art.fill(art::familyCount(), made.bulk));
-  EXPECT_TRUE(art.fill(1, made.bulk));
-  EXPECT_FALSE(art.fill(1, made.bulk)) << "already made";
+  EXPECT_FALSE(art.fill(1, made.head, std::span(made.bulk).first(made.bulk.size() - 1)));
+  EXPECT_FALSE(art.fill(art::familyCount(), made.head, made.bulk));
+  EXPECT_TRUE(art.fill(1, made.head, made.bulk));
+  EXPECT_FALSE(art.fill(1, made.head, made.bulk)) << "already made";
   EXPECT_EQ(art.pending(), art::familyCount() - 1);
   EXPECT_EQ(art.nextPending(), 0);
 }

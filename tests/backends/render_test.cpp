@@ -229,3 +229,36 @@ TEST_F(TextLayoutTest, GlyphAtlasesAreKeptAcrossFrames) {
 
 }  // namespace
 }  // namespace dusk
+
+namespace dusk {
+namespace {
+
+// A full-stage picture whose vertices are still to come (their count known, their bytes not
+// yet made) is seen as the cover once the gate has made it, never judged by the empty bytes.
+TEST_F(TextLayoutTest, ACoverStillToComeIsMadeByTheGateBeforeItIsJudged) {
+  Mesh box;
+  box.vertices = {{0, 0, {}}, {kStageWidth, 0, {}}, {kStageWidth, kStageHeight, {}},
+                  {0, kStageHeight, {}}};
+  box.indices = {0, 1, 2, 0, 2, 3};
+  box.computeBounds();
+  std::vector<MeshVertex> later(box.vertices.size());
+  Mesh pending;
+  pending.vertices = MeshVertices::view(later.data(), later.size());
+  pending.indices = {0, 1, 2, 0, 2, 3};
+  pending.bounds = box.bounds;
+  Shape under(&box), over(&pending);
+  DrawList list;
+  list.items.push_back(DrawItem{&box, nullptr, Affine{}, 1, &under});
+  list.items.push_back(DrawItem{&pending, nullptr, Affine{}, 1, &over});
+  int made = 0;
+  stage_.setMeshGate([&](const Mesh& m) {
+    if (&m != &pending) return;
+    ++made;
+    for (size_t i = 0; i < later.size(); ++i) later[i] = box.vertices[i];
+  });
+  EXPECT_EQ(stage_.stageCover(list), 1u);
+  EXPECT_EQ(made, 1);
+}
+
+}  // namespace
+}  // namespace dusk

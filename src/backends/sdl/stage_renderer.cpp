@@ -105,7 +105,7 @@ void StageRenderer::draw(const DrawList& list, const Affine& view, int targetWid
 }
 
 size_t StageRenderer::stageCover(const DrawList& list) {
-  return covers_.firstShown(list, Affine{}, int(kStageWidth), int(kStageHeight));
+  return covers_.firstShown(list, Affine{}, int(kStageWidth), int(kStageHeight), meshGate_);
 }
 
 bool StageRenderer::culled(const Mesh& mesh, const Affine& m, int targetWidth, int targetHeight,

@@ -54,6 +54,44 @@
     window.addEventListener(type, resumeAudio, { capture: true });
   }
 
+  // The pictures still to come are made by a worker of their own, so that the game's frames
+  // never wait on them (a frame about to draw one still makes it at once). Without a worker
+  // the frames make them, one family after a frame.
+  // Started before the game, so the worker makes the first families while the game boots.
+  function startArtWorker() {
+    if (typeof Worker === "undefined") return;
+    let worker;
+    try {
+      worker = new Worker("art_worker.js");
+    } catch (e) {
+      return;
+    }
+    Module._duskArtWorker(1);
+    const stop = (why) => {
+      worker.terminate();
+      Module._duskArtWorker(0);
+      if (why) console.warn("dusklope: the pictures' worker stopped (" + why + "); the page makes the rest itself");
+    };
+    const next = () => {
+      const family = Module._duskPendingFamily();
+      if (family < 0) return stop();
+      worker.postMessage({ family });
+    };
+    worker.onmessage = (m) => {
+      if (m.data.ready) return next();
+      if (m.data.failed) return stop("it could not make family " + m.data.family);
+      const { family, head, bulk } = m.data;
+      const at = Module._malloc(head.length + bulk.length);
+      if (!at) return stop("no memory for family " + family);
+      Module.HEAPU8.set(head, at);
+      Module.HEAPU8.set(bulk, at + head.length);
+      Module._duskTakeFamily(family, at, head.length, at + head.length, bulk.length);
+      Module._free(at);
+      next();
+    };
+    worker.onerror = (e) => stop(e.message || "an error");
+  }
+
   window.Module = {
     canvas,
     print: (text) => console.log(text),
@@ -82,6 +120,7 @@
       }
       status.remove();
       canvas.focus();
+      startArtWorker();
       Module.callMain(args);
     },
   };

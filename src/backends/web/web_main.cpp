@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/deferred_art.h"
+#include "art/symbol_library.h"
 #include "app/options.h"
 #include "app/session.h"
 #include "backends/sdl/sdl_backend.h"
@@ -42,6 +43,9 @@ EM_JS(void, announceFirstFrame, (), {
 });
 
 // Everything the frame callback needs, on the heap: the browser's loop never returns to main.
+// Whether a worker makes the pictures still to come (see art_worker.js); else the frames do.
+bool artWorker = false;
+
 struct WebGame {
   dusk::Options options;
   std::unique_ptr<dusk::DeferredArt> art;  // before the session: its library views art's bytes
@@ -76,7 +80,7 @@ struct WebGame {
   // After a frame, one more family of pictures, so the rest are made before they are wanted;
   // a mesh wanted sooner is made when it is drawn or picked (the stage's gate).
   void makeMoreArt() {
-    if (!art || art->pending() == 0) return;
+    if (!art || art->pending() == 0 || artWorker) return;
     art->make(size_t(art->nextPending()));
   }
 };
@@ -99,7 +103,41 @@ std::shared_ptr<const dusk::AssetPack> readHeads() {
 
 void tickGame(void* game) { static_cast<WebGame*>(game)->tick(); }
 
+WebGame* theGame = nullptr;  // for the functions below, which the page's scripts call
+std::vector<std::byte> madeFamily;  // the art worker's last family: head, then bulk
+
 }  // namespace
+
+// The art worker (the same module, never started): makes one family's items, head then bulk,
+// and gives their sizes; null for no such family. They stay until duskForgetFamily.
+extern "C" EMSCRIPTEN_KEEPALIVE const std::byte* duskMakeFamily(int family, uint32_t* headSize,
+                                                                uint32_t* bulkSize) {
+  if (family < 0 || size_t(family) >= dusk::art::familyCount()) return nullptr;
+  const dusk::EncodedLibrary items = dusk::art::makeFamilyItems(size_t(family));
+  madeFamily.assign(items.head.begin(), items.head.end());
+  madeFamily.insert(madeFamily.end(), items.bulk.begin(), items.bulk.end());
+  *headSize = uint32_t(items.head.size());
+  *bulkSize = uint32_t(items.bulk.size());
+  return madeFamily.data();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void duskForgetFamily() { std::vector<std::byte>().swap(madeFamily); }
+
+// The page: the next family whose pictures are still to come, -1 when none is.
+extern "C" EMSCRIPTEN_KEEPALIVE int duskPendingFamily() {
+  return theGame && theGame->art ? theGame->art->nextPending() : -1;
+}
+
+// The page: whether a worker makes the families still to come (else the frames make them).
+extern "C" EMSCRIPTEN_KEEPALIVE void duskArtWorker(int on) { artWorker = on != 0; }
+
+// The page: a family the worker made; 0 when it was not wanted (made meanwhile) or does not fit.
+extern "C" EMSCRIPTEN_KEEPALIVE int duskTakeFamily(int family, const std::byte* head,
+                                                   uint32_t headSize, const std::byte* bulk,
+                                                   uint32_t bulkSize) {
+  if (!theGame || !theGame->art || family < 0) return 0;
+  return theGame->art->fill(size_t(family), {head, headSize}, {bulk, bulkSize}) ? 1 : 0;
+}
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -110,6 +148,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   auto* game = new WebGame();  // lives as long as the page
+  theGame = game;
   game->options = parsed.options;
   game->options.headless = false;
   int status = 0;
