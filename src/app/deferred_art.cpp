@@ -9,7 +9,10 @@
 namespace dusk {
 
 uint64_t DeferredArt::bulkSizeKey(size_t family) {
-  return KeyHasher().add("art family bulk size").add(art::familyKey(family, art::FamilyPart::Bulk)).key();
+  return KeyHasher()
+      .add("art family bulk size")
+      .add(art::familyKey(family, art::FamilyPart::Bulk))
+      .key();
 }
 
 void DeferredArt::bakeHeads(AssetPackWriter& pack) {
@@ -26,7 +29,8 @@ void DeferredArt::bakeHeads(AssetPackWriter& pack) {
 DeferredArt::DeferredArt(Library& library, std::shared_ptr<const AssetPack> heads)
     : heads_(std::move(heads)), later_(art::familyCount()) {
   if (!heads_) heads_ = std::make_shared<AssetPack>();
-  if (!heads_->problem().empty()) problem_ = "the pictures' heads were not read (" + heads_->problem() + ")";
+  if (!heads_->problem().empty())
+    problem_ = "the pictures' heads were not read (" + heads_->problem() + ")";
   // Bytes of the right size for every family the heads describe; what decoding rejects (a head
   // of other art code is never found: its key differs) is made at once by the library's build.
   const art::LaterBulk bulkFor = [this](size_t family) -> std::span<const std::byte> {
@@ -49,7 +53,8 @@ DeferredArt::DeferredArt(Library& library, std::shared_ptr<const AssetPack> head
 }
 
 size_t DeferredArt::pending() const {
-  return size_t(std::count_if(later_.begin(), later_.end(), [](const Later& l) { return l.pending; }));
+  return size_t(
+      std::count_if(later_.begin(), later_.end(), [](const Later& l) { return l.pending; }));
 }
 
 int DeferredArt::nextPending() const {
@@ -88,7 +93,8 @@ bool DeferredArt::fill(size_t family, std::span<const std::byte> head,
 void DeferredArt::made(size_t family, std::span<const std::byte> head,
                        std::span<const std::byte> bulk) {
   Later& l = later_[family];
-  const std::span<const std::byte> known = heads_->find(art::familyKey(family, art::FamilyPart::Head));
+  const std::span<const std::byte> known =
+      heads_->find(art::familyKey(family, art::FamilyPart::Head));
   // The symbols came from the known head: the bytes fit them only if the same head came out.
   const bool same = bulk.size() == l.size && head.size() == known.size() &&
                     std::equal(head.begin(), head.end(), known.begin());

@@ -197,7 +197,19 @@ void SoundBank::bake(AssetPackWriter& pack, bool threads) {
   }
 }
 
-SoundBank::SoundBank(const AssetSource& source) {
+std::vector<std::string_view> SoundBank::assetNames() {
+  std::vector<std::string_view> out;
+  for (const Entry& e : kEntries) out.push_back(e.name);
+  return out;
+}
+
+Samples SoundBank::make(std::string_view asset) {
+  for (const Entry& e : kEntries)
+    if (e.name == asset) return Samples::fromFloats(synthesize(e));
+  return {};
+}
+
+SoundBank::SoundBank(const AssetSource& source, const LaterSamples& later) {
   // Every sound depends only on its own name, so whatever the pack lacks is made apart.
   std::vector<Samples> made(kEntries.size());
   std::vector<char> missing(kEntries.size(), 1);
@@ -211,7 +223,16 @@ SoundBank::SoundBank(const AssetSource& source) {
     ++use_.fromPack;
   }
   if (use_.fromPack > 0) pack_ = source.pack;
-  use_.made = kEntries.size() - use_.fromPack;
+  size_t laterCount = 0;
+  for (size_t i = 0; i < kEntries.size() && later; ++i) {
+    if (!missing[i]) continue;
+    const std::span<const int16_t> room = later(kEntries[i].name);
+    if (room.empty()) continue;
+    made[i] = Samples::view(room.data(), room.size());
+    missing[i] = 0;
+    ++laterCount;
+  }
+  use_.made = kEntries.size() - use_.fromPack - laterCount;
   forEntries(missing, source.threads,
              [&made](size_t i) { made[i] = Samples::fromFloats(synthesize(kEntries[i])); });
   for (size_t i = 0; i < kEntries.size(); ++i) {

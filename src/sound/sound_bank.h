@@ -4,7 +4,9 @@
 // is built otherwise. Looked up by asset name; an unknown name gives a silent, empty sound, so a
 // typo is quiet rather than fatal.
 
+#include <functional>
 #include <map>
+#include <span>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,9 +19,19 @@ namespace dusk::sound {
 
 class SoundBank {
  public:
+  // Where a sound's samples will be when they are made after start-up: room for exactly its
+  // samples, filled in later with make()'s; empty: none (it is made now).
+  using LaterSamples = std::function<std::span<const int16_t>(std::string_view asset)>;
+
   // Synthesizes whatever the pack lacks (the theme is the bulk), on a few threads when the
-  // source allows. Deterministic: every bank is identical, from the pack or not.
-  explicit SoundBank(const AssetSource& source = {});
+  // source allows. Deterministic: every bank is identical, from the pack or not. With `later`,
+  // a sound it gives room for views that room instead: its length is known at once (what the
+  // game's timings need), its samples once they are filled in.
+  explicit SoundBank(const AssetSource& source = {}, const LaterSamples& later = {});
+  // Every sound's name, in the order the bank makes them (the theme first).
+  static std::vector<std::string_view> assetNames();
+  // One sound's samples, as the bank makes them (empty for an unknown name).
+  static Samples make(std::string_view asset);
   // Synthesizes every sound into the pack being written (the build's bake step).
   static void bake(AssetPackWriter& pack, bool threads = kThreadsAvailable);
   // A sound's key: its name, level and loop flag, the sample encoding and a hash of the sound

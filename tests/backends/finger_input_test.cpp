@@ -43,15 +43,18 @@ using Events = std::vector<std::string>;
 TEST(FingerTouches, TwoFingersHoldAndTapAtOnceTheFirstAlsoThePointer) {
   FingerTouches f;
   // Shield held with one finger on the right while the other taps jump on the left.
-  EXPECT_EQ(play(f, finger(SDL_FINGERDOWN, 71, 0.9f, 0.8f)), (Events{"press 0 @720,384", "begin 0 @720,384"}));
+  EXPECT_EQ(play(f, finger(SDL_FINGERDOWN, 71, 0.9f, 0.8f)),
+            (Events{"press 0 @720,384", "begin 0 @720,384"}));
   EXPECT_EQ(play(f, finger(SDL_FINGERDOWN, 72, 0.1f, 0.8f)), (Events{"begin 1 @80,384"}));
-  EXPECT_EQ(play(f, finger(SDL_FINGERMOTION, 72, 0.2f, 0.8f)), Events{}) << "only the pointer moves";
+  EXPECT_EQ(play(f, finger(SDL_FINGERMOTION, 72, 0.2f, 0.8f)), Events{})
+      << "only the pointer moves";
   EXPECT_EQ(play(f, finger(SDL_FINGERUP, 72, 0.2f, 0.8f)), (Events{"end 1 @160,384"}));
   EXPECT_EQ(play(f, finger(SDL_FINGERDOWN, 73, 0.1f, 0.5f)), (Events{"begin 1 @80,240"}));
   EXPECT_EQ(play(f, finger(SDL_FINGERMOTION, 71, 0.5f, 0.5f)), (Events{"move 0 @400,240"}));
   // The pointer lifts first: the finger still down stays a touch alone, and the next finger
   // down while it is held is not the pointer.
-  EXPECT_EQ(play(f, finger(SDL_FINGERUP, 71, 0.5f, 0.5f)), (Events{"release 0 @400,240", "end 0 @400,240"}));
+  EXPECT_EQ(play(f, finger(SDL_FINGERUP, 71, 0.5f, 0.5f)),
+            (Events{"release 0 @400,240", "end 0 @400,240"}));
   EXPECT_EQ(play(f, finger(SDL_FINGERDOWN, 74, 0.3f, 0.3f)), (Events{"begin 0 @240,144"}));
   EXPECT_EQ(play(f, finger(SDL_FINGERUP, 74, 0.3f, 0.3f)), (Events{"end 0 @240,144"}));
   EXPECT_EQ(play(f, finger(SDL_FINGERUP, 73, 0.1f, 0.5f)), (Events{"end 1 @80,240"}));

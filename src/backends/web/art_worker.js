@@ -1,6 +1,6 @@
-// Makes the page's picture families off its main thread: the same module as the page's, never
-// started, asked for one family at a time. Each answer carries the family's two items, made
-// by the very code the page runs, so the page takes them as its own.
+// Makes the page's picture families and sounds off its main thread: the same module as the
+// page's, never started, asked for one family or sound at a time. Each answer carries what the
+// very code the page runs makes, so the page takes it as its own.
 "use strict";
 
 self.Module = {
@@ -11,6 +11,7 @@ self.Module = {
 importScripts("dusklope.js");
 
 onmessage = (message) => {
+  if (message.data.sound !== undefined) return makeSound(message.data.sound);
   const family = message.data.family;
   const sizes = Module._malloc(8);
   const made = Module._duskMakeFamily(family, sizes, sizes + 4);
@@ -26,3 +27,17 @@ onmessage = (message) => {
   Module._duskForgetFamily();
   postMessage({ family, head, bulk }, [head.buffer, bulk.buffer]);
 };
+
+function makeSound(sound) {
+  const count = Module._malloc(4);
+  const made = Module._duskMakeSound(sound, count);
+  const n = Module.HEAPU32[count >> 2];
+  Module._free(count);
+  if (!made) {
+    postMessage({ sound, failed: true });
+    return;
+  }
+  const samples = Module.HEAP16.slice(made >> 1, (made >> 1) + n);
+  Module._duskForgetFamily();
+  postMessage({ sound, samples }, [samples.buffer]);
+}

@@ -54,9 +54,10 @@
     window.addEventListener(type, resumeAudio, { capture: true });
   }
 
-  // The pictures still to come are made by a worker of their own, so that the game's frames
-  // never wait on them (a frame about to draw one still makes it at once). Without a worker
-  // the frames make them, one family after a frame.
+  // The pictures and sounds still to come are made by a worker of their own, so that the
+  // game's frames never wait on them (a frame about to draw a picture still makes it at once;
+  // a sound not yet made plays as silence). Without a worker the frames make them, one family
+  // or sound after a frame.
   // Started before the game, so the worker makes the first families while the game boots.
   function startArtWorker() {
     if (typeof Worker === "undefined") return;
@@ -72,14 +73,25 @@
       Module._duskArtWorker(0);
       if (why) console.warn("dusklope: the pictures' worker stopped (" + why + "); the page makes the rest itself");
     };
+    // The intro's pictures first, then the sounds, then the other pictures.
     const next = () => {
-      const family = Module._duskPendingFamily();
-      if (family < 0) return stop();
-      worker.postMessage({ family });
+      const family = Module._duskPendingFamily(), sound = Module._duskPendingSound();
+      if (family === 0 || (family > 0 && sound < 0)) return worker.postMessage({ family });
+      if (sound >= 0) return worker.postMessage({ sound });
+      stop();
     };
     worker.onmessage = (m) => {
       if (m.data.ready) return next();
-      if (m.data.failed) return stop("it could not make family " + m.data.family);
+      if (m.data.failed) return stop("it could not make " + JSON.stringify(m.data));
+      if (m.data.sound !== undefined) {
+        const { sound, samples } = m.data;
+        const at = Module._malloc(samples.byteLength);
+        if (!at) return stop("no memory for sound " + sound);
+        Module.HEAP16.set(samples, at >> 1);
+        Module._duskTakeSound(sound, at, samples.length);
+        Module._free(at);
+        return next();
+      }
       const { family, head, bulk } = m.data;
       const at = Module._malloc(head.length + bulk.length);
       if (!at) return stop("no memory for family " + family);

@@ -15,9 +15,10 @@
 #include <vector>
 
 #include "app/deferred_art.h"
-#include "art/symbol_library.h"
+#include "app/deferred_sounds.h"
 #include "app/options.h"
 #include "app/session.h"
+#include "art/symbol_library.h"
 #include "backends/sdl/sdl_backend.h"
 #include "backends/web/local_storage.h"
 #include "platform/file_read.h"
@@ -49,6 +50,7 @@ bool artWorker = false;
 struct WebGame {
   dusk::Options options;
   std::unique_ptr<dusk::DeferredArt> art;  // before the session: its library views art's bytes
+  std::unique_ptr<dusk::DeferredSounds> sounds;  // and its sounds these sounds' room
   std::unique_ptr<dusk::Session> session;
   std::unique_ptr<dusk::SdlFrontEnd> front;
   bool over = false;
@@ -77,11 +79,17 @@ struct WebGame {
     if (rt.stepCount() != before) makeMoreArt();
   }
 
-  // After a frame, one more family of pictures, so the rest are made before they are wanted;
-  // a mesh wanted sooner is made when it is drawn or picked (the stage's gate).
+  // After a frame, one more family of pictures or one more sound, so the rest are made before
+  // they are wanted (the first family, the intro's, before the sounds); a mesh wanted sooner
+  // is made when it is drawn or picked (the stage's gate). Not while a worker makes them.
   void makeMoreArt() {
-    if (!art || art->pending() == 0 || artWorker) return;
-    art->make(size_t(art->nextPending()));
+    if (artWorker) return;
+    const int family = art ? art->nextPending() : -1;
+    const int sound = sounds ? sounds->nextPending() : -1;
+    if (family == 0 || (family > 0 && sound < 0))
+      art->make(size_t(family));
+    else if (sound >= 0)
+      sounds->make(size_t(sound));
   }
 };
 
@@ -101,9 +109,11 @@ std::shared_ptr<const dusk::AssetPack> readHeads() {
   return dusk::AssetPack::fromMemory({blocks.data()->bytes, text.size()});
 }
 
-void tickGame(void* game) { static_cast<WebGame*>(game)->tick(); }
+void tickGame(void* game) {
+  static_cast<WebGame*>(game)->tick();
+}
 
-WebGame* theGame = nullptr;  // for the functions below, which the page's scripts call
+WebGame* theGame = nullptr;         // for the functions below, which the page's scripts call
 std::vector<std::byte> madeFamily;  // the art worker's last family: head, then bulk
 
 }  // namespace
@@ -121,15 +131,43 @@ extern "C" EMSCRIPTEN_KEEPALIVE const std::byte* duskMakeFamily(int family, uint
   return madeFamily.data();
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void duskForgetFamily() { std::vector<std::byte>().swap(madeFamily); }
+extern "C" EMSCRIPTEN_KEEPALIVE void duskForgetFamily() {
+  std::vector<std::byte>().swap(madeFamily);
+}
 
 // The page: the next family whose pictures are still to come, -1 when none is.
 extern "C" EMSCRIPTEN_KEEPALIVE int duskPendingFamily() {
   return theGame && theGame->art ? theGame->art->nextPending() : -1;
 }
 
+// The art worker: makes one sound's samples and gives their count; null for no such sound.
+// They stay until duskForgetFamily.
+extern "C" EMSCRIPTEN_KEEPALIVE const int16_t* duskMakeSound(int sound, uint32_t* count) {
+  const std::vector<std::string_view> names = dusk::sound::SoundBank::assetNames();
+  if (sound < 0 || size_t(sound) >= names.size()) return nullptr;
+  const dusk::Samples made = dusk::sound::SoundBank::make(names[size_t(sound)]);
+  const auto* bytes = reinterpret_cast<const std::byte*>(made.data());
+  madeFamily.assign(bytes, bytes + made.size() * sizeof(int16_t));
+  *count = uint32_t(made.size());
+  return reinterpret_cast<const int16_t*>(madeFamily.data());
+}
+
+// The page: the next sound whose samples are still to come, -1 when none is.
+extern "C" EMSCRIPTEN_KEEPALIVE int duskPendingSound() {
+  return theGame && theGame->sounds ? theGame->sounds->nextPending() : -1;
+}
+
+// The page: a sound the worker made; 0 when it was not wanted or is not its length.
+extern "C" EMSCRIPTEN_KEEPALIVE int duskTakeSound(int sound, const int16_t* samples,
+                                                  uint32_t count) {
+  if (!theGame || !theGame->sounds || sound < 0) return 0;
+  return theGame->sounds->fill(size_t(sound), {samples, count}) ? 1 : 0;
+}
+
 // The page: whether a worker makes the families still to come (else the frames make them).
-extern "C" EMSCRIPTEN_KEEPALIVE void duskArtWorker(int on) { artWorker = on != 0; }
+extern "C" EMSCRIPTEN_KEEPALIVE void duskArtWorker(int on) {
+  artWorker = on != 0;
+}
 
 // The page: a family the worker made; 0 when it was not wanted (made meanwhile) or does not fit.
 extern "C" EMSCRIPTEN_KEEPALIVE int duskTakeFamily(int family, const std::byte* head,
@@ -152,12 +190,15 @@ int main(int argc, char** argv) {
   game->options = parsed.options;
   game->options.headless = false;
   int status = 0;
-  // The pictures start from their heads, packed into the page; the sounds are made now.
+  // The pictures start from their heads and the sounds from their lengths, packed into the
+  // page; their bytes are made after the first frame.
   const auto assets = [game](dusk::Library& library) {
-    game->art = std::make_unique<dusk::DeferredArt>(library, readHeads());
+    const std::shared_ptr<const dusk::AssetPack> heads = readHeads();
+    game->art = std::make_unique<dusk::DeferredArt>(library, heads);
     if (!game->art->problem().empty())
       std::cerr << "dusklope: " << game->art->problem() << "; making those pictures now\n";
-    return std::make_unique<dusk::sound::SoundBank>(dusk::AssetSource{nullptr, false});
+    game->sounds = std::make_unique<dusk::DeferredSounds>(heads);
+    return game->sounds->makeBank();
   };
   game->session = dusk::Session::make(
       game->options, argv[0], status, [] { return std::make_unique<dusk::web::LocalStorage>(); },
@@ -177,7 +218,8 @@ int main(int argc, char** argv) {
     rt.stage().setMeshGate(gate);
     window.meshGate = gate;
   }
-  game->front = std::make_unique<dusk::SdlFrontEnd>(rt, window, [&session] { session.beforeStep(); });
+  game->front =
+      std::make_unique<dusk::SdlFrontEnd>(rt, window, [&session] { session.beforeStep(); });
   if (!game->front->ok()) {
     announceEnd(1);
     return 1;

@@ -1,0 +1,77 @@
+#include "app/deferred_sounds.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iostream>
+
+namespace dusk {
+
+uint64_t DeferredSounds::lengthKey(std::string_view asset) {
+  return KeyHasher().add("sound length").add(sound::SoundBank::keyOf(asset)).key();
+}
+
+void DeferredSounds::bakeLengths(AssetPackWriter& pack) {
+  const sound::SoundBank bank(AssetSource{nullptr, false});
+  for (std::string_view name : sound::SoundBank::assetNames()) {
+    const uint64_t length = bank.get(name).samples.size();
+    std::vector<std::byte> item(sizeof length);
+    std::memcpy(item.data(), &length, sizeof length);
+    pack.add(lengthKey(name), std::move(item));
+  }
+}
+
+DeferredSounds::DeferredSounds(std::shared_ptr<const AssetPack> heads) : heads_(std::move(heads)) {
+  for (std::string_view name : sound::SoundBank::assetNames())
+    later_.push_back(Later{std::string(name), {}, false});
+}
+
+std::unique_ptr<sound::SoundBank> DeferredSounds::makeBank() {
+  const sound::SoundBank::LaterSamples room =
+      [this](std::string_view asset) -> std::span<const int16_t> {
+    if (!heads_) return {};
+    const std::span<const std::byte> item = heads_->find(lengthKey(asset));
+    uint64_t length = 0;
+    if (item.size() != sizeof length) return {};
+    std::memcpy(&length, item.data(), sizeof length);
+    for (Later& l : later_) {
+      if (l.name != asset || length == 0) continue;
+      l.room.assign(size_t(length), 0);
+      l.pending = true;
+      return l.room;
+    }
+    return {};
+  };
+  return std::make_unique<sound::SoundBank>(AssetSource{nullptr, false}, room);
+}
+
+size_t DeferredSounds::pending() const {
+  return size_t(
+      std::count_if(later_.begin(), later_.end(), [](const Later& l) { return l.pending; }));
+}
+
+int DeferredSounds::nextPending() const {
+  for (size_t i = 0; i < later_.size(); ++i)
+    if (later_[i].pending) return int(i);
+  return -1;
+}
+
+void DeferredSounds::make(size_t sound) {
+  if (sound >= later_.size() || !later_[sound].pending) return;
+  const Samples made = sound::SoundBank::make(later_[sound].name);
+  if (!fill(sound, {made.data(), made.size()})) {
+    std::cerr << "dusklope: the sound " << later_[sound].name
+              << " came out unlike its length; it stays silent\n";
+    later_[sound].pending = false;
+  }
+}
+
+bool DeferredSounds::fill(size_t sound, std::span<const int16_t> samples) {
+  if (sound >= later_.size() || !later_[sound].pending ||
+      samples.size() != later_[sound].room.size())
+    return false;
+  std::copy(samples.begin(), samples.end(), later_[sound].room.begin());
+  later_[sound].pending = false;
+  return true;
+}
+
+}  // namespace dusk
