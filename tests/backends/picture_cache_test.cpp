@@ -224,13 +224,13 @@ TEST(PictureCacheFallback, MeshWhenAffordableOrAlreadySoElseTheTilesMadeSoFar) {
   } sink;
   sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
   sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-  sdl::PictureCache cache(renderer.get(), 1);
-  cache.setDrawSimpleMeshes(false);
   const Color grey{120, 120, 120, 255};
   // Twice the target's width, and more tiles in view than are made at once: some are not even
-  // asked for in the first frame.
+  // asked for in the first frame. Made before the cache, so they outlive its workers' last jobs.
   const Mesh wide = quadMesh(0, 0, 2048, 1024, grey, grey);
   const Mesh small = quadMesh(10, 10, 40, 40, grey, grey);
+  sdl::PictureCache cache(renderer.get(), 1);
+  cache.setDrawSimpleMeshes(false);
   using Drawn = sdl::PictureCache::Drawn;
   const auto frame = [&] { cache.beginFrame(Affine{}, 1024, 1024, size_t(64) << 20); };
   frame();
