@@ -87,6 +87,7 @@ void PictureCache::beginFrame(const Affine& view, int width, int height, size_t 
   height_ = height;
   budget_ = budgetBytes;
   if (workers_.empty()) return;
+  if (frame_ == 2) wake_.notify_all();
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     std::swap(done_, taken_);
@@ -430,7 +431,8 @@ bool PictureCache::request(Raster& r, int tx, int ty) {
     jobs_.push_back(job);
   }
   ++inFlight_;
-  wake_.notify_one();
+  // The first frame's tiles wait for the next: until it is on screen it has the machine.
+  if (frame_ > 1) wake_.notify_one();
   return false;
 }
 
@@ -585,15 +587,12 @@ void PictureCache::release(Raster& r) {
 }
 
 void PictureCache::pruneRasters() {
-  for (auto it = rasters_.begin(); it != rasters_.end();) {
-    const Raster& r = *it->second;
-    const bool holdsCells = std::any_of(r.tiles.begin(), r.tiles.end(), [](int s) { return s >= 0; });
-    if (!holdsCells && r.lastUsed + 28 * 10 < frame_) {
-      it = rasters_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  // Those holding no cells, not shown for some ten seconds.
+  std::erase_if(rasters_, [&](const auto& entry) {
+    const Raster& r = *entry.second;
+    return r.lastUsed + 28 * 10 < frame_ &&
+           std::none_of(r.tiles.begin(), r.tiles.end(), [](int s) { return s >= 0; });
+  });
 }
 
 }  // namespace dusk::sdl
