@@ -216,7 +216,8 @@ TEST_F(CachedPictureTest, BroadMeshesAreDrawnAsTrianglesAndThinOnesRasterized) {
 }
 
 // While its tiles are being made a picture is drawn as its triangles only when the frame can
-// afford them or it was drawn so the frame before; else the tiles made so far are drawn.
+// afford them or it was drawn so the frame before; else the tiles made so far are drawn, once
+// it has been shown whole.
 TEST(PictureCacheFallback, MeshWhenAffordableOrAlreadySoElseTheTilesMadeSoFar) {
   struct Sink final : sdl::PictureCache::QuadSink {
     int quads = 0;
@@ -249,6 +250,16 @@ TEST(PictureCacheFallback, MeshWhenAffordableOrAlreadySoElseTheTilesMadeSoFar) {
     cache.endFrame();
   }
   ASSERT_EQ(got, Drawn::Quads);
+  // A picture not yet shown whole shows no tiles, so no holes, until all of those in view are in.
+  const Mesh other = quadMesh(0, 0, 2048, 1024, Color{90, 20, 20, 255}, Color{90, 20, 20, 255});
+  for (int i = 0; i < 2; ++i) {
+    frame();
+    sink.quads = 0;
+    EXPECT_EQ(cache.draw(other, Affine{}, 1, sink, false), Drawn::Partly);
+    EXPECT_EQ(sink.quads, 0);
+    cache.endFrame();
+    SDL_Delay(50);  // some of its tiles come in, not all: more are in view than are made at once
+  }
   // Moved half its width: the tiles coming into view are not made yet, those made are drawn.
   frame();
   sink.quads = 0;

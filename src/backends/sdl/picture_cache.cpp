@@ -500,18 +500,19 @@ PictureCache::Drawn PictureCache::draw(const Mesh& mesh, const Affine& m, float 
   for (int ty = shown.y0; ty <= shown.y1; ++ty)
     for (int tx = shown.x0; tx <= shown.x1; ++tx) ready = request(*r, tx, ty) && ready;
   askAhead(*r, toTarget, shown);
-  const int tx0 = shown.x0, ty0 = shown.y0, tx1 = shown.x1, ty1 = shown.y1;
   const float t = float(r->tileSize);
   if (!ready && (meshAffordable || (r->shownAsMesh > 0 && r->shownAsMesh + 1 >= frame_))) {
     r->shownAsMesh = frame_;
     return Drawn::Pending;
   }
+  if (!ready && !r->shownWhole) return Drawn::Partly;  // no holes in a picture new to the eye
+  r->shownWhole = r->shownWhole || ready;
 
   // The tiles to show, and the pages they lie on.
   visible_.clear();
   pageInView_.assign(pages_.size(), 0);
-  for (int ty = ty0; ty <= ty1; ++ty) {
-    for (int tx = tx0; tx <= tx1; ++tx) {
+  for (int ty = shown.y0; ty <= shown.y1; ++ty) {
+    for (int tx = shown.x0; tx <= shown.x1; ++tx) {
       const int tile = ty * r->tilesX + tx;
       const int state = r->tiles[size_t(tile)];
       if (state < 0 || cells_[size_t(state)].pending) continue;

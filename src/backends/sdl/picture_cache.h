@@ -55,6 +55,7 @@ class PictureCache {
     Quads,    // sent to the sink
     Pending,  // some tile in view is still being made: draw the mesh this time
     Partly,   // some tile in view is still being made: the quads of those made were sent
+              // (none until the picture has once been shown whole)
     Mesh,     // cheaper as triangles: draw the mesh
   };
   // Sends the quads of `mesh` under `m` (mesh to target) to `sink`, grouped by page (the tiles
@@ -103,6 +104,7 @@ class PictureCache {
     std::vector<int> tiles;  // a cell, kUnknown or kEmpty
     uint64_t lastUsed = 0;
     uint64_t shownAsMesh = 0;  // the last frame it was drawn as its mesh for want of tiles
+    bool shownWhole = false;   // drawn from its tiles with none in view missing
     bool asMesh = false;       // drawn as its triangles, never rasterized
   };
   struct Key {

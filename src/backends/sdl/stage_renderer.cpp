@@ -131,8 +131,9 @@ void StageRenderer::drawMesh(const Mesh& mesh, const Affine& m, float alpha, int
   if (!pictures_) return addMesh(mesh, m, alpha);
   // A picture whose tiles are still being made is drawn as its triangles, within a bound on the
   // frame's vertices: the renderer's memory for a frame grows with its triangles (some 20 MB for
-  // 100,000 of them on a software OpenGL). The rest show the tiles made so far. The first frame
-  // has nothing on screen before it: it shows every picture whole however many triangles.
+  // 100,000 of them on a software OpenGL). The rest show the tiles made so far if they have been
+  // shown whole before, else nothing until their tiles are in (no holes). The first frame has
+  // nothing on screen before it: it shows every picture whole however many triangles.
   const bool affordable =
       frame_ == 1 || pendingVertices_ + mesh.vertices.size() <= kMaxPendingVertices;
   switch (pictures_->draw(mesh, m, alpha, *this, affordable)) {
