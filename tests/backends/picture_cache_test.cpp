@@ -230,6 +230,7 @@ TEST(PictureCacheFallback, MeshWhenAffordableOrAlreadySoElseTheTilesMadeSoFar) {
   // asked for in the first frame. Made before the cache, so they outlive its workers' last jobs.
   const Mesh wide = quadMesh(0, 0, 2048, 1024, grey, grey);
   const Mesh small = quadMesh(10, 10, 40, 40, grey, grey);
+  const Mesh other = quadMesh(0, 0, 2048, 1024, Color{90, 20, 20, 255}, Color{90, 20, 20, 255});
   sdl::PictureCache cache(renderer.get(), 1);
   cache.setDrawSimpleMeshes(false);
   using Drawn = sdl::PictureCache::Drawn;
@@ -251,7 +252,6 @@ TEST(PictureCacheFallback, MeshWhenAffordableOrAlreadySoElseTheTilesMadeSoFar) {
   }
   ASSERT_EQ(got, Drawn::Quads);
   // A picture not yet shown whole shows no tiles, so no holes, until all of those in view are in.
-  const Mesh other = quadMesh(0, 0, 2048, 1024, Color{90, 20, 20, 255}, Color{90, 20, 20, 255});
   for (int i = 0; i < 2; ++i) {
     frame();
     sink.quads = 0;
