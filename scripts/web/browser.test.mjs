@@ -96,6 +96,8 @@ test("a scripted run in the page ends in the desktop's state hash", async () => 
 
 test("the top score survives a reload, and a damaged record is kept aside", async () => {
   const { context, page, lines } = await openPage();
+  // This page has no workers: its frames make the pictures and sounds still to come.
+  await context.addInitScript(() => delete window.Worker);
   await context.addInitScript(([k, v]) => {
     if (window.localStorage.getItem(k) === null) window.localStorage.setItem(k, v);
   }, [saveKey, startSave]);

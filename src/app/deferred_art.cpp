@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "app/pending_items.h"
 #include "art/symbol_library.h"
 
 namespace dusk {
@@ -53,14 +54,11 @@ DeferredArt::DeferredArt(Library& library, std::shared_ptr<const AssetPack> head
 }
 
 size_t DeferredArt::pending() const {
-  return size_t(
-      std::count_if(later_.begin(), later_.end(), [](const Later& l) { return l.pending; }));
+  return countPending(later_);
 }
 
 int DeferredArt::nextPending() const {
-  for (size_t i = 0; i < later_.size(); ++i)
-    if (later_[i].pending) return int(i);
-  return -1;
+  return firstPending(later_);
 }
 
 void DeferredArt::make(size_t family) {

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "app/pending_items.h"
+
 namespace dusk {
 
 uint64_t DeferredSounds::lengthKey(std::string_view asset) {
@@ -45,14 +47,11 @@ std::unique_ptr<sound::SoundBank> DeferredSounds::makeBank() {
 }
 
 size_t DeferredSounds::pending() const {
-  return size_t(
-      std::count_if(later_.begin(), later_.end(), [](const Later& l) { return l.pending; }));
+  return countPending(later_);
 }
 
 int DeferredSounds::nextPending() const {
-  for (size_t i = 0; i < later_.size(); ++i)
-    if (later_[i].pending) return int(i);
-  return -1;
+  return firstPending(later_);
 }
 
 void DeferredSounds::make(size_t sound) {

@@ -24,7 +24,7 @@ onmessage = (message) => {
   Module._free(sizes);
   const head = Module.HEAPU8.slice(made, made + headSize);
   const bulk = Module.HEAPU8.slice(made + headSize, made + headSize + bulkSize);
-  Module._duskForgetFamily();
+  Module._duskForgetMade();
   postMessage({ family, head, bulk }, [head.buffer, bulk.buffer]);
 };
 
@@ -38,6 +38,6 @@ function makeSound(sound) {
     return;
   }
   const samples = Module.HEAP16.slice(made >> 1, (made >> 1) + n);
-  Module._duskForgetFamily();
+  Module._duskForgetMade();
   postMessage({ sound, samples }, [samples.buffer]);
 }

@@ -43,10 +43,11 @@ EM_JS(void, announceFirstFrame, (), {
   if (Module.onFirstFrame) Module.onFirstFrame();
 });
 
-// Everything the frame callback needs, on the heap: the browser's loop never returns to main.
-// Whether a worker makes the pictures still to come (see art_worker.js); else the frames do.
+// Whether a worker makes the pictures and sounds still to come (see art_worker.js); else the
+// frames do.
 bool artWorker = false;
 
+// Everything the frame callback needs, on the heap: the browser's loop never returns to main.
 struct WebGame {
   dusk::Options options;
   std::unique_ptr<dusk::DeferredArt> art;  // before the session: its library views art's bytes
@@ -113,26 +114,26 @@ void tickGame(void* game) {
   static_cast<WebGame*>(game)->tick();
 }
 
-WebGame* theGame = nullptr;         // for the functions below, which the page's scripts call
-std::vector<std::byte> madeFamily;  // the art worker's last family: head, then bulk
+WebGame* theGame = nullptr;        // for the functions below, which the page's scripts call
+std::vector<std::byte> madeBytes;  // what the art worker made last (a family, or a sound)
 
 }  // namespace
 
 // The art worker (the same module, never started): makes one family's items, head then bulk,
-// and gives their sizes; null for no such family. They stay until duskForgetFamily.
+// and gives their sizes; null for no such family. They stay until duskForgetMade.
 extern "C" EMSCRIPTEN_KEEPALIVE const std::byte* duskMakeFamily(int family, uint32_t* headSize,
                                                                 uint32_t* bulkSize) {
   if (family < 0 || size_t(family) >= dusk::art::familyCount()) return nullptr;
   const dusk::EncodedLibrary items = dusk::art::makeFamilyItems(size_t(family));
-  madeFamily.assign(items.head.begin(), items.head.end());
-  madeFamily.insert(madeFamily.end(), items.bulk.begin(), items.bulk.end());
+  madeBytes.assign(items.head.begin(), items.head.end());
+  madeBytes.insert(madeBytes.end(), items.bulk.begin(), items.bulk.end());
   *headSize = uint32_t(items.head.size());
   *bulkSize = uint32_t(items.bulk.size());
-  return madeFamily.data();
+  return madeBytes.data();
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void duskForgetFamily() {
-  std::vector<std::byte>().swap(madeFamily);
+extern "C" EMSCRIPTEN_KEEPALIVE void duskForgetMade() {
+  std::vector<std::byte>().swap(madeBytes);
 }
 
 // The page: the next family whose pictures are still to come, -1 when none is.
@@ -141,15 +142,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE int duskPendingFamily() {
 }
 
 // The art worker: makes one sound's samples and gives their count; null for no such sound.
-// They stay until duskForgetFamily.
+// They stay until duskForgetMade.
 extern "C" EMSCRIPTEN_KEEPALIVE const int16_t* duskMakeSound(int sound, uint32_t* count) {
   const std::vector<std::string_view> names = dusk::sound::SoundBank::assetNames();
   if (sound < 0 || size_t(sound) >= names.size()) return nullptr;
   const dusk::Samples made = dusk::sound::SoundBank::make(names[size_t(sound)]);
   const auto* bytes = reinterpret_cast<const std::byte*>(made.data());
-  madeFamily.assign(bytes, bytes + made.size() * sizeof(int16_t));
+  madeBytes.assign(bytes, bytes + made.size() * sizeof(int16_t));
   *count = uint32_t(made.size());
-  return reinterpret_cast<const int16_t*>(madeFamily.data());
+  return reinterpret_cast<const int16_t*>(madeBytes.data());
 }
 
 // The page: the next sound whose samples are still to come, -1 when none is.
