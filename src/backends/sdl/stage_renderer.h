@@ -80,7 +80,7 @@ class StageRenderer : private PictureCache::QuadSink {
   std::vector<AtlasEntry> atlases_;
   uint64_t frame_ = 0;
   // Vertices of pictures whose tiles are still being made, drawn as triangles this frame.
-  static constexpr size_t kMaxPendingVertices = 16000;
+  static constexpr size_t kMaxPendingVertices = 8000;
   size_t pendingVertices_ = 0;
   std::unique_ptr<PictureCache> pictures_;
   OpaqueCovers covers_;
