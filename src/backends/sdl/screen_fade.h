@@ -1,6 +1,7 @@
 #pragma once
-// A short cross-fade when the picture changes to another screen in one step (the intro giving
-// way to the menu, a run's last frozen moment to the menu, a run starting): the screen before
+// A short cross-fade when the picture changes to another screen in one step (a cinematic page
+// giving way to the next or to the menu, a run's last frozen moment to the veil before the
+// menu; a run's start shares the menu's backdrop, so it is no other screen): the screen before
 // is kept in a texture and drawn over the new one, fading out. Which screen shows is the game's
 // affair; this only softens the cut, so nothing the game knows depends on it.
 
