@@ -19,11 +19,10 @@ uint64_t DeferredArt::bulkSizeKey(size_t family) {
 void DeferredArt::bakeHeads(AssetPackWriter& pack) {
   for (size_t i = 0; i < art::familyCount(); ++i) {
     EncodedLibrary items = art::makeFamilyItems(i);
-    const uint64_t size = items.bulk.size();
-    std::vector<std::byte> sizeItem(sizeof size);
-    std::memcpy(sizeItem.data(), &size, sizeof size);
+    ByteWriter size;
+    size.put(uint64_t(items.bulk.size()));
     pack.add(art::familyKey(i, art::FamilyPart::Head), std::move(items.head));
-    pack.add(bulkSizeKey(i), std::move(sizeItem));
+    pack.add(bulkSizeKey(i), size.take());
   }
 }
 
@@ -35,10 +34,9 @@ DeferredArt::DeferredArt(Library& library, std::shared_ptr<const AssetPack> head
   // Bytes of the right size for every family the heads describe; what decoding rejects (a head
   // of other art code is never found: its key differs) is made at once by the library's build.
   const art::LaterBulk bulkFor = [this](size_t family) -> std::span<const std::byte> {
-    const std::span<const std::byte> item = heads_->find(bulkSizeKey(family));
-    uint64_t size = 0;
-    if (item.size() != sizeof size) return {};
-    std::memcpy(&size, item.data(), sizeof size);
+    ByteReader item(heads_->find(bulkSizeKey(family)));
+    const uint64_t size = item.get<uint64_t>();
+    if (item.failed() || !item.atEnd()) return {};
     Later& l = later_[family];
     l.storage.assign((size + 7) / 8 + 1, 0);  // never empty: an empty span means "none"
     l.size = size_t(size);

@@ -1,7 +1,6 @@
 #include "app/deferred_sounds.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iostream>
 
 #include "app/pending_items.h"
@@ -15,10 +14,9 @@ uint64_t DeferredSounds::lengthKey(std::string_view asset) {
 void DeferredSounds::bakeLengths(AssetPackWriter& pack) {
   const sound::SoundBank bank(AssetSource{nullptr, false});
   for (std::string_view name : sound::SoundBank::assetNames()) {
-    const uint64_t length = bank.get(name).samples.size();
-    std::vector<std::byte> item(sizeof length);
-    std::memcpy(item.data(), &length, sizeof length);
-    pack.add(lengthKey(name), std::move(item));
+    ByteWriter length;
+    length.put(uint64_t(bank.get(name).samples.size()));
+    pack.add(lengthKey(name), length.take());
   }
 }
 
@@ -31,10 +29,9 @@ std::unique_ptr<sound::SoundBank> DeferredSounds::makeBank() {
   const sound::SoundBank::LaterSamples room =
       [this](std::string_view asset) -> std::span<const int16_t> {
     if (!heads_) return {};
-    const std::span<const std::byte> item = heads_->find(lengthKey(asset));
-    uint64_t length = 0;
-    if (item.size() != sizeof length) return {};
-    std::memcpy(&length, item.data(), sizeof length);
+    ByteReader item(heads_->find(lengthKey(asset)));
+    const uint64_t length = item.get<uint64_t>();
+    if (item.failed() || !item.atEnd()) return {};
     for (Later& l : later_) {
       if (l.name != asset || length == 0) continue;
       l.room.assign(size_t(length), 0);
