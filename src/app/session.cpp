@@ -153,6 +153,7 @@ struct Session::State {
   int driveHeadless();
   int driveWindow(const SdlOptions& so);
   void measureWhenDue(SdlFrontEnd& front);
+  std::optional<std::string> watchLine() const;
   void printSummary();
 };
 
@@ -382,11 +383,12 @@ SdlOptions Session::windowOptions() const {
 
 void Session::printSummary() { s_->printSummary(); }
 
-std::optional<std::string> Session::watchLine() const {
-  const State& s = *s_;
-  const uint64_t step = s.rt->stepCount();
-  if (s.o.watch.empty() || step == 0 || step % s.o.watchEvery != 0) return std::nullopt;
-  return s.watcher->line(step - 1);
+std::optional<std::string> Session::watchLine() const { return s_->watchLine(); }
+
+std::optional<std::string> Session::State::watchLine() const {
+  const uint64_t step = rt->stepCount();
+  if (o.watch.empty() || step == 0 || step % o.watchEvery != 0) return std::nullopt;
+  return watcher->line(step - 1);
 }
 
 int Session::State::driveWindow(const SdlOptions& so) {
@@ -396,8 +398,7 @@ int Session::State::driveWindow(const SdlOptions& so) {
     if (r.stepCount() > 0) afterStep();  // the window has no hook after a step
     if (front) measureWhenDue(*front);
     beforeStep();
-    if (!o.watch.empty() && r.stepCount() % o.watchEvery == 0 && r.stepCount() > 0)
-      std::cout << watcher->line(r.stepCount() - 1) << "\n";
+    if (const auto line = watchLine()) std::cout << *line << "\n";
   };
   if (!so.screenshotPath.empty()) return runSdl(r, so, hook);
   SdlFrontEnd frontEnd(r, so, hook);
