@@ -6,7 +6,9 @@ namespace {
 
 constexpr size_t kMaxHostLength = 253 + 6;  // a DNS name and a ":port"
 
-bool plainHost(std::string_view host) {
+}  // namespace
+
+bool isPlainHostName(std::string_view host) {
   if (host.empty() || host.size() > kMaxHostLength) return false;
   const size_t colon = host.find(':');
   const std::string_view name = host.substr(0, colon);
@@ -24,6 +26,8 @@ bool plainHost(std::string_view host) {
   return true;
 }
 
+namespace {
+
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool equalNoCase(std::string_view a, std::string_view b) {
@@ -35,12 +39,10 @@ bool equalNoCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-bool isPlainHostName(std::string_view host) { return plainHost(host); }
-
 bool isPortalDomain(std::string_view host, std::span<const std::string> portalDomains) {
-  if (!plainHost(host)) return false;
+  if (!isPlainHostName(host)) return false;
   for (const std::string& domain : portalDomains)
-    if (plainHost(domain) && equalNoCase(host, domain)) return true;
+    if (isPlainHostName(domain) && equalNoCase(host, domain)) return true;
   return false;
 }
 
