@@ -27,9 +27,9 @@ struct SdlOptions {
   int windowHeight = 720;
   std::optional<int> windowX, windowY;  // absent: centred; a place on no display is not used
   bool fullscreen = false;
-  bool letterbox = false;
+  bool letterbox = false;  // keep the stage's proportions with dark bars, whatever the game asks
   // Draw at the display's rate, between the game's frames (where the display is fast enough).
-  bool smoothMotion = true;  // keep the stage's proportions with dark bars, whatever the game asks
+  bool smoothMotion = true;
   // Other keys for the keyboard's actions (action, key names), as the settings give them.
   std::vector<std::pair<std::string, std::string>> keys;
   std::function<std::optional<LanceSight>()> lanceSight;  // none: a controller cannot thrust
