@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "art/palette.h"
 #include "art/symbol_library.h"
 #include "backends/sdl/font_set.h"
 #include "backends/sdl/software_render.h"
@@ -34,9 +35,7 @@ Mesh disc() {
       const float a = 2 * float(M_PI) * float(i) / kSegments;
       const float x = c + radius * std::cos(a), y = c + radius * std::sin(a);
       const float t = (y - (c - radius)) / (2 * radius);  // 0 at the top, 1 at the bottom
-      const auto mix = [t](uint8_t p, uint8_t q) { return uint8_t(std::lround(p + (q - p) * t)); };
-      m.vertices.push_back({x, y, Color{mix(top.r, bottom.r), mix(top.g, bottom.g),
-                                        mix(top.b, bottom.b), 255}});
+      m.vertices.push_back({x, y, art::mix(top, bottom, t)});
     }
     for (int i = 0; i < kSegments; ++i) {
       m.indices.push_back(base);
