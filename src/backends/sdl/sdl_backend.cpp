@@ -134,7 +134,11 @@ class WindowView {
       x = *options.windowX;
       y = *options.windowY;
     }
-    window_.reset(SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags));
+    // Made for OpenGL from the start where there is one: the OpenGL renderer would otherwise
+    // make the window again, which costs time at start-up and shows it twice.
+    window_.reset(SDL_CreateWindow(options.title.c_str(), x, y, width, height,
+                                   flags | SDL_WINDOW_OPENGL));
+    if (!window_) window_.reset(SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags));
     if (!window_) {
       error_ = std::string("Cannot open a window: ") + SDL_GetError();
       return;
@@ -320,6 +324,9 @@ struct SdlFrontEnd::Impl {
   std::optional<FramePacer> pacer;
   double msPerTick = 0;
   bool ok = false, closed = false;
+  bool shown = false;        // a frame has been presented
+  bool devicesOpen = false;  // the controllers and the sound device, after the first frame
+  void openDevices();
   FrameStats stats;
   std::function<void(const FrameReport&)> reportDone;
   KeyMap keys;
@@ -344,15 +351,6 @@ SdlFrontEnd::SdlFrontEnd(Runtime& runtime, const SdlOptions& options,
     runtime.messages().tell(std::string("Cannot open a window: ") + SDL_GetError());
     return;
   }
-  // Controllers are optional: without the subsystem the keyboard and mouse still play.
-  s.controllers.emplace(SDL_INIT_GAMECONTROLLER);
-  if (s.controllers->ok()) {
-    s.pads.emplace(options.lanceSight);
-    runtime.services().setRumbler([&pads = *s.pads](Rumble what) {
-      if (what == Rumble::Kill) pads.rumble(0.35f, 120);
-      else pads.rumble(0.9f, 450);
-    });
-  }
   for (const auto& [action, names] : options.keys) {
     std::string problem;
     if (!s.keys.bind(action, names, problem)) runtime.messages().tell(problem);
@@ -369,7 +367,6 @@ SdlFrontEnd::SdlFrontEnd(Runtime& runtime, const SdlOptions& options,
   // when more of its tiles come into view.
   s.stage->pictures()->setMeshDone(
       [&library = runtime.library()](const Mesh& mesh) { library.releaseMesh(mesh); });
-  if (options.audio) s.audio.emplace(runtime.mixer(), runtime.messages(), options.audioDriver);
   runtime.services().setUrlOpener(
       [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   s.arrow.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
@@ -382,6 +379,23 @@ SdlFrontEnd::SdlFrontEnd(Runtime& runtime, const SdlOptions& options,
   s.msPerTick = 1000.0 / double(SDL_GetPerformanceFrequency());
   s.pacer->start(SDL_GetPerformanceCounter());
   s.ok = true;
+}
+
+// What the first frame does not need waits until it is shown: the controllers (found by
+// scanning the system's devices) and the sound device (whose driver may try several servers).
+// A sound begun before the device opens plays from then on.
+void SdlFrontEnd::Impl::openDevices() {
+  devicesOpen = true;
+  // Controllers are optional: without the subsystem the keyboard and mouse still play.
+  controllers.emplace(SDL_INIT_GAMECONTROLLER);
+  if (controllers->ok()) {
+    pads.emplace(options.lanceSight);
+    runtime.services().setRumbler([&pads = *pads](Rumble what) {
+      if (what == Rumble::Kill) pads.rumble(0.35f, 120);
+      else pads.rumble(0.9f, 450);
+    });
+  }
+  if (options.audio) audio.emplace(runtime.mixer(), runtime.messages(), options.audioDriver);
 }
 
 SdlFrontEnd::~SdlFrontEnd() {
@@ -454,6 +468,7 @@ bool SdlFrontEnd::frame() {
     for (int i = 0; i < in.count; ++i) runtime.deliver(in.events[i]);
   }
   if (s.closed || runtime.services().quitRequested()) return false;
+  if (s.shown && !s.devicesOpen) s.openDevices();
 
   if (s.beforeStep) s.beforeStep();
   const double fps = runtime.frameRate();
@@ -483,6 +498,7 @@ bool SdlFrontEnd::frame() {
 void SdlFrontEnd::Impl::draw(const DrawList& list, double began) {
   window->render(*stage, list, pads ? pads->focus() : nullptr, &fade, nowMs());
   lastDrawMs = began;
+  shown = true;
   if (stats.active() && !stats.complete()) {
     stats.frame(began, nowMs());
     if (stats.complete()) report();
