@@ -1,4 +1,5 @@
 #include "app/deferred_art.h"
+#include <cstdio>
 
 #include <algorithm>
 #include <cstring>
@@ -56,11 +57,20 @@ size_t DeferredArt::pending() const {
 }
 
 int DeferredArt::nextPending() const {
-  return firstPending(later_);
+  return firstPending(later_, false, art::familiesAsMet());
+}
+
+int DeferredArt::nextUnclaimed() const {
+  return firstPending(later_, true, art::familiesAsMet());
+}
+
+bool DeferredArt::claim(size_t family) {
+  return claimPending(later_, family);
 }
 
 void DeferredArt::make(size_t family) {
   if (family >= later_.size() || !later_[family].pending) return;
+  fprintf(stderr, "MAKE-ON-PAGE family %zu\n", family);
   const EncodedLibrary items = art::makeFamilyItems(family);
   made(family, items.head, items.bulk);
 }

@@ -34,8 +34,13 @@ class DeferredArt {
   const std::string& problem() const { return problem_; }
   // Families whose vertices are still to come.
   size_t pending() const;
-  // The first family still to come, in start-up order; -1 when none is.
+  // The first family still to come, in the order a player meets them (a run's pictures soon
+  // after the menu's); -1 when none is.
   int nextPending() const;
+  // The same among those not yet handed to a worker (claimed): workers side by side each take
+  // the next one. The frames' own making (make, ensure) pays no heed to claims.
+  int nextUnclaimed() const;
+  bool claim(size_t family);
   // Makes family `family`'s vertices now (nothing if they are made).
   void make(size_t family);
   // Makes the family of `mesh` now when its vertices are still to come.
@@ -49,6 +54,7 @@ class DeferredArt {
     std::vector<uint64_t> storage;  // 8-byte aligned, as the meshes' views want
     size_t size = 0;
     bool pending = false;
+    bool claimed = false;
     std::span<std::byte> bytes() { return {reinterpret_cast<std::byte*>(storage.data()), size}; }
   };
   void made(size_t family, std::span<const std::byte> head, std::span<const std::byte> bulk);

@@ -51,6 +51,14 @@ int DeferredSounds::nextPending() const {
   return firstPending(later_);
 }
 
+int DeferredSounds::nextUnclaimed() const {
+  return firstPending(later_, true);
+}
+
+bool DeferredSounds::claim(size_t sound) {
+  return claimPending(later_, sound);
+}
+
 void DeferredSounds::make(size_t sound) {
   if (sound >= later_.size() || !later_[sound].pending) return;
   const Samples made = sound::SoundBank::make(later_[sound].name);

@@ -33,6 +33,9 @@ class DeferredSounds {
   size_t pending() const;
   // The first sound still to come, in the bank's order; -1 when none is.
   int nextPending() const;
+  // The same among those not yet handed to a worker (see DeferredArt::claim).
+  int nextUnclaimed() const;
+  bool claim(size_t sound);
   const std::string& name(size_t sound) const { return later_[sound].name; }
   // Makes sound `sound` now (nothing if it is made).
   void make(size_t sound);
@@ -45,6 +48,7 @@ class DeferredSounds {
     std::string name;
     std::vector<int16_t> room;
     bool pending = false;
+    bool claimed = false;
   };
   std::shared_ptr<const AssetPack> heads_;
   std::vector<Later> later_;

@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 #include <iterator>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -76,6 +77,35 @@ void forFamilies(const std::array<bool, kCount>& wanted, bool threads, Job job) 
 }  // namespace
 
 size_t familyCount() { return kCount; }
+
+namespace {
+
+constexpr std::string_view kAsMet[] = {"intro", "menu", "fader", "rider", "world", "foes",
+                                       "runInterface", "runOverlay", "pause", "results",
+                                       "infoWindow", "mapView"};
+// kAsMet as indices, kCount (never a family) for a name no family has.
+constexpr std::array<size_t, kCount> kMetOrder = [] {
+  std::array<size_t, kCount> o{};
+  for (size_t k = 0; k < kCount; ++k) {
+    o[k] = kCount;
+    for (size_t i = 0; i < kCount; ++i)
+      if (std::string_view(kFamilies[i].name) == kAsMet[k]) o[k] = i;
+  }
+  return o;
+}();
+constexpr bool eachFamilyOnce() {
+  for (size_t i = 0; i < kCount; ++i) {
+    int seen = 0;
+    for (size_t f : kMetOrder) seen += f == i;
+    if (seen != 1) return false;
+  }
+  return std::size(kAsMet) == kCount;
+}
+static_assert(eachFamilyOnce(), "kAsMet must name every family once");
+
+}  // namespace
+
+std::span<const size_t> familiesAsMet() { return kMetOrder; }
 
 uint64_t familyKey(size_t family, FamilyPart part) {
   return KeyHasher()

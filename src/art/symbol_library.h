@@ -35,5 +35,8 @@ void bakeSymbolLibrary(AssetPackWriter& pack, bool threads = kThreadsAvailable);
 enum class FamilyPart { Head, Bulk };
 uint64_t familyKey(size_t family, FamilyPart part);
 size_t familyCount();
+// Every family once, in the order a player meets them: the intro and the menu, then what a run
+// shows, then the screens after it.
+std::span<const size_t> familiesAsMet();
 
 }  // namespace dusk::art

@@ -111,6 +111,26 @@ TEST_F(DeferredArtTest, TakesAFamilyMadeElsewhereOnlyAtItsOwnSize) {
   EXPECT_EQ(art.nextPending(), 0);
 }
 
+// Workers side by side each take the next family no worker has, in the order a player meets
+// them; the frames' own making still takes the first one still to come, claimed or not.
+TEST_F(DeferredArtTest, WorkersTakeTheFamiliesAsMetEachOnce) {
+  Library lib;
+  DeferredArt art(lib, heads());
+  const std::span<const size_t> order = art::familiesAsMet();
+  ASSERT_EQ(order.size(), art::familyCount());
+  std::vector<int> handed;
+  for (int f = art.nextUnclaimed(); f >= 0; f = art.nextUnclaimed()) {
+    EXPECT_TRUE(art.claim(size_t(f)));
+    EXPECT_FALSE(art.claim(size_t(f))) << "handed out twice";
+    handed.push_back(f);
+  }
+  EXPECT_EQ(handed, std::vector<int>(order.begin(), order.end()));
+  EXPECT_EQ(art.nextPending(), int(order[0])) << "claims do not hide it from the frames";
+  art.make(order[0]);
+  EXPECT_FALSE(art.claim(order[0])) << "made already";
+  EXPECT_EQ(art.nextPending(), int(order[1]));
+}
+
 TEST_F(DeferredArtTest, AFamilyTheHeadsLackIsMadeAtOnceAndSaidSo) {
   Library lib;
   DeferredArt art(lib, heads(2));

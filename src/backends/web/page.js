@@ -54,34 +54,36 @@
     window.addEventListener(type, resumeAudio, { capture: true });
   }
 
-  // The pictures and sounds still to come are made by a worker of their own, so that the
+  // The pictures and sounds still to come are made by workers of their own, so that the
   // game's frames never wait on them (a frame about to draw a picture still makes it at once;
-  // a sound not yet made plays as silence). Without a worker the frames make them, one family
-  // or sound after a frame.
-  // Started before the game, so the worker makes the first families while the game boots.
-  function startArtWorker() {
+  // a sound not yet made plays as silence). Two side by side where the machine has the cores,
+  // so that a run's pictures are in soon after the menu's. Without workers the frames make them,
+  // one family or sound after a frame.
+  // Started before the game, so the workers make the first families while the game boots.
+  function startArtWorkers() {
     if (typeof Worker === "undefined") return;
-    let worker;
-    try {
-      worker = new Worker("art_worker.js");
-    } catch (e) {
-      return;
-    }
-    Module._duskArtWorker(1);
+    const count = Math.max(1, Math.min(2, (navigator.hardwareConcurrency || 1) - 1));
+    const workers = [];
+    let stopped = false;
     const stop = (why) => {
-      worker.terminate();
+      if (stopped) return;
+      stopped = true;
+      for (const w of workers) w.terminate();
       Module._duskArtWorker(0);
-      if (why) console.warn("dusklope: the pictures' worker stopped (" + why + "); the page makes the rest itself");
+      if (why) console.warn("dusklope: the pictures' workers stopped (" + why + "); the page makes the rest itself");
     };
-    // The intro's pictures first, then the sounds, then the other pictures.
-    const next = () => {
-      const family = Module._duskPendingFamily(), sound = Module._duskPendingSound();
-      if (family === 0 || (family > 0 && sound < 0)) return worker.postMessage({ family });
-      if (sound >= 0) return worker.postMessage({ sound });
-      stop();
+    // Each worker takes the next thing no worker has yet (the game keeps the order); all done
+    // when every one of them is idle.
+    const next = (worker) => {
+      if (stopped) return;
+      const item = Module._duskClaimNext();
+      if (item >= 0) return worker.postMessage({ family: item });
+      if (item <= -2) return worker.postMessage({ sound: -2 - item });
+      worker.idle = true;
+      if (workers.every((w) => w.idle)) stop();
     };
-    worker.onmessage = (m) => {
-      if (m.data.ready) return next();
+    const take = (worker, m) => {
+      if (m.data.ready) return next(worker);
       if (m.data.failed) return stop("it could not make " + JSON.stringify(m.data));
       if (m.data.sound !== undefined) {
         const { sound, samples } = m.data;
@@ -90,7 +92,7 @@
         Module.HEAP16.set(samples, at >> 1);
         Module._duskTakeSound(sound, at, samples.length);
         Module._free(at);
-        return next();
+        return next(worker);
       }
       const { family, head, bulk } = m.data;
       const at = Module._malloc(head.length + bulk.length);
@@ -99,9 +101,20 @@
       Module.HEAPU8.set(bulk, at + head.length);
       Module._duskTakeFamily(family, at, head.length, at + head.length, bulk.length);
       Module._free(at);
-      next();
+      next(worker);
     };
-    worker.onerror = (e) => stop(e.message || "an error");
+    for (let i = 0; i < count; ++i) {
+      let worker;
+      try {
+        worker = new Worker("art_worker.js");
+      } catch (e) {
+        break;
+      }
+      worker.onmessage = (m) => take(worker, m);
+      worker.onerror = (e) => stop(e.message || "an error");
+      workers.push(worker);
+    }
+    if (workers.length > 0) Module._duskArtWorker(1);
   }
 
   window.Module = {
@@ -132,7 +145,7 @@
       }
       status.remove();
       canvas.focus();
-      startArtWorker();
+      startArtWorkers();
       Module.callMain(args);
     },
   };

@@ -80,17 +80,32 @@ struct WebGame {
     if (rt.stepCount() != before) makeMoreArt();
   }
 
+  // What to make next after start-up: the intro's pictures, then the sounds, then the other
+  // families as a player meets them. For a worker, among those no worker has yet, and claimed.
+  struct Next {
+    int family = -1, sound = -1;
+  };
+  Next next(bool forWorker) {
+    const int family = !art ? -1 : forWorker ? art->nextUnclaimed() : art->nextPending();
+    const int sound = !sounds ? -1 : forWorker ? sounds->nextUnclaimed() : sounds->nextPending();
+    Next n;
+    if (family >= 0 && (size_t(family) == dusk::art::familiesAsMet().front() || sound < 0))
+      n.family = family;
+    else
+      n.sound = sound;
+    if (forWorker && n.family >= 0) art->claim(size_t(n.family));
+    if (forWorker && n.sound >= 0) sounds->claim(size_t(n.sound));
+    return n;
+  }
+
   // After a frame, one more family of pictures or one more sound, so the rest are made before
-  // they are wanted (the first family, the intro's, before the sounds); a mesh wanted sooner
-  // is made when it is drawn or picked (the stage's gate). Not while a worker makes them.
+  // they are wanted; a mesh wanted sooner is made when it is drawn or picked (the stage's
+  // gate). Not while workers make them.
   void makeMoreArt() {
     if (artWorker) return;
-    const int family = art ? art->nextPending() : -1;
-    const int sound = sounds ? sounds->nextPending() : -1;
-    if (family == 0 || (family > 0 && sound < 0))
-      art->make(size_t(family));
-    else if (sound >= 0)
-      sounds->make(size_t(sound));
+    const Next n = next(false);
+    if (n.family >= 0) art->make(size_t(n.family));
+    if (n.sound >= 0) sounds->make(size_t(n.sound));
   }
 };
 
@@ -136,9 +151,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void duskForgetMade() {
   std::vector<std::byte>().swap(madeBytes);
 }
 
-// The page: the next family whose pictures are still to come, -1 when none is.
-extern "C" EMSCRIPTEN_KEEPALIVE int duskPendingFamily() {
-  return theGame && theGame->art ? theGame->art->nextPending() : -1;
+// The page: what a worker makes next, now handed to it: a family (0 or more), a sound (-2
+// for sound 0, -3 for sound 1, ...), or -1 when nothing is left to hand out.
+extern "C" EMSCRIPTEN_KEEPALIVE int duskClaimNext() {
+  if (!theGame) return -1;
+  const WebGame::Next n = theGame->next(true);
+  return n.family >= 0 ? n.family : n.sound >= 0 ? -2 - n.sound : -1;
 }
 
 // The art worker: makes one sound's samples and gives their count; null for no such sound.
@@ -151,11 +169,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const int16_t* duskMakeSound(int sound, uint32_t
   madeBytes.assign(bytes, bytes + made.size() * sizeof(int16_t));
   *count = uint32_t(made.size());
   return reinterpret_cast<const int16_t*>(madeBytes.data());
-}
-
-// The page: the next sound whose samples are still to come, -1 when none is.
-extern "C" EMSCRIPTEN_KEEPALIVE int duskPendingSound() {
-  return theGame && theGame->sounds ? theGame->sounds->nextPending() : -1;
 }
 
 // The page: a sound the worker made; 0 when it was not wanted or is not its length.
