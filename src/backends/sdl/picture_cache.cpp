@@ -19,10 +19,8 @@ namespace {
 constexpr int kSamples = 4;  // per axis: 16 samples a pixel
 // Two sizes of cell, each with a one-pixel gutter of the neighbouring tiles' pixels so that
 // filtering at a tile's edge reads what lies beyond it: small pictures whole, larger ones in tiles.
-// A slot of a page holds one large cell or nine small ones.
-constexpr int kTileSize[2] = {32, 128};
-constexpr int kSlotSide = kTileSize[1] + 2, kSmallSide = kTileSize[0] + 2;
-static_assert(3 * kSmallSide <= kSlotSide);
+constexpr auto& kTileSize = PageCells::kTileSize;
+constexpr int kSlotSide = PageCells::kSlotSide;
 // Pages of 8 x 8 slots (about 4 MB) where the renderer allows: few enough that a frame's quads
 // mostly share a texture and go in few calls, small enough that the pages a frame needs beyond
 // the budget add little.
@@ -51,6 +49,13 @@ float scaleOfLevel(int level) { return std::exp2(float(level) / kLevelsPerOctave
 // area): pixel-centre sampling then looks like the rasters' sixteen samples.
 constexpr float kMeshThickness = 8;
 
+int maxTextureOf(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0)
+    return std::min(info.max_texture_width, info.max_texture_height);
+  return 4096;
+}
+
 }  // namespace
 
 size_t PictureCache::KeyHash::operator()(const Key& k) const {
@@ -60,11 +65,10 @@ size_t PictureCache::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
-PictureCache::PictureCache(SDL_Renderer* renderer, int workers) : renderer_(renderer) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0)
-    maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
-  pageSide_ = std::clamp(maxTexture_ / kSlotSide, 1, kSlotsPerSide) * kSlotSide;
+PictureCache::PictureCache(SDL_Renderer* renderer, int workers)
+    : renderer_(renderer),
+      maxTexture_(maxTextureOf(renderer)),
+      cells_(renderer, std::clamp(maxTexture_ / kSlotSide, 1, kSlotsPerSide) * kSlotSide) {
   meshJobs_.reserve(kMaxInFlight);
   ahead_.reserve(kMaxAhead);
   for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
@@ -85,7 +89,7 @@ void PictureCache::beginFrame(const Affine& view, int width, int height, size_t 
   viewY_ = std::hypot(view.c, view.d);
   width_ = width;
   height_ = height;
-  budget_ = budgetBytes;
+  cells_.beginFrame(frame_, budgetBytes);
   if (workers_.empty()) return;
   if (frame_ == 2) wake_.notify_all();
   {
@@ -109,36 +113,38 @@ void PictureCache::beginFrame(const Affine& view, int width, int height, size_t 
 
 void PictureCache::finish(Result& r) {
   {
-    Cell& cell = cells_[size_t(r.cell)];
-    if (!cell.pending || cell.generation != r.generation) return;  // given back meanwhile
+    // Given back meanwhile (its page perhaps dropped since).
+    if (!cells_.contains(r.cell)) return;
+    PageCells::Cell& cell = cells_.cell(r.cell);
+    if (!cell.pending || cell.generation != r.generation) return;
     cell.pending = false;
   }
   ++tilesMade_;
   const auto giveBack = [&](int state) {
-    Cell& cell = cells_[size_t(r.cell)];
+    PageCells::Cell& cell = cells_.cell(r.cell);
     cell.owner->tiles[size_t(cell.tile)] = state;
     cell.owner = nullptr;
-    freeCell(r.cell);
+    cells_.free(r.cell);
   };
   if (!r.image.covered) return giveBack(kEmpty);
   int at = r.cell;
-  if (r.image.reduction > 1 && sizeClassOf(r.cell) == 1) {  // moves to a small cell
-    cells_[size_t(r.cell)].pending = true;  // not to be given away to make room for its move
-    at = allocateCell(0);
-    cells_[size_t(r.cell)].pending = false;  // after: a new page moves the cells
+  if (r.image.reduction > 1 && PageCells::sizeClassOf(r.cell) == 1) {  // moves to a small cell
+    cells_.cell(r.cell).pending = true;  // not to be given away to make room for its move
+    at = cells_.allocate(0);
+    cells_.cell(r.cell).pending = false;  // after: a new page moves the cells
     if (at < 0) return giveBack(kUnknown);  // made again when next in view
-    Cell& to = cells_[size_t(at)];
-    const Cell& from = cells_[size_t(r.cell)];
+    PageCells::Cell& to = cells_.cell(at);
+    const PageCells::Cell& from = cells_.cell(r.cell);
     to.owner = from.owner;
     to.tile = from.tile;
     to.lastUsed = from.lastUsed;
     to.pending = false;
-    ++to.generation;
+    cells_.renew(to);
     giveBack(at);
   }
-  const Cell& c = cells_[size_t(at)];
+  const PageCells::Cell& c = cells_.cell(at);
   const SDL_Rect rect{c.x, c.y, r.image.width, r.image.height};
-  SDL_UpdateTexture(pages_[size_t(c.page)].texture.get(), &rect, r.pixels.data(), rect.w * 4);
+  SDL_UpdateTexture(cells_.page(c.page).texture.get(), &rect, r.pixels.data(), rect.w * 4);
 }
 
 void PictureCache::jobDone(const Mesh* mesh) {
@@ -185,148 +191,6 @@ void PictureCache::work() {
     lock.lock();
     done_.push_back(std::move(result));
   }
-}
-
-bool PictureCache::addPage() {
-  const int side = pageSide_;
-  TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                 side, side));
-  if (!t) return false;
-  SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-  const int page = int(pages_.size());
-  pages_.push_back(Page{std::move(t), {}, {}});
-  pageBytes_ += size_t(side) * size_t(side) * 4;
-  const int perSide = side / kSlotSide;
-  for (int y = 0; y < perSide; ++y) {
-    for (int x = 0; x < perSide; ++x) {
-      slots_.push_back(Slot{});
-      const int sx = x * kSlotSide, sy = y * kSlotSide;
-      cells_.push_back(Cell{page, sx, sy});
-      for (int k = 0; k < 9; ++k)
-        cells_.push_back(Cell{page, sx + k % 3 * kSmallSide, sy + k / 3 * kSmallSide});
-    }
-  }
-  Page& p = pages_.back();
-  const int first = int(slots_.size()) - perSide * perSide;
-  for (int i = int(slots_.size()) - 1; i > first; --i) p.freeSlots.push_back(i);
-  // The first slot is split, and its first small cell is the page's white patch, never given out.
-  splitSlot(first);
-  const int white = first * kCellsPerSlot + 1;
-  std::erase(freeSmall_, white);
-  slots_[size_t(first)].smallTaken = 1;
-  const Cell& w = cells_[size_t(white)];
-  const std::vector<uint32_t> opaque(size_t(kSmallSide) * kSmallSide, 0xffffffffu);
-  const SDL_Rect rect{w.x, w.y, kSmallSide, kSmallSide};
-  SDL_UpdateTexture(p.texture.get(), &rect, opaque.data(), kSmallSide * 4);
-  p.white = SDL_FPoint{(float(w.x) + kSmallSide / 2.0f) / float(side),
-                       (float(w.y) + kSmallSide / 2.0f) / float(side)};
-  return true;
-}
-
-void PictureCache::splitSlot(int slot) {
-  slots_[size_t(slot)] = Slot{SlotUse::Small, 0};
-  for (int k = kCellsPerSlot - 1; k >= 1; --k) freeSmall_.push_back(slot * kCellsPerSlot + k);
-}
-
-void PictureCache::freeCell(int cell) {
-  const int slot = slotOf(cell);
-  Slot& s = slots_[size_t(slot)];
-  if (sizeClassOf(cell) == 0) {
-    freeSmall_.push_back(cell);
-    if (--s.smallTaken > 0) return;
-    std::erase_if(freeSmall_, [slot](int c) { return slotOf(c) == slot; });
-  }
-  s = Slot{};
-  pages_[size_t(cells_[size_t(cell)].page)].freeSlots.push_back(slot);
-}
-
-void PictureCache::evict(int cell) {
-  Cell& c = cells_[size_t(cell)];
-  c.owner->tiles[size_t(c.tile)] = kUnknown;
-  c.owner = nullptr;
-  freeCell(cell);
-}
-
-int PictureCache::takeSlot(bool mayEvict) {
-  const auto pop = [&]() {
-    for (Page& p : pages_) {  // the first pages first, so that a frame's tiles share pages
-      if (p.freeSlots.empty()) continue;
-      const int slot = p.freeSlots.back();
-      p.freeSlots.pop_back();
-      return slot;
-    }
-    return -1;
-  };
-  if (int slot = pop(); slot >= 0) return slot;
-  const size_t pageSize = size_t(pageSide_) * size_t(pageSide_) * 4;
-  if ((pages_.empty() || pageBytes_ + pageSize <= budget_) && addPage()) return pop();
-  if (!mayEvict) return -1;
-  // Give back the slot used longest ago, if nothing in it was used in this frame.
-  int oldest = -1;
-  uint64_t oldestUse = 0;
-  for (size_t slot = 0; slot < slots_.size(); ++slot) {
-    const Slot& s = slots_[slot];
-    if (s.use == SlotUse::Free) continue;
-    const int first = int(slot) * kCellsPerSlot;
-    uint64_t used = 0;
-    int owned = 0;
-    bool busy = false;
-    for (int i = s.use == SlotUse::Large ? first : first + 1;
-         i < (s.use == SlotUse::Large ? first + 1 : first + kCellsPerSlot); ++i) {
-      const Cell& c = cells_[size_t(i)];
-      if (!c.owner) continue;
-      ++owned;
-      busy = busy || c.pending || c.lastUsed >= frame_;
-      used = std::max(used, c.lastUsed);
-    }
-    // A split slot holding the white patch has one more taken than owned: it is never given.
-    const bool whole = s.use == SlotUse::Large ? owned == 1 : owned == s.smallTaken;
-    if (busy || !whole || owned == 0) continue;
-    if (oldest < 0 || used < oldestUse) {
-      oldest = int(slot);
-      oldestUse = used;
-    }
-  }
-  if (oldest >= 0) {
-    const int first = oldest * kCellsPerSlot;
-    for (int i = first; i < first + kCellsPerSlot; ++i)
-      if (cells_[size_t(i)].owner) evict(i);
-    return pop();
-  }
-  // Everything is in this frame: over budget, not stalled.
-  return addPage() ? pop() : -1;
-}
-
-int PictureCache::allocateCell(int sizeClass) {
-  if (sizeClass == 1) {
-    const int slot = takeSlot(true);
-    if (slot < 0) return -1;
-    slots_[size_t(slot)].use = SlotUse::Large;
-    return slot * kCellsPerSlot;
-  }
-  if (freeSmall_.empty()) {
-    int slot = takeSlot(false);
-    if (slot < 0) {
-      // Give back the small cell used longest ago, if it was not used in this frame.
-      int oldest = -1;
-      for (size_t i = 0; i < cells_.size(); ++i) {
-        const Cell& c = cells_[i];
-        if (sizeClassOf(int(i)) != 0 || c.pending || !c.owner || c.lastUsed >= frame_) continue;
-        if (oldest < 0 || c.lastUsed < cells_[size_t(oldest)].lastUsed) oldest = int(i);
-      }
-      if (oldest >= 0) evict(oldest);
-    }
-    if (freeSmall_.empty()) {
-      if (slot < 0) slot = takeSlot(true);
-      if (slot < 0) return -1;
-      splitSlot(slot);
-    }
-  }
-  const int cell = freeSmall_.back();
-  freeSmall_.pop_back();
-  ++slots_[size_t(slotOf(cell))].smallTaken;
-  return cell;
 }
 
 PictureCache::Raster* PictureCache::makeRaster(const Key& key, const Mesh& mesh, float scaleX,
@@ -387,19 +251,19 @@ bool PictureCache::request(Raster& r, int tx, int ty) {
   int& state = r.tiles[size_t(ty) * size_t(r.tilesX) + size_t(tx)];
   if (state == kEmpty) return true;
   if (state >= 0) {
-    Cell& c = cells_[size_t(state)];
+    PageCells::Cell& c = cells_.cell(state);
     c.lastUsed = frame_;
     return !c.pending;
   }
   if (!workers_.empty() && inFlight_ >= kMaxInFlight) return false;
-  const int cell = allocateCell(r.sizeClass);
+  const int cell = cells_.allocate(r.sizeClass);
   if (cell < 0) return false;
-  Cell& c = cells_[size_t(cell)];
+  PageCells::Cell& c = cells_.cell(cell);
   c.owner = &r;
   c.tile = ty * r.tilesX + tx;
   c.lastUsed = frame_;
   c.pending = true;
-  ++c.generation;
+  cells_.renew(c);
   state = cell;
   Job job;
   job.mesh = r.mesh;
@@ -510,14 +374,14 @@ PictureCache::Drawn PictureCache::draw(const Mesh& mesh, const Affine& m, float 
 
   // The tiles to show, and the pages they lie on.
   visible_.clear();
-  pageInView_.assign(pages_.size(), 0);
+  pageInView_.assign(cells_.pageCount(), 0);
   for (int ty = shown.y0; ty <= shown.y1; ++ty) {
     for (int tx = shown.x0; tx <= shown.x1; ++tx) {
       const int tile = ty * r->tilesX + tx;
       const int state = r->tiles[size_t(tile)];
-      if (state < 0 || cells_[size_t(state)].pending) continue;
+      if (state < 0 || cells_.cell(state).pending) continue;
       visible_.push_back(tile);
-      pageInView_[size_t(cells_[size_t(state)].page)] = 1;
+      pageInView_[size_t(cells_.cell(state).page)] = 1;
     }
   }
 
@@ -528,17 +392,17 @@ PictureCache::Drawn PictureCache::draw(const Mesh& mesh, const Affine& m, float 
   if (exact) place = Affine::translate(std::round(toTarget.tx), std::round(toTarget.ty));
   const Uint8 a = Uint8(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
   const SDL_Color color{255, 255, 255, a};
-  const float inv = 1.0f / float(pageSide_);
+  const float inv = 1.0f / float(cells_.pageSide());
   const auto send = [&](int pageIndex) {
-    const Page& page = pages_[size_t(pageIndex)];
+    const PageCells::Page& page = cells_.page(pageIndex);
     for (int tile : visible_) {
-      const Cell& c = cells_[size_t(r->tiles[size_t(tile)])];
+      const PageCells::Cell& c = cells_.cell(r->tiles[size_t(tile)]);
       if (c.page != pageIndex) continue;
       const int tx = tile % r->tilesX, ty = tile / r->tilesX;
       const float x0 = float(tx) * t, y0 = float(ty) * t;
       const float x1 = std::min(x0 + t, float(r->width)), y1 = std::min(y0 + t, float(r->height));
       // A smooth tile kept small spans fewer texels.
-      const int cellClass = sizeClassOf(r->tiles[size_t(tile)]);
+      const int cellClass = PageCells::sizeClassOf(r->tiles[size_t(tile)]);
       const float k = cellClass == r->sizeClass ? inv : inv / float(kSmoothReduction);
       const float u0 = float(c.x + 1) * inv, v0 = float(c.y + 1) * inv;
       const float u1 = u0 + (x1 - x0) * k, v1 = v0 + (y1 - y0) * k;
@@ -555,21 +419,24 @@ PictureCache::Drawn PictureCache::draw(const Mesh& mesh, const Affine& m, float 
     lastPage_ = pageIndex;
   };
   // The page of the last quad first, to carry on its batch.
-  if (lastPage_ >= 0 && size_t(lastPage_) < pages_.size() && pageInView_[size_t(lastPage_)]) {
+  const size_t pages = cells_.pageCount();
+  if (lastPage_ >= 0 && size_t(lastPage_) < pages && pageInView_[size_t(lastPage_)]) {
     pageInView_[size_t(lastPage_)] = 0;
     send(lastPage_);
   }
-  for (size_t p = 0; p < pages_.size(); ++p)
+  for (size_t p = 0; p < pages; ++p)
     if (pageInView_[p]) send(int(p));
   return ready ? Drawn::Quads : Drawn::Partly;
 }
 
 bool PictureCache::whiteTexel(SDL_Texture* preferred, SDL_Texture*& texture,
                               SDL_FPoint& uv) const {
-  if (pages_.empty()) return false;
-  const Page* page = &pages_[lastPage_ >= 0 && size_t(lastPage_) < pages_.size() ? size_t(lastPage_) : 0];
-  for (const Page& p : pages_)
-    if (p.texture.get() == preferred) page = &p;
+  const size_t pages = cells_.pageCount();
+  if (pages == 0) return false;
+  const PageCells::Page* page =
+      &cells_.page(lastPage_ >= 0 && size_t(lastPage_) < pages ? lastPage_ : 0);
+  for (size_t i = 0; i < pages; ++i)
+    if (cells_.page(int(i)).texture.get() == preferred) page = &cells_.page(int(i));
   texture = page->texture.get();
   uv = page->white;
   return true;
@@ -578,11 +445,11 @@ bool PictureCache::whiteTexel(SDL_Texture* preferred, SDL_Texture*& texture,
 void PictureCache::release(Raster& r) {
   for (int& state : r.tiles) {
     if (state < 0) continue;
-    Cell& c = cells_[size_t(state)];
+    PageCells::Cell& c = cells_.cell(state);
     c.owner = nullptr;
     c.pending = false;
-    ++c.generation;  // a tile still being made is dropped when it comes in
-    freeCell(state);
+    cells_.renew(c);  // a tile still being made is dropped when it comes in
+    cells_.free(state);
     state = kUnknown;
   }
 }

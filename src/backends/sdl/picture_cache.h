@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "backends/sdl/mesh_raster.h"
+#include "backends/sdl/page_cells.h"
 #include "backends/sdl/picture_tiles.h"
 #include "backends/sdl/sdl_handles.h"
 #include "platform/geometry.h"
@@ -81,27 +82,28 @@ class PictureCache {
   // of the pages, else the first. False while there are no pages.
   bool whiteTexel(SDL_Texture* preferred, SDL_Texture*& texture, SDL_FPoint& uv) const;
 
-  size_t textureBytes() const { return pageBytes_; }
-  size_t pageCount() const { return pages_.size(); }
+  size_t textureBytes() const { return cells_.bytes(); }
+  size_t pageCount() const { return cells_.pageCount(); }
   // Cells of each size (small, large) holding a tile shown in the last frame drawn.
   void cellsInUse(int (&count)[2]) const {
     count[0] = count[1] = 0;
-    for (size_t i = 0; i < cells_.size(); ++i)
-      if (cells_[i].owner && cells_[i].lastUsed == frame_) ++count[sizeClassOf(int(i))];
+    for (int i = 0; i < int(cells_.cellCount()); ++i)
+      if (cells_.cell(i).owner && cells_.cell(i).lastUsed == frame_)
+        ++count[PageCells::sizeClassOf(i)];
   }
   // Tiles rasterized so far, for tests and benchmarks.
   uint64_t tilesMade() const { return tilesMade_; }
 
  private:
-  static constexpr int kUnknown = -1, kEmpty = -2;
-  struct Raster {
+  static constexpr int kUnknown = CellOwner::kNoCell, kEmpty = -2;
+  struct Raster : CellOwner {
     const Mesh* mesh = nullptr;
     size_t vertexCount = 0;
     float scaleX = 1, scaleY = 1;
     int originX = 0, originY = 0, width = 0, height = 0;
     int tileSize = 0, tilesX = 0, tilesY = 0;
     int sizeClass = 0;
-    std::vector<int> tiles;  // a cell, kUnknown or kEmpty
+    // `tiles`: each a cell, kUnknown or kEmpty
     uint64_t lastUsed = 0;
     uint64_t shownAsMesh = 0;  // the last frame it was drawn as its mesh for want of tiles
     bool shownWhole = false;   // drawn from its tiles with none in view missing
@@ -116,30 +118,6 @@ class PictureCache {
   struct KeyHash {
     size_t operator()(const Key& k) const;
   };
-  // A page is a grid of slots. A slot holds one large cell or, split, nine small ones; its ten
-  // cells sit side by side in `cells_` (the large one first), so a cell's slot and size are its
-  // index over ten and whether the remainder is zero.
-  static constexpr int kCellsPerSlot = 10;
-  struct Cell {
-    int page = 0, x = 0, y = 0;  // top-left of the cell's gutter in the page
-    Raster* owner = nullptr;
-    int tile = 0;
-    uint64_t lastUsed = 0;
-    uint32_t generation = 0;
-    bool pending = false;
-  };
-  enum class SlotUse : uint8_t { Free, Large, Small };
-  struct Slot {
-    SlotUse use = SlotUse::Free;
-    int smallTaken = 0;  // small cells owned, when split
-  };
-  struct Page {
-    TexturePtr texture;
-    SDL_FPoint white{0, 0};  // the centre of its white patch
-    std::vector<int> freeSlots;
-  };
-  static int sizeClassOf(int cell) { return cell % kCellsPerSlot == 0 ? 1 : 0; }
-  static int slotOf(int cell) { return cell / kCellsPerSlot; }
   struct Job {
     const Mesh* mesh = nullptr;
     RasterWindow window;
@@ -169,12 +147,6 @@ class PictureCache {
   Raster* rasterFor(const Mesh& mesh, const Affine& m);
   Raster* makeRaster(const Key& key, const Mesh& mesh, float scaleX, float scaleY);
   bool request(Raster& r, int tx, int ty);
-  int allocateCell(int sizeClass);
-  int takeSlot(bool mayEvict);
-  void splitSlot(int slot);
-  void freeCell(int cell);
-  void evict(int cell);
-  bool addPage();
   void finish(Result& result);
   void jobDone(const Mesh* mesh);
   static void make(const Job& job, Result& result, std::vector<uint32_t>& scratch);
@@ -183,20 +155,14 @@ class PictureCache {
   void pruneRasters();
 
   SDL_Renderer* renderer_;
-  int maxTexture_ = 4096;
+  int maxTexture_;
   uint64_t frame_ = 0;
   float viewX_ = 1, viewY_ = 1;
   int width_ = 0, height_ = 0;
-  size_t budget_ = 0;
-  size_t pageBytes_ = 0;
   uint64_t tilesMade_ = 0;
   size_t inFlight_ = 0;  // jobs given to the workers and not yet taken back
   std::unordered_map<Key, std::unique_ptr<Raster>, KeyHash> rasters_;
-  std::vector<Page> pages_;
-  std::vector<Slot> slots_;
-  std::vector<Cell> cells_;
-  std::vector<int> freeSmall_;  // small cells of split slots, not owned
-  int pageSide_ = 0;
+  PageCells cells_;
   bool simpleMeshes_ = true;
   int lastPage_ = -1;  // of the last quad sent
   struct Ahead {
