@@ -189,10 +189,10 @@ int PageCells::lastResortSlot() {
   return addPage() ? popSlot(-1) : -1;  // over budget, not stalled
 }
 
-int PageCells::allocate(int sizeClass) {
+int PageCells::allocate(int sizeClass, bool mayGrow) {
   if (sizeClass == 1) {
     int slot = takeSlot(true);
-    if (slot < 0) slot = lastResortSlot();
+    if (slot < 0 && mayGrow) slot = lastResortSlot();
     if (slot < 0) return -1;
     slots_[size_t(slot)].use = SlotUse::Large;
     return slot * kCellsPerSlot;
@@ -203,6 +203,7 @@ int PageCells::allocate(int sizeClass) {
     int slot = takeSlot(false);
     if (slot < 0 && evictOldestSmall(draining)) cell = popSmall(draining);
     if (cell < 0 && slot < 0) slot = takeSlot(true);
+    if (cell < 0 && slot < 0 && !mayGrow) return -1;
     if (cell < 0 && slot < 0) cell = popSmall(-1);  // the drained page's
     if (cell < 0 && slot < 0) slot = lastResortSlot();
     if (cell < 0) {

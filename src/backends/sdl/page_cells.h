@@ -39,7 +39,9 @@ class PageCells {
     int tile = 0;
     uint64_t lastUsed = 0;
     uint32_t generation = 0;  // never the same twice for any cell, across pages dropped
-    bool pending = false;     // its tile is being made: it is never given back
+    bool pending = false;     // its tile is being made (or, a stand-in, made again elsewhere):
+                              // it is never given back
+    int standIn = -1;         // while pending: the cell its tile is shown from meanwhile
   };
   struct Page {
     TexturePtr texture;
@@ -56,8 +58,11 @@ class PageCells {
   // more, and drops it once empty.
   void beginFrame(uint64_t frame, size_t budgetBytes);
 
-  // A free cell of `sizeClass` (0 small, 1 large), owned by nobody, or -1.
-  int allocate(int sizeClass);
+  // A free cell of `sizeClass` (0 small, 1 large), owned by nobody, or -1. Not `mayGrow`, it is
+  // never on the page being drained nor on a page beyond the budget.
+  int allocate(int sizeClass, bool mayGrow = true);
+  // Whether `cell` lies on the page being drained.
+  bool draining(int cell) const { return cells_[size_t(cell)].page == drainingPage(); }
   // Gives `cell` back; its owner is left as it is.
   void free(int cell);
   // Gives `cell` back, its owner's tile set to `kNoCell`.

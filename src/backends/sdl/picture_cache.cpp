@@ -118,6 +118,7 @@ void PictureCache::finish(Result& r) {
     PageCells::Cell& cell = cells_.cell(r.cell);
     if (!cell.pending || cell.generation != r.generation) return;
     cell.pending = false;
+    dropStandIn(cell);
   }
   ++tilesMade_;
   const auto giveBack = [&](int state) {
@@ -145,6 +146,15 @@ void PictureCache::finish(Result& r) {
   const PageCells::Cell& c = cells_.cell(at);
   const SDL_Rect rect{c.x, c.y, r.image.width, r.image.height};
   SDL_UpdateTexture(cells_.page(c.page).texture.get(), &rect, r.pixels.data(), rect.w * 4);
+}
+
+void PictureCache::dropStandIn(PageCells::Cell& cell) {
+  if (cell.standIn < 0) return;
+  PageCells::Cell& old = cells_.cell(cell.standIn);
+  old.owner = nullptr;
+  old.pending = false;
+  cells_.free(cell.standIn);
+  cell.standIn = -1;
 }
 
 void PictureCache::jobDone(const Mesh* mesh) {
@@ -250,21 +260,39 @@ PictureCache::Raster* PictureCache::rasterFor(const Mesh& mesh, const Affine& m)
 bool PictureCache::request(Raster& r, int tx, int ty) {
   int& state = r.tiles[size_t(ty) * size_t(r.tilesX) + size_t(tx)];
   if (state == kEmpty) return true;
+  const bool busy = !workers_.empty() && inFlight_ >= kMaxInFlight;
   if (state >= 0) {
     PageCells::Cell& c = cells_.cell(state);
     c.lastUsed = frame_;
-    return !c.pending;
+    if (c.pending) return c.standIn >= 0;
+    // A tile on the page being given back is made again on another where there is room, and
+    // shown from where it is until then.
+    if (busy || !cells_.draining(state)) return true;
+    const int from = state;
+    c.pending = true;  // held: not to be given away to make room for its successor
+    const int to = cells_.allocate(r.sizeClass, false);
+    if (to < 0) {
+      cells_.cell(from).pending = false;
+      return true;
+    }
+    cells_.cell(to).standIn = from;
+    startTile(r, tx, ty, to);
+    return true;
   }
-  if (!workers_.empty() && inFlight_ >= kMaxInFlight) return false;
+  if (busy) return false;
   const int cell = cells_.allocate(r.sizeClass);
   if (cell < 0) return false;
+  return startTile(r, tx, ty, cell);
+}
+
+bool PictureCache::startTile(Raster& r, int tx, int ty, int cell) {
   PageCells::Cell& c = cells_.cell(cell);
   c.owner = &r;
   c.tile = ty * r.tilesX + tx;
   c.lastUsed = frame_;
   c.pending = true;
   cells_.renew(c);
-  state = cell;
+  r.tiles[size_t(c.tile)] = cell;
   Job job;
   job.mesh = r.mesh;
   job.cell = cell;
@@ -379,9 +407,10 @@ PictureCache::Drawn PictureCache::draw(const Mesh& mesh, const Affine& m, float 
     for (int tx = shown.x0; tx <= shown.x1; ++tx) {
       const int tile = ty * r->tilesX + tx;
       const int state = r->tiles[size_t(tile)];
-      if (state < 0 || cells_.cell(state).pending) continue;
+      const int from = state < 0 ? -1 : shownFrom(state);
+      if (from < 0) continue;
       visible_.push_back(tile);
-      pageInView_[size_t(cells_.cell(state).page)] = 1;
+      pageInView_[size_t(cells_.cell(from).page)] = 1;
     }
   }
 
@@ -396,13 +425,14 @@ PictureCache::Drawn PictureCache::draw(const Mesh& mesh, const Affine& m, float 
   const auto send = [&](int pageIndex) {
     const PageCells::Page& page = cells_.page(pageIndex);
     for (int tile : visible_) {
-      const PageCells::Cell& c = cells_.cell(r->tiles[size_t(tile)]);
+      const int from = shownFrom(r->tiles[size_t(tile)]);
+      const PageCells::Cell& c = cells_.cell(from);
       if (c.page != pageIndex) continue;
       const int tx = tile % r->tilesX, ty = tile / r->tilesX;
       const float x0 = float(tx) * t, y0 = float(ty) * t;
       const float x1 = std::min(x0 + t, float(r->width)), y1 = std::min(y0 + t, float(r->height));
       // A smooth tile kept small spans fewer texels.
-      const int cellClass = PageCells::sizeClassOf(r->tiles[size_t(tile)]);
+      const int cellClass = PageCells::sizeClassOf(from);
       const float k = cellClass == r->sizeClass ? inv : inv / float(kSmoothReduction);
       const float u0 = float(c.x + 1) * inv, v0 = float(c.y + 1) * inv;
       const float u1 = u0 + (x1 - x0) * k, v1 = v0 + (y1 - y0) * k;
@@ -446,6 +476,7 @@ void PictureCache::release(Raster& r) {
   for (int& state : r.tiles) {
     if (state < 0) continue;
     PageCells::Cell& c = cells_.cell(state);
+    dropStandIn(c);
     c.owner = nullptr;
     c.pending = false;
     cells_.renew(c);  // a tile still being made is dropped when it comes in

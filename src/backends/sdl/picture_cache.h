@@ -147,6 +147,16 @@ class PictureCache {
   Raster* rasterFor(const Mesh& mesh, const Affine& m);
   Raster* makeRaster(const Key& key, const Mesh& mesh, float scaleX, float scaleY);
   bool request(Raster& r, int tx, int ty);
+  // Makes tile (tx, ty) of `r` in `cell`; true if it is in (made at once, with no workers).
+  bool startTile(Raster& r, int tx, int ty, int cell);
+  // The cell the tile in `cell` is shown from: itself, or while it is being made again its
+  // stand-in (-1 if none).
+  int shownFrom(int cell) const {
+    const PageCells::Cell& c = cells_.cell(cell);
+    return c.pending ? c.standIn : cell;
+  }
+  // Gives back the stand-in of `cell`, its successor in or dropped.
+  void dropStandIn(PageCells::Cell& cell);
   void finish(Result& result);
   void jobDone(const Mesh* mesh);
   static void make(const Job& job, Result& result, std::vector<uint32_t>& scratch);
