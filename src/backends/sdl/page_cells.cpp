@@ -21,9 +21,27 @@ int PageCells::drainingPage() const {
   return pages_.size() > 1 && bytes() > budget_ ? int(pages_.size()) - 1 : -1;
 }
 
+bool PageCells::crowded() const {
+  // The slots holding a cell used lately or being made, against the other pages' room with an
+  // eighth to spare.
+  int recent = 0;
+  for (size_t slot = 0; slot < slots_.size(); ++slot) {
+    if (slots_[slot].use == SlotUse::Free) continue;
+    const size_t first = slot * kCellsPerSlot;
+    for (size_t i = first; i < first + kCellsPerSlot; ++i) {
+      const Cell& c = cells_[i];
+      if (c.owner && (c.pending || c.lastUsed + kDrainIdleFrames > frame_)) {
+        ++recent;
+        break;
+      }
+    }
+  }
+  return recent * 8 > (int(pages_.size()) - 1) * slotsPerPage_ * 7;
+}
+
 void PageCells::drain() {
   const int page = drainingPage();
-  if (page < 0) return;
+  if (page < 0 || crowded()) return;
   const int first = page * slotsPerPage_ * kCellsPerSlot;
   bool empty = true;
   for (int i = first; i < int(cells_.size()); ++i) {

@@ -92,8 +92,10 @@ class PageCells {
   static int slotOf(int cell) { return cell / kCellsPerSlot; }
   size_t pageSize() const { return size_t(pageSide_) * size_t(pageSide_) * 4; }
   int pageOfSlot(int slot) const { return slot / slotsPerPage_; }
-  // The page being drained, or -1.
+  // The page to drain, or -1: the last, while the pages take more than the budget.
   int drainingPage() const;
+  // Whether the cells used lately need more than the pages but the last.
+  bool crowded() const;
   bool addPage();
   void dropLastPage();
   void drain();

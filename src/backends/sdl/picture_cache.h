@@ -4,8 +4,9 @@
 // object's whole transform and alpha. Only the tiles that come into view are made; a raster is
 // made again only when the scale it is shown at moves a quarter octave or more from it (a resize,
 // full screen, an object grown or shrunk well beyond it). The pages are bounded: the cells used
-// longest ago are given back first. Rasterizing runs on worker threads; until a picture's tiles
-// are in, the caller draws its mesh.
+// longest ago are given back first, and a page a crowded moment added beyond the budget is given
+// back once it has passed (see page_cells.h). Rasterizing runs on worker threads; until a
+// picture's tiles are in, the caller draws its mesh.
 //
 // A mesh of broad triangles, fewer than its tiles' quads would take (a sky's gradient, a flat
 // panel), is not rasterized at all: the caller draws its triangles, whose feathered edges give the
