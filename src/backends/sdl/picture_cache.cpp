@@ -48,6 +48,12 @@ float scaleOfLevel(int level) { return std::exp2(float(level) / kLevelsPerOctave
 // A mesh drawn as triangles has triangles at least this thick on average (in pixels, weighted by
 // area): pixel-centre sampling then looks like the rasters' sixteen samples.
 constexpr float kMeshThickness = 8;
+// Such a mesh of no more triangles than this a tile is drawn as its triangles: a tile takes 67 KB
+// of a page, while a few broad triangles cost the renderer little more than the tile's two (the
+// pixels are the same). A scene's veils and beams are a few of these a tile, and as tiles they
+// would take a quarter of the pages. More than this, the triangles cost the frame more time than
+// the tiles save (a hill's eight a tile do).
+constexpr size_t kMeshTrianglesPerTile = 4;
 
 int maxTextureOf(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
@@ -221,8 +227,7 @@ PictureCache::Raster* PictureCache::makeRaster(const Key& key, const Mesh& mesh,
   r->tilesX = (r->width + r->tileSize - 1) / r->tileSize;
   r->tilesY = (r->height + r->tileSize - 1) / r->tileSize;
   r->tiles.assign(size_t(r->tilesX) * size_t(r->tilesY), kUnknown);
-  // Two triangles a tile: broad triangles, no more than that, are cheaper drawn as they are.
-  r->asMesh = simpleMeshes_ && mesh.indices.size() / 3 <= 2 * r->tiles.size() &&
+  r->asMesh = simpleMeshes_ && mesh.indices.size() / 3 <= kMeshTrianglesPerTile * r->tiles.size() &&
               meanThickness(mesh, scaleX, scaleY) >= kMeshThickness;
   Raster* raw = r.get();
   rasters_.emplace(key, std::move(r));

@@ -8,8 +8,8 @@
 // back once it has passed (see page_cells.h). Rasterizing runs on worker threads; until a
 // picture's tiles are in, the caller draws its mesh.
 //
-// A mesh of broad triangles, fewer than its tiles' quads would take (a sky's gradient, a flat
-// panel), is not rasterized at all: the caller draws its triangles, whose feathered edges give the
+// A mesh of broad triangles, a few for each of its tiles (a sky's gradient, a flat panel, a
+// veil), is not rasterized at all: the caller draws its triangles, whose feathered edges give the
 // same look, and it costs no texture memory. Thin shapes (strokes, rims) are always rasterized:
 // their look depends on the samples within each pixel. Every page holds a patch of white, so such triangles can be
 // drawn from the page in use and join the quads' batch: a frame is a few calls, not hundreds.
