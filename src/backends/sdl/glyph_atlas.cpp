@@ -7,10 +7,9 @@ namespace dusk::sdl {
 namespace {
 
 constexpr int kPadding = 1;  // transparent texels around each glyph, so filtering never bleeds
-// Pages in use before everything is made afresh (2 MB of them); a frame that needs more still
-// gets them.
-constexpr int kPagesBeforeReset = 8;
-constexpr int kMaxPages = 32;
+// Pages in use before everything is made afresh; a frame that needs more still gets them.
+constexpr int kPagesBeforeReset = 2;
+constexpr int kMaxPages = 8;
 // A glyph goes on a shelf at most this much taller than itself.
 constexpr float kShelfSlack = 1.25f;
 

@@ -24,14 +24,12 @@ struct Glyph {
   float advance = 0;
 };
 
-// The pages glyphs of every size are packed into, in shelves. When they hold more than eight
-// pages' worth, everything is forgotten at the start of the next frame (`startFrame`) and
+// The pages glyphs of every size are packed into, in shelves. When they hold more than a couple
+// of pages' worth, everything is forgotten at the start of the next frame (`startFrame`) and
 // made again as it is shown, so sizes no longer shown do not keep their ink for ever.
 class GlyphPages {
  public:
-  // Small pages, as each is resident whole once made: the text of the game and its shell takes
-  // a few hundred thousand texels, a few of these.
-  static constexpr int kPageSize = 512;
+  static constexpr int kPageSize = 1024;
   explicit GlyphPages(SDL_Renderer* renderer) : renderer_(renderer) {}
   GlyphPages(const GlyphPages&) = delete;
   GlyphPages& operator=(const GlyphPages&) = delete;
