@@ -30,7 +30,7 @@ bool PageCells::crowded() const {
     const size_t first = slot * kCellsPerSlot;
     for (size_t i = first; i < first + kCellsPerSlot; ++i) {
       const Cell& c = cells_[i];
-      if (c.owner && (c.pending || c.lastUsed + kDrainIdleFrames > frame_)) {
+      if (c.owner && inUseLately(c)) {
         ++recent;
         break;
       }
@@ -47,7 +47,7 @@ void PageCells::drain() {
   for (int i = first; i < int(cells_.size()); ++i) {
     const Cell& c = cells_[size_t(i)];
     if (!c.owner) continue;
-    if (c.pending || c.lastUsed + kDrainIdleFrames > frame_) {
+    if (inUseLately(c)) {
       empty = false;
     } else {
       evict(i);

@@ -94,6 +94,11 @@ class PageCells {
   int pageOfSlot(int slot) const { return slot / slotsPerPage_; }
   // The page to drain, or -1: the last, while the pages take more than the budget.
   int drainingPage() const;
+  // Whether a cell's tile is being made or was shown within the last kDrainIdleFrames: such a
+  // cell keeps the page it is on.
+  bool inUseLately(const Cell& c) const {
+    return c.pending || c.lastUsed + kDrainIdleFrames > frame_;
+  }
   // Whether the cells used lately need more than the pages but the last.
   bool crowded() const;
   bool addPage();
