@@ -136,9 +136,11 @@ class WindowView {
     }
     // Made for OpenGL from the start where there is one: the OpenGL renderer would otherwise
     // make the window again, which costs time at start-up and shows it twice.
-    window_.reset(SDL_CreateWindow(options.title.c_str(), x, y, width, height,
-                                   flags | SDL_WINDOW_OPENGL));
-    if (!window_) window_.reset(SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags));
+    const auto open = [&](Uint32 with) {
+      return SDL_CreateWindow(options.title.c_str(), x, y, width, height, with);
+    };
+    window_.reset(open(flags | SDL_WINDOW_OPENGL));
+    if (!window_) window_.reset(open(flags));
     if (!window_) {
       error_ = std::string("Cannot open a window: ") + SDL_GetError();
       return;
