@@ -99,6 +99,23 @@ class CachedPictureTest : public ::testing::Test {
     return Picture(*s);
   }
 
+  // The same look but for a hair of difference in where an edge's partial pixel falls, with no
+  // shift, seam or hole.
+  static void expectAlike(const Picture& want, const Picture& got, int w, int h) {
+    int worst = 0;
+    long total = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const Color p = want.at(x, y), q = got.at(x, y);
+        const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        worst = std::max(worst, d);
+        total += d;
+      }
+    }
+    EXPECT_LE(worst, 12);
+    EXPECT_LT(double(total) / (w * h), 1.0);
+  }
+
   bool simpleMeshes_ = false;  // these meshes are simple: rasterize them all the same
   int workers_ = 0;
   TempDir dir_{"pictures"};
@@ -123,20 +140,47 @@ TEST_F(CachedPictureTest, MatchesTheMeshesAcrossTilesAtAStretchedSize) {
   runtime_.stage().addChild(a);
   runtime_.stage().addChild(b);
   const int w = 1000, h = 720;  // 1.25 x 1.5: not the stage's proportions
-  const Picture want = meshes(w, h), got = cached(w, h);
-  int worst = 0;
-  long total = 0;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const Color p = want.at(x, y), q = got.at(x, y);
-      const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-      worst = std::max(worst, d);
-      total += d;
-    }
-  }
-  EXPECT_LE(worst, 12);  // a hair of difference in where an edge's partial pixel falls
-  EXPECT_LT(double(total) / (w * h), 1.0);  // rounding only, no shift or seam
+  expectAlike(meshes(w, h), cached(w, h), w, h);
   EXPECT_GT(stage_->pictures()->tilesMade(), 8u);
+}
+
+TEST_F(CachedPictureTest, TilesUnderABroadOpaquePictureDrawnLaterAreLeftOut) {
+  // Hills of many tiles each way, and ground drawn after them over their lower half.
+  Mesh hills;
+  hills.vertices = {{0, 40, Color{120, 60, 90, 255}}, {400, 0, Color{150, 70, 80, 255}},
+                    {800, 60, Color{120, 60, 90, 255}}, {800, 480, Color{40, 20, 60, 255}},
+                    {0, 480, Color{40, 20, 60, 255}}};
+  hills.indices = {0, 1, 4, 1, 3, 4, 1, 2, 3};
+  hills.computeBounds();
+  const Color soil{30, 24, 36, 255};
+  const Mesh ground = quadMesh(-200, 250, 1000, 700, soil, soil);  // well past the edges
+  Shape back(&hills), front(&ground);
+  runtime_.stage().addChild(back);
+  runtime_.stage().addChild(front);
+  const int w = 1200, h = 720;
+  const struct {
+    const char* what;
+    float alpha;
+    bool hides;
+  } cases[] = {{"opaque", 1, true}, {"faded", 0.95f, false}};
+  uint64_t hillTiles[2] = {};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    stage_.reset();
+    front.setX(0);
+    front.setAlpha(c.alpha);
+    back.setVisible(false);
+    cached(w, h);  // the ground's tiles are in: it is a cover from the next frame
+    const uint64_t groundTiles = stage_->pictures()->tilesMade();
+    back.setVisible(true);
+    expectAlike(meshes(w, h), cached(w, h), w, h);
+    hillTiles[c.hides] = stage_->pictures()->tilesMade() - groundTiles;
+    // The ground moves off the hills' left half: the tiles it uncovers show.
+    front.setX(600);
+    expectAlike(meshes(w, h), cached(w, h), w, h);
+  }
+  // Of 10 x 6, the two rows more than a tile deep under the ground are not made.
+  EXPECT_EQ(hillTiles[true] + 20, hillTiles[false]);
 }
 
 TEST_F(CachedPictureTest, RastersAgainOnlyWhenTheScaleMovesEnoughToShow) {
@@ -266,6 +310,52 @@ TEST(PictureCacheFallback, MeshWhenAffordableOrAlreadySoElseTheTilesMadeSoFar) {
   EXPECT_EQ(cache.draw(wide, Affine::translate(-1024, 0), 1, sink, false), Drawn::Partly);
   EXPECT_GT(sink.quads, 0);
   EXPECT_LT(sink.quads, 8 * 9);
+}
+
+// A picture under a cover leaves out the tiles deep under it and makes, without showing, those
+// near its edge; a cover counts only once its own tiles are in.
+TEST(PictureCacheCovers, TilesUnderACoverAreLeftOutOnceTheCoverIsWhole) {
+  struct Sink final : sdl::PictureCache::QuadSink {
+    int quads = 0;
+    void quad(SDL_Texture*, const SDL_Vertex (&)[4]) override { ++quads; }
+  } sink;
+  sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+  sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  const Color grey{120, 120, 120, 255}, dark{20, 20, 20, 255};
+  const Mesh ground = quadMesh(0, 0, 1024, 1024, dark, dark);  // 8 x 8 tiles
+  const Mesh behind = quadMesh(0, 0, 1024, 1024, grey, grey);
+  sdl::PictureCache cache(renderer.get(), 1);
+  cache.setDrawSimpleMeshes(false);
+  const auto frame = [&] { cache.beginFrame(Affine{}, 1024, 1024, size_t(64) << 20); };
+  const auto settle = [&](const Mesh& mesh) {
+    bool whole = false;
+    for (int i = 0; i < 5000 && !whole; ++i) {
+      SDL_Delay(1);
+      frame();
+      cache.draw(mesh, Affine{}, 1, sink);
+      cache.endFrame();
+      whole = cache.drawsWhole(mesh, Affine{}, {});
+    }
+    return whole;
+  };
+  frame();
+  EXPECT_FALSE(cache.drawsWhole(ground, Affine{}, {})) << "none of its tiles made yet";
+  ASSERT_TRUE(settle(ground));
+  const uint64_t before = cache.tilesMade();
+  // The ground's box: its tiles reach a pixel beyond its edges, where its edge is smoothed.
+  const Rect cover = Rect::of(-1, -1, 1026, 1026);
+  for (int i = 0; i < 200; ++i) {
+    SDL_Delay(1);
+    frame();
+    sink.quads = 0;
+    EXPECT_EQ(cache.draw(behind, Affine{}, 1, sink, false, {&cover, 1}),
+              sdl::PictureCache::Drawn::Quads);
+    EXPECT_EQ(sink.quads, 0);
+    cache.endFrame();
+  }
+  frame();
+  // Those within a tile of its edge (the ring of 9 x 9 less 6 x 6) wait to be uncovered.
+  EXPECT_EQ(cache.tilesMade(), before + 81 - 36);
 }
 
 Mesh ringMesh(float cx, float cy, float inner, float outer, Color c) {

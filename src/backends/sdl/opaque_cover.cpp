@@ -90,15 +90,18 @@ size_t OpaqueCovers::firstShown(const DrawList& list, const Affine& view, int wi
     if (!item.mesh || item.alpha < 1 || item.mesh->vertices.empty()) continue;
     const Affine m = view * item.matrix;
     if (m.b != 0 || m.c != 0 || !contains(m.apply(item.mesh->bounds))) continue;
-    auto it = known_.find(item.mesh);
-    if (it == known_.end() || it->second.vertexCount != item.mesh->vertices.size()) {
-      if (gate) gate(*item.mesh);
-      it = known_.insert_or_assign(item.mesh, Known{item.mesh->vertices.size(),
-                                                    opaqueBox(*item.mesh)}).first;
-    }
-    if (contains(m.apply(it->second.box))) return i;
+    if (contains(m.apply(boxOf(*item.mesh, gate)))) return i;
   }
   return 0;
+}
+
+const Rect& OpaqueCovers::boxOf(const Mesh& mesh, const MeshGate& gate) {
+  auto it = known_.find(&mesh);
+  if (it == known_.end() || it->second.vertexCount != mesh.vertices.size()) {
+    if (gate) gate(mesh);
+    it = known_.insert_or_assign(&mesh, Known{mesh.vertices.size(), opaqueBox(mesh)}).first;
+  }
+  return it->second.box;
 }
 
 }  // namespace dusk::sdl

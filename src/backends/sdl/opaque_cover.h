@@ -1,8 +1,9 @@
 #pragma once
 // Finds what a frame need not draw: everything under the last picture that covers the whole
-// target opaquely (a loading card over the world laid out behind it, a full-screen panel). Each
-// mesh that could be such a cover is rasterized once, coarsely, to find the largest box it fills
-// opaquely; a frame then only compares boxes.
+// target opaquely (a loading card over the world laid out behind it, a full-screen panel), and
+// the boxes that broad opaque pictures fill (the ground over the hills' feet). Each mesh that
+// could be such a cover is rasterized once, coarsely, to find the largest box it fills opaquely;
+// a frame then only compares boxes.
 
 #include <cstddef>
 #include <unordered_map>
@@ -21,6 +22,9 @@ class OpaqueCovers {
   // vertices are read.
   size_t firstShown(const DrawList& list, const Affine& view, int width, int height,
                     const MeshGate& gate = {});
+
+  // opaqueBox(mesh), found once for each mesh; `gate` sees the mesh before its vertices are read.
+  const Rect& boxOf(const Mesh& mesh, const MeshGate& gate = {});
 
   // The largest axis-aligned box, in the mesh's units, that the mesh fills opaquely (sampled a
   // few hundred times each way over its bounds, less a sample wherever a neighbour within them

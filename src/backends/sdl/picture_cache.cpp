@@ -339,6 +339,33 @@ Affine PictureCache::rasterToTarget(const Raster& r, const Affine& m) {
          Affine::translate(float(r.originX), float(r.originY));
 }
 
+Affine PictureCache::placement(const Affine& toTarget) {
+  // Shown at the raster's own scale, unturned: whole pixels, so the picture stays sharp.
+  const bool exact = toTarget.b == 0 && toTarget.c == 0 && std::abs(toTarget.a - 1) < 1e-3f &&
+                     std::abs(toTarget.d - 1) < 1e-3f;
+  return exact ? Affine::translate(std::round(toTarget.tx), std::round(toTarget.ty)) : toTarget;
+}
+
+PictureCache::Under PictureCache::under(const Raster& r, const Affine& place, int tx, int ty,
+                                        std::span<const Rect> covers) {
+  if (covers.empty()) return Under::Nothing;
+  const float t = float(r.tileSize);
+  const float x0 = float(tx) * t, y0 = float(ty) * t;
+  const Rect tile = place.apply(Rect::of(x0, y0, std::min(t, float(r.width) - x0),
+                                         std::min(t, float(r.height) - y0)));
+  Under found = Under::Nothing;
+  for (const Rect& c : covers) {
+    if (tile.x < c.x || tile.y < c.y || tile.right() > c.right() || tile.bottom() > c.bottom())
+      continue;
+    constexpr float k = kLookAhead;
+    if (tile.x - k >= c.x && tile.y - k >= c.y && tile.right() + k <= c.right() &&
+        tile.bottom() + k <= c.bottom())
+      return Under::Deep;
+    found = Under::NearEdge;
+  }
+  return found;
+}
+
 PictureCache::TileRange PictureCache::tilesWithin(const Raster& r, const Affine& toTarget,
                                                   const Margins& margin) const {
   // The target's corners, moved out by the margins, in raster pixels.
@@ -385,17 +412,51 @@ void PictureCache::prefetch(const Mesh& mesh, const Affine& m) {
   askAhead(*r, rasterToTarget(*r, m), TileRange{});
 }
 
+bool PictureCache::drawsWhole(const Mesh& mesh, const Affine& m, std::span<const Rect> covers) {
+  if (mesh.vertices.empty() || mesh.bounds.empty) return true;
+  Raster* r = rasterFor(mesh, m);
+  r->lastUsed = frame_;
+  if (r->asMesh) return true;
+  const Affine toTarget = rasterToTarget(*r, m), place = placement(toTarget);
+  const TileRange shown = tilesWithin(*r, toTarget, Margins{1, 1, 1, 1});
+  for (int ty = shown.y0; ty <= shown.y1; ++ty) {
+    for (int tx = shown.x0; tx <= shown.x1; ++tx) {
+      if (under(*r, place, tx, ty, covers) != Under::Nothing) continue;
+      const int state = r->tiles[size_t(ty) * size_t(r->tilesX) + size_t(tx)];
+      if (state == kEmpty) continue;
+      if (state < 0 || shownFrom(state) < 0) return false;
+    }
+  }
+  // Kept: no cell in use this frame is given away to make room.
+  for (int ty = shown.y0; ty <= shown.y1; ++ty)
+    for (int tx = shown.x0; tx <= shown.x1; ++tx)
+      if (const int state = r->tiles[size_t(ty) * size_t(r->tilesX) + size_t(tx)]; state >= 0)
+        cells_.cell(state).lastUsed = frame_;
+  return true;
+}
+
 PictureCache::Drawn PictureCache::draw(const Mesh& mesh, const Affine& m, float alpha,
-                                       QuadSink& sink, bool meshAffordable) {
+                                       QuadSink& sink, bool meshAffordable,
+                                       std::span<const Rect> covers) {
   if (mesh.vertices.empty() || mesh.bounds.empty) return Drawn::Quads;
   Raster* r = rasterFor(mesh, m);
   r->lastUsed = frame_;
   if (r->asMesh) return Drawn::Mesh;
-  const Affine toTarget = rasterToTarget(*r, m);
+  const Affine toTarget = rasterToTarget(*r, m), place = placement(toTarget);
   const TileRange shown = tilesWithin(*r, toTarget, Margins{1, 1, 1, 1});
+  // The tiles to show; those under a cover near its edge are made but not shown.
   bool ready = true;
-  for (int ty = shown.y0; ty <= shown.y1; ++ty)
-    for (int tx = shown.x0; tx <= shown.x1; ++tx) ready = request(*r, tx, ty) && ready;
+  visible_.clear();
+  for (int ty = shown.y0; ty <= shown.y1; ++ty) {
+    for (int tx = shown.x0; tx <= shown.x1; ++tx) {
+      const Under u = under(*r, place, tx, ty, covers);
+      if (u == Under::Deep) continue;
+      const bool in = request(*r, tx, ty);
+      if (u == Under::NearEdge) continue;
+      ready = in && ready;
+      visible_.push_back(ty * r->tilesX + tx);
+    }
+  }
   askAhead(*r, toTarget, shown);
   const float t = float(r->tileSize);
   if (!ready && (meshAffordable || (r->shownAsMesh > 0 && r->shownAsMesh + 1 >= frame_))) {
@@ -405,25 +466,15 @@ PictureCache::Drawn PictureCache::draw(const Mesh& mesh, const Affine& m, float 
   if (!ready && !r->shownWhole) return Drawn::Partly;  // no holes in a picture new to the eye
   r->shownWhole = r->shownWhole || ready;
 
-  // The tiles to show, and the pages they lie on.
-  visible_.clear();
+  // Those made, and the pages they lie on.
   pageInView_.assign(cells_.pageCount(), 0);
-  for (int ty = shown.y0; ty <= shown.y1; ++ty) {
-    for (int tx = shown.x0; tx <= shown.x1; ++tx) {
-      const int tile = ty * r->tilesX + tx;
-      const int state = r->tiles[size_t(tile)];
-      const int from = state < 0 ? -1 : shownFrom(state);
-      if (from < 0) continue;
-      visible_.push_back(tile);
-      pageInView_[size_t(cells_.cell(from).page)] = 1;
-    }
-  }
+  std::erase_if(visible_, [&](int tile) {
+    const int state = r->tiles[size_t(tile)];
+    const int from = state < 0 ? -1 : shownFrom(state);
+    if (from >= 0) pageInView_[size_t(cells_.cell(from).page)] = 1;
+    return from < 0;
+  });
 
-  // Shown at the raster's own scale, unturned: whole pixels, so the picture stays sharp.
-  Affine place = toTarget;
-  const bool exact = toTarget.b == 0 && toTarget.c == 0 && std::abs(toTarget.a - 1) < 1e-3f &&
-                     std::abs(toTarget.d - 1) < 1e-3f;
-  if (exact) place = Affine::translate(std::round(toTarget.tx), std::round(toTarget.ty));
   const Uint8 a = Uint8(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
   const SDL_Color color{255, 255, 255, a};
   const float inv = 1.0f / float(cells_.pageSide());

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -64,8 +65,15 @@ class PictureCache {
   // of one picture never overlap), the page of the last quad sent first. While some of its
   // tiles are being made it is Pending if `meshAffordable` or if it was drawn as its mesh in the
   // frame before (a picture does not flicker between the two), else Partly.
+  // `covers` are boxes of the target that pictures drawn later fill opaquely (each drawn whole,
+  // see drawsWhole): a tile wholly under one is not sent, and not made unless it lies within
+  // kLookAhead of the box's edge, where the cover may move off it.
   Drawn draw(const Mesh& mesh, const Affine& m, float alpha, QuadSink& sink,
-             bool meshAffordable = true);
+             bool meshAffordable = true, std::span<const Rect> covers = {});
+  // Whether `draw` would now show `mesh` under `m` whole, given the same `covers`: as its
+  // triangles, or from its tiles with none in view missing. Those tiles are then kept through
+  // this frame.
+  bool drawsWhole(const Mesh& mesh, const Affine& m, std::span<const Rect> covers);
   // Asks for the tiles of `mesh` under `m` that lie within `kLookAhead` pixels of the target, for
   // a picture just outside it: they are made before it comes into view. `draw` asks for those
   // of a picture in view itself. Such tiles are asked for after those shown.
@@ -143,6 +151,12 @@ class PictureCache {
     float left = 0, top = 0, right = 0, bottom = 0;
   };
   TileRange tilesWithin(const Raster& r, const Affine& toTarget, const Margins& margin) const;
+  // Where a raster's pixels land on the target, given rasterToTarget.
+  static Affine placement(const Affine& toTarget);
+  // How tile (tx, ty) of `r`, placed by `place`, lies under `covers`.
+  enum class Under { Nothing, NearEdge, Deep };
+  static Under under(const Raster& r, const Affine& place, int tx, int ty,
+                     std::span<const Rect> covers);
   // Asks for the tiles near the target, shown ones excepted (asked for already).
   void askAhead(Raster& r, const Affine& toTarget, const TileRange& shown);
   Raster* rasterFor(const Mesh& mesh, const Affine& m);

@@ -71,6 +71,8 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, const FontSet& fonts, Pictu
 #endif
     pictures_ = std::make_unique<PictureCache>(renderer, workers);
   }
+  coverBoxes_.reserve(kMaxCovers);
+  coverItems_.reserve(kMaxCovers);
   bannerText_.style.align = TextAlign::Center;
   bannerText_.style.size = 20;
   bannerText_.style.color = Color::hex(0xb8b0a0);
@@ -88,20 +90,51 @@ void StageRenderer::draw(const DrawList& list, const Affine& view, int targetWid
                           std::clamp(screen * kScreensOfPictures, kMinPictureBytes,
                                      kMaxPictureBytes));
   }
-  // Nothing under a picture that covers the whole target is drawn.
-  for (size_t i = covers_.firstShown(list, view, targetWidth, targetHeight, meshGate_);
-       i < list.items.size(); ++i) {
+  // Nothing under a picture that covers the whole target is drawn, nor the tiles of pictures
+  // under the broad opaque ones drawn after them.
+  const size_t first = covers_.firstShown(list, view, targetWidth, targetHeight, meshGate_);
+  findCovers(list, first, view, targetWidth, targetHeight);
+  size_t covering = coverBoxes_.size();  // those of items after the one being drawn
+  for (size_t i = first; i < list.items.size(); ++i) {
     const DrawItem& item = list.items[i];
+    while (covering > 0 && coverItems_[covering - 1] <= i) --covering;
     if (item.alpha <= 0) continue;
     const Affine m = view * item.matrix;
     if (item.mesh) {
-      drawMesh(*item.mesh, m, item.alpha, targetWidth, targetHeight);
+      drawMesh(*item.mesh, m, item.alpha, targetWidth, targetHeight,
+               std::span<const Rect>(coverBoxes_.data(), covering));
     } else if (item.text) {
       drawText(*item.text, m, item.alpha);
     }
   }
   if (pictures_) pictures_->endFrame();
   flush();
+}
+
+void StageRenderer::findCovers(const DrawList& list, size_t first, const Affine& view, int width,
+                               int height) {
+  coverBoxes_.clear();
+  coverItems_.clear();
+  if (!pictures_) return;
+  // A box narrower than a large tile hides none.
+  constexpr float kSide = float(PageCells::kTileSize[1]);
+  const auto inView = [&](const Rect& r) {
+    const float w = std::min(r.right(), float(width)) - std::max(r.x, 0.0f);
+    const float h = std::min(r.bottom(), float(height)) - std::max(r.y, 0.0f);
+    return !r.empty && w >= kSide && h >= kSide;
+  };
+  for (size_t i = list.items.size(); i-- > first && coverBoxes_.size() < kMaxCovers;) {
+    const DrawItem& item = list.items[i];
+    if (!item.mesh || item.alpha < 1 || item.mesh->vertices.empty()) continue;
+    const Affine m = view * item.matrix;
+    if (m.b != 0 || m.c != 0 || !inView(m.apply(item.mesh->bounds))) continue;
+    Rect box = m.apply(covers_.boxOf(*item.mesh, meshGate_));
+    // Less a pixel all round: its tiles are placed on whole pixels.
+    box = Rect::of(box.x + 1, box.y + 1, box.w - 2, box.h - 2);
+    if (!inView(box) || !pictures_->drawsWhole(*item.mesh, m, coverBoxes_)) continue;
+    coverBoxes_.push_back(box);
+    coverItems_.push_back(i);
+  }
 }
 
 size_t StageRenderer::stageCover(const DrawList& list) {
@@ -118,7 +151,7 @@ bool StageRenderer::culled(const Mesh& mesh, const Affine& m, int targetWidth, i
 }
 
 void StageRenderer::drawMesh(const Mesh& mesh, const Affine& m, float alpha, int targetWidth,
-                             int targetHeight) {
+                             int targetHeight, std::span<const Rect> covers) {
   if (culled(mesh, m, targetWidth, targetHeight, 0)) {
     // Just outside: its tiles are made before it comes in.
     if (pictures_ && !culled(mesh, m, targetWidth, targetHeight, PictureCache::kLookAhead)) {
@@ -136,7 +169,7 @@ void StageRenderer::drawMesh(const Mesh& mesh, const Affine& m, float alpha, int
   // nothing on screen before it: it shows every picture whole however many triangles.
   const bool affordable =
       frame_ == 1 || pendingVertices_ + mesh.vertices.size() <= kMaxPendingVertices;
-  switch (pictures_->draw(mesh, m, alpha, *this, affordable)) {
+  switch (pictures_->draw(mesh, m, alpha, *this, affordable, covers)) {
     case PictureCache::Drawn::Quads:
     case PictureCache::Drawn::Partly:
       return;

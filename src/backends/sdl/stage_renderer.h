@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,11 @@ class StageRenderer : private PictureCache::QuadSink {
   // Wholly more than `margin` pixels outside the target.
   static bool culled(const Mesh& mesh, const Affine& m, int targetWidth, int targetHeight,
                      float margin);
-  void drawMesh(const Mesh& mesh, const Affine& m, float alpha, int targetWidth, int targetHeight);
+  // The boxes of the broad opaque pictures among items `first` on that are drawn whole: a
+  // picture drawn before one of them leaves out its tiles wholly under it.
+  void findCovers(const DrawList& list, size_t first, const Affine& view, int width, int height);
+  void drawMesh(const Mesh& mesh, const Affine& m, float alpha, int targetWidth, int targetHeight,
+                std::span<const Rect> covers);
   void addMesh(const Mesh& mesh, const Affine& m, float alpha);
   void quad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) override;
   void useTexture(SDL_Texture* texture);
@@ -84,6 +89,10 @@ class StageRenderer : private PictureCache::QuadSink {
   size_t pendingVertices_ = 0;
   std::unique_ptr<PictureCache> pictures_;
   OpaqueCovers covers_;
+  // This frame's boxes from findCovers, the last item's first, and their items.
+  static constexpr size_t kMaxCovers = 8;
+  std::vector<Rect> coverBoxes_;
+  std::vector<size_t> coverItems_;
   MeshGate meshGate_;
   SDL_Texture* batchTexture_ = nullptr;  // of what vertices_ holds
   std::vector<SDL_Vertex> vertices_;
