@@ -37,8 +37,7 @@ uint64_t mix(uint64_t h) {
   return h;
 }
 
-// Streaming form of hashBytes, so a file can be checked through a small buffer. Fed in whole
-// 32-byte blocks except for the last call.
+// hashBytes' four lanes, fed in whole 32-byte blocks and then the tail.
 class Hasher {
  public:
   explicit Hasher(uint64_t seed) : lanes_{seed, seed ^ kMul, seed + kMul, ~seed} {}
@@ -67,6 +66,35 @@ class Hasher {
 };
 
 size_t padTo(size_t n, size_t a) { return (n + a - 1) / a * a; }
+
+// An item's checksum: a Fletcher sum of its 64-bit words in four lanes, which catches a changed,
+// missing or moved word. Not a hash for keys, but cheap enough for a whole pack to be checked at
+// start-up at the speed the memory reads it: its lanes are vectors. Fed in pieces whose sizes
+// are multiples of 32 bytes but for the last.
+class ItemChecksum {
+ public:
+  void add(const std::byte* p, size_t n) {
+    using Lanes = uint64_t __attribute__((vector_size(32)));
+    const size_t whole = n / 32 * 32;
+    for (size_t i = 0; i < whole; i += 32) {
+      Lanes w;
+      std::memcpy(&w, p + i, sizeof w);
+      a_ += w;
+      b_ += a_;
+    }
+    for (size_t i = whole; i < n; ++i) tail_ = (tail_ ^ uint64_t(p[i])) * 0x100000001b3ull;
+    total_ += n;
+  }
+  uint64_t value() const {
+    uint64_t h = mix(total_ ^ kMul) ^ tail_;
+    for (int l = 0; l < 4; ++l) h = mix((h ^ a_[l]) * kMul) ^ std::rotl(mix(b_[l]), 13 * (l + 1));
+    return mix(h);
+  }
+
+ private:
+  uint64_t __attribute__((vector_size(32))) a_{}, b_{};
+  uint64_t tail_ = 0xcbf29ce484222325ull, total_ = 0;
+};
 
 }  // namespace
 
@@ -140,6 +168,7 @@ void AssetPack::fail(std::string why) {
 }
 
 bool AssetPack::index(std::span<const std::byte> bytes, int fd) {
+  const bool mapped = fd >= 0;
   Header h{};
   if (bytes.size() < sizeof h) {
     fail("too short to be a pack (truncated?)");
@@ -186,33 +215,24 @@ bool AssetPack::index(std::span<const std::byte> bytes, int fd) {
   }
   // Every item's checksum, read through a buffer when there is a file, so the check does not
   // page the whole mapping in.
-  std::vector<std::byte> buffer(fd >= 0 ? 1u << 16 : 0);
+  std::vector<std::byte> buffer(mapped ? 1u << 16 : 0);
   for (const Item& it : items) {
-    uint64_t sum = 0;
-    if (fd < 0) {
-      sum = hashBytes(bytes.data() + it.offset, it.size);
+    ItemChecksum sum;
+    if (!mapped) {
+      sum.add(bytes.data() + it.offset, it.size);
     } else {
-      Hasher hs(0);
-      size_t done = 0;
-      while (done < it.size) {
+      for (size_t done = 0; done < it.size;) {
         const size_t want = std::min(buffer.size(), size_t(it.size) - done);
         const ssize_t got = ::pread(fd, buffer.data(), want, off_t(it.offset + done));
         if (got != ssize_t(want)) {
           fail("cannot read an item back");
           return false;
         }
+        sum.add(buffer.data(), want);  // the whole buffer but for the last piece
         done += want;
-        if (done < it.size) {
-          hs.blocks(buffer.data(), want);  // want is the whole buffer here, a multiple of 32
-        } else {
-          const size_t whole = want / 32 * 32;
-          hs.blocks(buffer.data(), whole);
-          sum = hs.finish(buffer.data() + whole, want - whole);
-        }
       }
-      if (it.size == 0) sum = hs.finish(nullptr, 0);
     }
-    if (sum != it.checksum) {
+    if (sum.value() != it.checksum) {
       fail("an item is damaged");
       return false;
     }
@@ -264,7 +284,9 @@ std::vector<std::byte> AssetPackWriter::bytes() const {
   size_t at = padTo(sizeof h + table.size() * sizeof(AssetPack::Item), AssetPack::kAlign);
   for (size_t i = 0; i < items_.size(); ++i) {
     const std::vector<std::byte>& b = items_[i].second;
-    table[i] = AssetPack::Item{items_[i].first, at, b.size(), hashBytes(b.data(), b.size())};
+    ItemChecksum sum;
+    sum.add(b.data(), b.size());
+    table[i] = AssetPack::Item{items_[i].first, at, b.size(), sum.value()};
     at = padTo(at + b.size(), AssetPack::kAlign);
   }
   std::vector<std::byte> out(at);

@@ -37,7 +37,7 @@ class KeyHasher {
 
 class AssetPack {
  public:
-  static constexpr uint32_t kFormat = 1;
+  static constexpr uint32_t kFormat = 2;
   static constexpr size_t kAlign = 16;
 
   AssetPack() = default;  // empty
@@ -66,6 +66,7 @@ class AssetPack {
   };
 
  private:
+  // Checks and takes in the item table; `fd` is the file the bytes map, or -1 (bytes in memory).
   bool index(std::span<const std::byte> bytes, int fd);
   void fail(std::string why);
 
