@@ -133,6 +133,7 @@ struct Session::State {
   std::unique_ptr<SettingsFile> settings;  // play in a window only
   std::unique_ptr<Runtime> rt;
   std::unique_ptr<sound::SoundBank> sounds;
+  std::shared_ptr<const AssetPack> pack;  // null when the assets came from elsewhere
   std::unique_ptr<GameHost> host;
   std::unique_ptr<Watcher> watcher;
   std::unique_ptr<ScriptPlayer> player;
@@ -244,8 +245,13 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
   Runtime& rt = *s.rt;
   // Sounds also for silent runs: when a sound ends is part of the game's state, so a run
   // replays exactly only with the same sounds.
-  s.sounds = assets ? assets(rt.library())
-                   : loadStartAssets(rt.library(), dataFolder(argv0) / kAssetPackName);
+  if (assets) {
+    s.sounds = assets(rt.library());
+  } else {
+    StartAssets loaded = loadStartAssets(rt.library(), dataFolder(argv0) / kAssetPackName);
+    s.sounds = std::move(loaded.sounds);
+    s.pack = std::move(loaded.pack);
+  }
   try {
     s.host = makeGameHost(rt, o, s.sounds.get());
   } catch (const std::exception& e) {
@@ -373,6 +379,7 @@ SdlOptions Session::windowOptions() const {
   };
   so.mouseAsTouch = s.o.variant != VariantChoice::Desktop;
   so.fontDir = s.fontDir;
+  so.pack = s.pack;
   so.audio = !s.o.mute;
   so.screenshotPath = s.o.screenshot;
   so.screenshotAfterFrames = s.o.afterFrames;

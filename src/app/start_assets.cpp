@@ -14,8 +14,7 @@ std::filesystem::path programFolder(const char* argv0) {
   return exe.parent_path();
 }
 
-std::unique_ptr<sound::SoundBank> loadStartAssets(Library& library,
-                                                  const std::filesystem::path& pack) {
+StartAssets loadStartAssets(Library& library, const std::filesystem::path& pack) {
   AssetSource source;
   if (!pack.empty()) source.pack = AssetPack::open(pack);
   // The sounds are made (or mapped) beside the pictures when threads may be used.
@@ -41,7 +40,8 @@ std::unique_ptr<sound::SoundBank> loadStartAssets(Library& library,
               << use.made << " of " << (use.made + use.fromPack)
               << " items; making them now (a slower start)\n";
   }
-  return sounds;
+  const bool good = source.pack && source.pack->problem().empty();
+  return StartAssets{std::move(sounds), good ? source.pack : nullptr};
 }
 
 }  // namespace dusk

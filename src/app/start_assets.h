@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/asset_pack.h"
 #include "platform/symbol.h"
 #include "sound/sound_bank.h"
 
@@ -16,8 +17,12 @@ std::filesystem::path programFolder(const char* argv0);
 
 constexpr const char* kAssetPackName = "dusklope.pack";
 
-// Fills `library` with every symbol and returns the sound bank. `pack` may be empty (no pack).
-std::unique_ptr<sound::SoundBank> loadStartAssets(Library& library,
-                                                  const std::filesystem::path& pack);
+struct StartAssets {
+  std::unique_ptr<sound::SoundBank> sounds;
+  // The pack, where it was good: it also holds the tiles of the first frame's pictures.
+  std::shared_ptr<const AssetPack> pack;
+};
+// Fills `library` with every symbol and makes the sound bank. `pack` may be empty (no pack).
+StartAssets loadStartAssets(Library& library, const std::filesystem::path& pack);
 
 }  // namespace dusk

@@ -159,11 +159,14 @@ EncodedLibrary makeFamilyItems(size_t family) {
   return encodeLibrary(part);
 }
 
-void bakeSymbolLibrary(AssetPackWriter& pack, bool threads) {
+void bakeSymbolLibrary(AssetPackWriter& pack, bool threads,
+                       const std::function<void(const Library&)>& built) {
   std::array<Library, kCount> parts;
   std::array<bool, kCount> all;
   all.fill(true);
   forFamilies(all, threads, [&parts](size_t i) { kFamilies[i].build(parts[i]); });
+  if (built)
+    for (const Library& part : parts) built(part);
   // Every head, then every bulk: start-up reads the heads together.
   std::array<EncodedLibrary, kCount> items;
   for (size_t i = 0; i < kCount; ++i) items[i] = encodeLibrary(parts[i]);

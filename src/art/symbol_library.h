@@ -27,8 +27,10 @@ AssetUse buildSymbolLibrary(Library& library, const AssetSource& source = {},
 // Makes one family and returns its two items, byte for byte what the bake stores.
 EncodedLibrary makeFamilyItems(size_t family);
 
-// Makes every family and stores it in the pack being written (the build's bake step).
-void bakeSymbolLibrary(AssetPackWriter& pack, bool threads = kThreadsAvailable);
+// Makes every family and stores it in the pack being written (the build's bake step). `built`,
+// if given, sees each family's library once it is made, before it is stored.
+void bakeSymbolLibrary(AssetPackWriter& pack, bool threads = kThreadsAvailable,
+                       const std::function<void(const Library&)>& built = {});
 
 // The keys of a family's two items (see EncodedLibrary): its name, the library encoding and a
 // hash of the art code's sources, so an item made by other code is never taken.

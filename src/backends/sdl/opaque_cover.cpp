@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backends/sdl/baked_tiles.h"
 #include "backends/sdl/mesh_raster.h"
 
 namespace dusk::sdl {
@@ -99,7 +100,10 @@ const Rect& OpaqueCovers::boxOf(const Mesh& mesh, const MeshGate& gate) {
   auto it = known_.find(&mesh);
   if (it == known_.end() || it->second.vertexCount != mesh.vertices.size()) {
     if (gate) gate(mesh);
-    it = known_.insert_or_assign(&mesh, Known{mesh.vertices.size(), opaqueBox(mesh)}).first;
+    std::optional<Rect> box;
+    if (baked_) box = findBakedBox(*baked_, meshContentHash(mesh));
+    it = known_.insert_or_assign(&mesh, Known{mesh.vertices.size(), box ? *box : opaqueBox(mesh)})
+             .first;
   }
   return it->second.box;
 }

@@ -6,9 +6,11 @@
 // a frame then only compares boxes.
 
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/asset_pack.h"
 #include "platform/draw_list.h"
 #include "platform/geometry.h"
 #include "platform/mesh.h"
@@ -23,8 +25,10 @@ class OpaqueCovers {
   size_t firstShown(const DrawList& list, const Affine& view, int width, int height,
                     const MeshGate& gate = {});
 
-  // opaqueBox(mesh), found once for each mesh; `gate` sees the mesh before its vertices are read.
+  // opaqueBox(mesh), found once for each mesh (or taken from `baked`, see baked_tiles.h); `gate`
+  // sees the mesh before its vertices are read.
   const Rect& boxOf(const Mesh& mesh, const MeshGate& gate = {});
+  void setBaked(std::shared_ptr<const AssetPack> baked) { baked_ = std::move(baked); }
 
   // The largest axis-aligned box, in the mesh's units, that the mesh fills opaquely (sampled a
   // few hundred times each way over its bounds, less a sample wherever a neighbour within them
@@ -37,6 +41,7 @@ class OpaqueCovers {
     Rect box;
   };
   std::unordered_map<const Mesh*, Known> known_;
+  std::shared_ptr<const AssetPack> baked_;
 };
 
 }  // namespace dusk::sdl

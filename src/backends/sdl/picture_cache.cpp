@@ -103,7 +103,7 @@ void PictureCache::beginFrame(const Affine& view, int width, int height, size_t 
     std::swap(done_, taken_);
   }
   for (Result& r : taken_) {
-    finish(r);
+    finish(r.cell, r.generation, r.image, r.pixels.data());
     jobDone(r.mesh);
   }
   {
@@ -117,31 +117,32 @@ void PictureCache::beginFrame(const Affine& view, int width, int height, size_t 
   if (rasters_.size() > kMaxRasters) pruneRasters();
 }
 
-void PictureCache::finish(Result& r) {
+void PictureCache::finish(int tileCell, uint32_t generation, const TileImage& image,
+                          const uint32_t* pixels) {
   {
     // Given back meanwhile (its page perhaps dropped since).
-    if (!cells_.contains(r.cell)) return;
-    PageCells::Cell& cell = cells_.cell(r.cell);
-    if (!cell.pending || cell.generation != r.generation) return;
+    if (!cells_.contains(tileCell)) return;
+    PageCells::Cell& cell = cells_.cell(tileCell);
+    if (!cell.pending || cell.generation != generation) return;
     cell.pending = false;
     dropStandIn(cell);
   }
   ++tilesMade_;
   const auto giveBack = [&](int state) {
-    PageCells::Cell& cell = cells_.cell(r.cell);
+    PageCells::Cell& cell = cells_.cell(tileCell);
     cell.owner->tiles[size_t(cell.tile)] = state;
     cell.owner = nullptr;
-    cells_.free(r.cell);
+    cells_.free(tileCell);
   };
-  if (!r.image.covered) return giveBack(kEmpty);
-  int at = r.cell;
-  if (r.image.reduction > 1 && PageCells::sizeClassOf(r.cell) == 1) {  // moves to a small cell
-    cells_.cell(r.cell).pending = true;  // not to be given away to make room for its move
+  if (!image.covered) return giveBack(kEmpty);
+  int at = tileCell;
+  if (image.reduction > 1 && PageCells::sizeClassOf(tileCell) == 1) {  // moves to a small cell
+    cells_.cell(tileCell).pending = true;  // not to be given away to make room for its move
     at = cells_.allocate(0);
-    cells_.cell(r.cell).pending = false;  // after: a new page moves the cells
+    cells_.cell(tileCell).pending = false;  // after: a new page moves the cells
     if (at < 0) return giveBack(kUnknown);  // made again when next in view
     PageCells::Cell& to = cells_.cell(at);
-    const PageCells::Cell& from = cells_.cell(r.cell);
+    const PageCells::Cell& from = cells_.cell(tileCell);
     to.owner = from.owner;
     to.tile = from.tile;
     to.lastUsed = from.lastUsed;
@@ -150,8 +151,8 @@ void PictureCache::finish(Result& r) {
     giveBack(at);
   }
   const PageCells::Cell& c = cells_.cell(at);
-  const SDL_Rect rect{c.x, c.y, r.image.width, r.image.height};
-  SDL_UpdateTexture(cells_.page(c.page).texture.get(), &rect, r.pixels.data(), rect.w * 4);
+  const SDL_Rect rect{c.x, c.y, image.width, image.height};
+  SDL_UpdateTexture(cells_.page(c.page).texture.get(), &rect, pixels, rect.w * 4);
 }
 
 void PictureCache::dropStandIn(PageCells::Cell& cell) {
@@ -229,6 +230,8 @@ PictureCache::Raster* PictureCache::makeRaster(const Key& key, const Mesh& mesh,
   r->tiles.assign(size_t(r->tilesX) * size_t(r->tilesY), kUnknown);
   r->asMesh = simpleMeshes_ && mesh.indices.size() / 3 <= kMeshTrianglesPerTile * r->tiles.size() &&
               meanThickness(mesh, scaleX, scaleY) >= kMeshThickness;
+  // Tiles made at build time are for the first frame's pictures: only those are looked for.
+  if (baked_ && frame_ == 1 && !r->asMesh) r->contentHash = meshContentHash(mesh);
   Raster* raw = r.get();
   rasters_.emplace(key, std::move(r));
   return raw;
@@ -309,10 +312,19 @@ bool PictureCache::startTile(Raster& r, int tx, int ty, int cell) {
   job.window.originY = float(r.originY + y0 - 1);
   job.window.width = std::min(r.tileSize, r.width - x0) + 2;
   job.window.height = std::min(r.tileSize, r.height - y0) + 2;
+  // One made at build time is taken as it is.
+  if (baked_ && r.contentHash != 0) {
+    if (const std::optional<BakedTile> tile =
+            findBakedTile(*baked_, r.contentHash, job.window)) {
+      finish(cell, job.generation, tile->image, tile->pixels);
+      return true;
+    }
+  }
   if (workers_.empty()) {
     Result result;
     make(job, result, scratch_);
-    finish(result);
+    if (tileMade_) tileMade_(*r.mesh, job.window, result.image, result.pixels);
+    finish(cell, job.generation, result.image, result.pixels.data());
     if (meshDone_) meshDone_(*r.mesh);
     return true;
   }

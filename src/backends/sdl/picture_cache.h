@@ -21,11 +21,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include "backends/sdl/baked_tiles.h"
 #include "backends/sdl/mesh_raster.h"
 #include "backends/sdl/page_cells.h"
 #include "backends/sdl/picture_tiles.h"
@@ -86,6 +88,13 @@ class PictureCache {
   void setMeshDone(std::function<void(const Mesh&)> done) { meshDone_ = std::move(done); }
   // Off, every mesh is rasterized however simple (tests of the rasters themselves).
   void setDrawSimpleMeshes(bool on) { simpleMeshes_ = on; }
+  // Tiles made at build time (see baked_tiles.h), taken for the first frame's pictures instead
+  // of making them.
+  void setBakedTiles(std::shared_ptr<const AssetPack> pack) { baked_ = std::move(pack); }
+  // Told of each tile made, with no workers (the bake step keeps them).
+  using TileMade = std::function<void(const Mesh&, const RasterWindow&, const TileImage&,
+                                      const std::vector<uint32_t>& pixels)>;
+  void setTileMade(TileMade made) { tileMade_ = std::move(made); }
 
   // A page and a texture coordinate on it that reads as opaque white: `preferred` if it is one
   // of the pages, else the first. False while there are no pages.
@@ -117,6 +126,7 @@ class PictureCache {
     uint64_t shownAsMesh = 0;  // the last frame it was drawn as its mesh for want of tiles
     bool shownWhole = false;   // drawn from its tiles with none in view missing
     bool asMesh = false;       // drawn as its triangles, never rasterized
+    uint64_t contentHash = 0;  // of its mesh, where its tiles are looked for among the baked
   };
   struct Key {
     const Mesh* mesh;
@@ -172,7 +182,8 @@ class PictureCache {
   }
   // Gives back the stand-in of `cell`, its successor in or dropped.
   void dropStandIn(PageCells::Cell& cell);
-  void finish(Result& result);
+  // Takes in the tile made for `cell` (if the cell is still waiting for it).
+  void finish(int cell, uint32_t generation, const TileImage& image, const uint32_t* pixels);
   void jobDone(const Mesh* mesh);
   static void make(const Job& job, Result& result, std::vector<uint32_t>& scratch);
   void work();
@@ -198,6 +209,8 @@ class PictureCache {
   std::vector<int> visible_;    // the tiles of the picture being drawn, reused
   std::vector<uint8_t> pageInView_;
   std::function<void(const Mesh&)> meshDone_;
+  std::shared_ptr<const AssetPack> baked_;
+  TileMade tileMade_;
   std::vector<std::pair<const Mesh*, int>> meshJobs_;  // tiles being made, by mesh
 
   // Shared with the workers.

@@ -365,6 +365,7 @@ SdlFrontEnd::SdlFrontEnd(Runtime& runtime, const SdlOptions& options,
   }
   s.stage.emplace(s.window->renderer(), *s.fonts, PictureMode::CachedTextures);
   s.stage->setMeshGate(options.meshGate);
+  if (options.pack) s.stage->setBaked(options.pack);
   // A mesh's pages of the asset pack go once its tiles are made: they come back from the file
   // when more of its tiles come into view.
   s.stage->pictures()->setMeshDone(

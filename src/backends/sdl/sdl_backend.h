@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/asset_pack.h"
 #include "platform/runtime.h"
 
 namespace dusk {
@@ -44,6 +45,7 @@ struct SdlOptions {
   // the capture, which then shows the controller's focus.
   std::vector<std::string> screenshotPad;
   MeshGate meshGate;  // sees every mesh the window draws, before its vertices are read
+  std::shared_ptr<const AssetPack> pack;  // holds the first frame's tiles, made by the build
   bool audio = true;
   std::string audioDriver;  // an SDL audio driver by name; empty: SDL's choice
   std::string title = "Dusklope";

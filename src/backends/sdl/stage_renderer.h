@@ -48,6 +48,11 @@ class StageRenderer : private PictureCache::QuadSink {
   };
   const std::vector<Line>& layoutText(const TextField& field, const Affine& matrix);
 
+  // What the build made of the pictures (see baked_tiles.h), taken instead of making it here.
+  void setBaked(const std::shared_ptr<const AssetPack>& pack) {
+    covers_.setBaked(pack);
+    if (pictures_) pictures_->setBakedTiles(pack);
+  }
   // Sees every mesh before this renderer reads its vertices (see MeshGate).
   void setMeshGate(MeshGate gate) { meshGate_ = std::move(gate); }
 
