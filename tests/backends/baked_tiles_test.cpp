@@ -25,7 +25,8 @@ Mesh card(Color c) {
   for (int y = 0; y < kSteps; ++y) {
     for (int x = 0; x < kSteps; ++x) {
       const int i = y * (kSteps + 1) + x;
-      m.indices.insert(m.indices.end(), {i, i + 1, i + kSteps + 2, i, i + kSteps + 2, i + kSteps + 1});
+      m.indices.insert(m.indices.end(),
+                       {i, i + 1, i + kSteps + 2, i, i + kSteps + 2, i + kSteps + 1});
     }
   }
   m.computeBounds();

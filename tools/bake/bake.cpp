@@ -28,8 +28,8 @@ void bakeFirstFrameTiles(const dusk::Library& family, dusk::AssetPackWriter& pac
   if (!card) return;
   const dusk::SdlOptions window;
   const int w = window.windowWidth, h = window.windowHeight;
-  const dusk::Affine view = dusk::Affine::scale(float(w) / dusk::kStageWidth,
-                                                float(h) / dusk::kStageHeight);
+  const dusk::Affine view =
+      dusk::Affine::scale(float(w) / dusk::kStageWidth, float(h) / dusk::kStageHeight);
   for (const dusk::Placement& p : card->placements()) {
     if (!p.mesh || p.firstFrame != 1) continue;
     const dusk::PlacementPose& pose = p.poseAt(1);
@@ -60,12 +60,11 @@ int main(int argc, char** argv) {
           soundFault = std::current_exception();
         }
       });
-      dusk::art::bakeSymbolLibrary(pack, dusk::kThreadsAvailable,
-                                   [&tiles](const dusk::Library& family) {
-                                     bakeFirstFrameTiles(family, tiles);
-                                     dusk::sdl::bakeOpaqueBoxes(family.meshes(), kMinCoverSide,
-                                                                tiles);
-                                   });
+      dusk::art::bakeSymbolLibrary(
+          pack, dusk::kThreadsAvailable, [&tiles](const dusk::Library& family) {
+            bakeFirstFrameTiles(family, tiles);
+            dusk::sdl::bakeOpaqueBoxes(family.meshes(), kMinCoverSide, tiles);
+          });
     }
     if (soundFault) std::rethrow_exception(soundFault);
     pack.merge(std::move(sounds));

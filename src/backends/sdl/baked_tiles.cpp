@@ -39,8 +39,8 @@ uint64_t tileKey(uint64_t meshHash, const RasterWindow& w) {
 uint64_t meshContentHash(const Mesh& mesh) {
   const uint64_t vertices =
       hashBytes(mesh.vertices.data(), mesh.vertices.size() * sizeof(MeshVertex));
-  const uint64_t indices = hashBytes(mesh.indices.data(), mesh.indices.size() *
-                                                              size_t(mesh.indices.bytesPerIndex()));
+  const uint64_t indices =
+      hashBytes(mesh.indices.data(), mesh.indices.size() * size_t(mesh.indices.bytesPerIndex()));
   const Rect& b = mesh.bounds;
   return KeyHasher()
       .add(vertices)
@@ -103,23 +103,23 @@ std::optional<Rect> findBakedBox(const AssetPack& pack, uint64_t meshHash) {
   return box;
 }
 
-void bakeOpaqueBoxes(const std::vector<const Mesh*>& meshes, float minSide,
-                     AssetPackWriter& pack) {
+void bakeOpaqueBoxes(const std::vector<const Mesh*>& meshes, float minSide, AssetPackWriter& pack) {
   std::vector<const Mesh*> broad;
   for (const Mesh* m : meshes)
     if (!m->bounds.empty && m->bounds.w >= minSide && m->bounds.h >= minSide) broad.push_back(m);
   std::vector<Rect> boxes(broad.size());
-  {
-    const size_t threads = std::max(1u, std::thread::hardware_concurrency());
-    std::atomic<size_t> next{0};
-    std::vector<std::jthread> workers;
-    for (size_t t = 0; t < std::min(threads, broad.size()); ++t) {
-      workers.emplace_back([&] {
-        for (size_t i = next++; i < broad.size(); i = next++)
-          boxes[i] = OpaqueCovers::opaqueBox(*broad[i]);
-      });
-    }
-  }
+  std::atomic<size_t> next{0};
+  const auto work = [&] {
+    for (size_t i = next++; i < broad.size(); i = next++)
+      boxes[i] = OpaqueCovers::opaqueBox(*broad[i]);
+  };
+#ifdef DUSK_NO_THREADS
+  work();
+#else
+  std::vector<std::thread> workers(std::max(1u, std::thread::hardware_concurrency()));
+  for (std::thread& t : workers) t = std::thread(work);
+  for (std::thread& t : workers) t.join();
+#endif
   for (size_t i = 0; i < broad.size(); ++i) addBakedBox(pack, *broad[i], boxes[i]);
 }
 

@@ -48,8 +48,7 @@ std::optional<Rect> findBakedBox(const AssetPack& pack, uint64_t meshHash);
 void addBakedBox(AssetPackWriter& pack, const Mesh& mesh, const Rect& box);
 // Finds and keeps the opaque boxes of those of `meshes` at least `minSide` across each way,
 // side by side on the machine's cores.
-void bakeOpaqueBoxes(const std::vector<const Mesh*>& meshes, float minSide,
-                     AssetPackWriter& pack);
+void bakeOpaqueBoxes(const std::vector<const Mesh*>& meshes, float minSide, AssetPackWriter& pack);
 
 // Makes, as a window's picture cache would, the tiles of `mesh` placed by `matrix` on the stage
 // that show in a window of `width` x `height` drawing the stage through `view`, and keeps them
