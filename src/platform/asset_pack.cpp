@@ -335,6 +335,24 @@ void ByteWriter::text(std::string_view s) {
   raw(s.data(), s.size());
 }
 
+void putRect(ByteWriter& w, const Rect& r) {
+  w.put(r.x);
+  w.put(r.y);
+  w.put(r.w);
+  w.put(r.h);
+  w.put(uint8_t(r.empty));
+}
+
+Rect getRect(ByteReader& r) {
+  Rect out;
+  out.x = r.get<float>();
+  out.y = r.get<float>();
+  out.w = r.get<float>();
+  out.h = r.get<float>();
+  out.empty = r.get<uint8_t>() != 0;
+  return out;
+}
+
 void ByteWriter::align(size_t n) { out_.resize(padTo(out_.size(), n)); }
 
 void ByteReader::raw(void* p, size_t n) {

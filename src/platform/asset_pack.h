@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/geometry.h"
+
 namespace dusk {
 
 // A fast 64-bit hash of bytes, for keys and checksums (not for security).
@@ -155,5 +157,9 @@ class ByteReader {
   size_t at_ = 0;
   bool failed_ = false;
 };
+
+// A box as four floats and whether it is empty.
+void putRect(ByteWriter& w, const Rect& r);
+Rect getRect(ByteReader& r);
 
 }  // namespace dusk

@@ -14,24 +14,6 @@ static_assert(sizeof(PlacementPose) == 24);
 
 constexpr uint32_t kNone = 0xffffffffu;
 
-void putRect(ByteWriter& w, const Rect& r) {
-  w.put(r.x);
-  w.put(r.y);
-  w.put(r.w);
-  w.put(r.h);
-  w.put(uint8_t(r.empty));
-}
-
-Rect getRect(ByteReader& r) {
-  Rect out;
-  out.x = r.get<float>();
-  out.y = r.get<float>();
-  out.w = r.get<float>();
-  out.h = r.get<float>();
-  out.empty = r.get<uint8_t>() != 0;
-  return out;
-}
-
 uint8_t flagsOf(const Placement& p) {
   return uint8_t(p.visible | p.mouseEnabled << 1 | p.mouseChildren << 2 | p.buttonMode << 3 |
                  p.startPlaying << 4);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "backends/sdl/picture_cache.h"
 #include "backends/sdl/sdl_handles.h"
 #include "platform/geometry.h"
 
@@ -30,6 +31,19 @@ class TempDir {
 
  private:
   std::filesystem::path path_;
+};
+
+// Where a picture cache sends its quads, counting them.
+struct QuadCounter final : sdl::PictureCache::QuadSink {
+  int quads = 0;
+  void quad(SDL_Texture*, const SDL_Vertex (&)[4]) override { ++quads; }
+};
+
+// A small software renderer, for a picture cache to make its pages on.
+struct SoftwareRenderer {
+  sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
+  sdl::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+  SDL_Renderer* get() const { return renderer.get(); }
 };
 
 // A loaded picture, read pixel by pixel.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "backend_test_util.h"
 #include "backends/sdl/opaque_cover.h"
 #include "backends/sdl/picture_cache.h"
 #include "backends/sdl/sdl_handles.h"
@@ -33,11 +34,6 @@ Mesh card(Color c) {
   return m;
 }
 
-struct Sink final : sdl::PictureCache::QuadSink {
-  int quads = 0;
-  void quad(SDL_Texture*, const SDL_Vertex (&)[4]) override { ++quads; }
-};
-
 class BakedTest : public ::testing::Test {
  protected:
   // Each pack's bytes are kept for the whole test (a moved vector keeps its buffer).
@@ -45,8 +41,7 @@ class BakedTest : public ::testing::Test {
     bytes_.push_back(writer.bytes());
     return AssetPack::fromMemory(bytes_.back());
   }
-  sdl::SurfacePtr surface_{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
-  sdl::RendererPtr renderer_{SDL_CreateSoftwareRenderer(surface_.get())};
+  const testing::SoftwareRenderer renderer_;
   std::vector<std::vector<std::byte>> bytes_;
 };
 
@@ -71,7 +66,7 @@ TEST_F(BakedTest, TheFirstFrameIsDrawnFromTheBuildsTilesOfTheSameMeshOnly) {
     const Mesh shown = card(c.colour);
     sdl::PictureCache cache(renderer_.get(), 1);  // a worker: nothing is made in the first frame
     cache.setBakedTiles(tiles);
-    Sink sink;
+    testing::QuadCounter sink;
     cache.beginFrame(view, 1200, 720, size_t(64) << 20);
     const auto drawn = cache.draw(shown, view, 1, sink);
     cache.endFrame();

@@ -263,12 +263,8 @@ TEST_F(CachedPictureTest, BroadMeshesAreDrawnAsTrianglesAndThinOnesRasterized) {
 // afford them or it was drawn so the frame before; else the tiles made so far are drawn, once
 // it has been shown whole.
 TEST(PictureCacheFallback, MeshWhenAffordableOrAlreadySoElseTheTilesMadeSoFar) {
-  struct Sink final : sdl::PictureCache::QuadSink {
-    int quads = 0;
-    void quad(SDL_Texture*, const SDL_Vertex (&)[4]) override { ++quads; }
-  } sink;
-  sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-  sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  testing::QuadCounter sink;
+  const testing::SoftwareRenderer renderer;
   const Color grey{120, 120, 120, 255};
   // Twice the target's width, and more tiles in view than are made at once: some are not even
   // asked for in the first frame. Made before the cache, so they outlive its workers' last jobs.
@@ -315,12 +311,8 @@ TEST(PictureCacheFallback, MeshWhenAffordableOrAlreadySoElseTheTilesMadeSoFar) {
 // A picture under a cover leaves out the tiles deep under it and makes, without showing, those
 // near its edge; a cover counts only once its own tiles are in.
 TEST(PictureCacheCovers, TilesUnderACoverAreLeftOutOnceTheCoverIsWhole) {
-  struct Sink final : sdl::PictureCache::QuadSink {
-    int quads = 0;
-    void quad(SDL_Texture*, const SDL_Vertex (&)[4]) override { ++quads; }
-  } sink;
-  sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-  sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  testing::QuadCounter sink;
+  const testing::SoftwareRenderer renderer;
   const Color grey{120, 120, 120, 255}, dark{20, 20, 20, 255};
   const Mesh ground = quadMesh(0, 0, 1024, 1024, dark, dark);  // 8 x 8 tiles
   const Mesh behind = quadMesh(0, 0, 1024, 1024, grey, grey);

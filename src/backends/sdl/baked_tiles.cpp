@@ -93,12 +93,7 @@ std::optional<Rect> findBakedBox(const AssetPack& pack, uint64_t meshHash) {
   const std::span<const std::byte> item = pack.find(boxKey(meshHash));
   if (item.empty()) return std::nullopt;
   ByteReader r(item);
-  Rect box;
-  box.x = r.get<float>();
-  box.y = r.get<float>();
-  box.w = r.get<float>();
-  box.h = r.get<float>();
-  box.empty = r.get<uint8_t>() != 0;
+  const Rect box = getRect(r);
   if (r.failed() || !r.atEnd() || !(box.w >= 0) || !(box.h >= 0)) return std::nullopt;
   return box;
 }
@@ -125,11 +120,7 @@ void bakeOpaqueBoxes(const std::vector<const Mesh*>& meshes, float minSide, Asse
 
 void addBakedBox(AssetPackWriter& pack, const Mesh& mesh, const Rect& box) {
   ByteWriter w;
-  w.put(box.x);
-  w.put(box.y);
-  w.put(box.w);
-  w.put(box.h);
-  w.put(uint8_t(box.empty));
+  putRect(w, box);
   pack.add(boxKey(meshContentHash(mesh)), w.take());
 }
 
