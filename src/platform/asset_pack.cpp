@@ -69,30 +69,43 @@ size_t padTo(size_t n, size_t a) { return (n + a - 1) / a * a; }
 
 // An item's checksum: a Fletcher sum of its 64-bit words in four lanes, which catches a changed,
 // missing or moved word. Not a hash for keys, but cheap enough for a whole pack to be checked at
-// start-up at the speed the memory reads it: its lanes are vectors. Fed in pieces whose sizes
-// are multiples of 32 bytes but for the last.
+// start-up at the speed the memory reads it: its lanes are two vector registers. Fed in pieces
+// whose sizes are multiples of 32 bytes but for the last.
 class ItemChecksum {
  public:
   void add(const std::byte* p, size_t n) {
-    using Lanes = uint64_t __attribute__((vector_size(32)));
     const size_t whole = n / 32 * 32;
+    // In locals: the bytes may alias anything, so sums kept in members would go to memory and
+    // back for every word.
+    Lanes a0 = a_[0], a1 = a_[1], b0 = b_[0], b1 = b_[1];
     for (size_t i = 0; i < whole; i += 32) {
-      Lanes w;
-      std::memcpy(&w, p + i, sizeof w);
-      a_ += w;
-      b_ += a_;
+      Lanes w0, w1;
+      std::memcpy(&w0, p + i, sizeof w0);
+      std::memcpy(&w1, p + i + sizeof w0, sizeof w1);
+      a0 += w0;
+      a1 += w1;
+      b0 += a0;
+      b1 += a1;
     }
+    a_[0] = a0;
+    a_[1] = a1;
+    b_[0] = b0;
+    b_[1] = b1;
     for (size_t i = whole; i < n; ++i) tail_ = (tail_ ^ uint64_t(p[i])) * 0x100000001b3ull;
     total_ += n;
   }
   uint64_t value() const {
     uint64_t h = mix(total_ ^ kMul) ^ tail_;
-    for (int l = 0; l < 4; ++l) h = mix((h ^ a_[l]) * kMul) ^ std::rotl(mix(b_[l]), 13 * (l + 1));
+    for (int l = 0; l < 4; ++l) {
+      const uint64_t a = a_[l / 2][l % 2], b = b_[l / 2][l % 2];
+      h = mix((h ^ a) * kMul) ^ std::rotl(mix(b), 13 * (l + 1));
+    }
     return mix(h);
   }
 
  private:
-  uint64_t __attribute__((vector_size(32))) a_{}, b_{};
+  using Lanes = uint64_t __attribute__((vector_size(16)));  // two lanes, one SSE2 register
+  Lanes a_[2]{}, b_[2]{};
   uint64_t tail_ = 0xcbf29ce484222325ull, total_ = 0;
 };
 
