@@ -322,7 +322,13 @@ bool AssetPackWriter::write(const std::filesystem::path& file, std::string* prob
   temp += ".part";
   {
     std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size()));
+    // In pieces of a few pages: the file's cache then holds the pack in pieces of that size, and
+    // a program reading a few bytes of an item maps that much around them, not the two
+    // megabytes a single large write would have put in one piece.
+    constexpr size_t kPiece = size_t(64) << 10;
+    for (size_t at = 0; at < out.size() && f; at += kPiece)
+      f.write(reinterpret_cast<const char*>(out.data()) + at,
+              std::streamsize(std::min(kPiece, out.size() - at)));
     f.close();
     if (!f) {
       if (problem) *problem = "cannot write " + temp.string();
