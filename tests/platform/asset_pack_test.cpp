@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -88,6 +89,22 @@ TEST(AssetPack, ADamagedPackOpensEmptyAndSaysWhy) {
   const auto missing = AssetPack::open(dir.path() / "none.pack");
   EXPECT_TRUE(missing->empty());
   EXPECT_NE(missing->problem().find("there is no"), std::string::npos) << missing->problem();
+}
+
+TEST(AssetPack, AnItemWithTwoWordsSwappedIsDamaged) {
+  // Words 0 and 4 share a lane of the checksum: only where each word lies tells them apart.
+  std::string text;
+  for (char c : std::string("ABCDEFGHIJ")) text += std::string(8, c);
+  AssetPackWriter w;
+  w.add(1, bytesOf(text));
+  std::vector<std::byte> bytes = w.bytes();
+  const std::vector<std::byte> first = bytesOf(text.substr(0, 8));
+  const auto at = std::search(bytes.begin(), bytes.end(), first.begin(), first.end());
+  ASSERT_NE(at, bytes.end());
+  std::swap_ranges(at, at + 8, at + 32);
+  TempFolder dir("pack");
+  writeFile(dir.path() / "swapped.pack", bytes);
+  EXPECT_TRUE(AssetPack::open(dir.path() / "swapped.pack")->empty());
 }
 
 TEST(AssetPack, KeysTellTheirPartsApart) {
