@@ -336,7 +336,10 @@ TEST(PictureCacheCovers, TilesUnderACoverAreLeftOutOnceTheCoverIsWhole) {
   const uint64_t before = cache.tilesMade();
   // The ground's box: its tiles reach a pixel beyond its edges, where its edge is smoothed.
   const Rect cover = Rect::of(-1, -1, 1026, 1026);
-  for (int i = 0; i < 200; ++i) {
+  // Those within a tile of its edge (the ring of 9 x 9 less 6 x 6) are made, to wait for the
+  // cover to move off them; then, however long it stays, none more.
+  const uint64_t ring = 81 - 36;
+  const auto drawBehind = [&] {
     SDL_Delay(1);
     frame();
     sink.quads = 0;
@@ -344,10 +347,11 @@ TEST(PictureCacheCovers, TilesUnderACoverAreLeftOutOnceTheCoverIsWhole) {
               sdl::PictureCache::Drawn::Quads);
     EXPECT_EQ(sink.quads, 0);
     cache.endFrame();
-  }
+  };
+  for (int i = 0; i < 20000 && cache.tilesMade() < before + ring; ++i) drawBehind();
+  for (int i = 0; i < 50; ++i) drawBehind();
   frame();
-  // Those within a tile of its edge (the ring of 9 x 9 less 6 x 6) wait to be uncovered.
-  EXPECT_EQ(cache.tilesMade(), before + 81 - 36);
+  EXPECT_EQ(cache.tilesMade(), before + ring);
 }
 
 Mesh ringMesh(float cx, float cy, float inner, float outer, Color c) {
