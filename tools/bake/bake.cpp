@@ -13,6 +13,7 @@
 #include "backends/sdl/baked_tiles.h"
 #include "backends/sdl/sdl_backend.h"
 #include "platform/asset_pack.h"
+#include "platform/display.h"
 #include "platform/stage.h"
 #include "sound/sound_bank.h"
 
@@ -32,11 +33,10 @@ void bakeFirstFrameTiles(const dusk::Library& family, dusk::AssetPackWriter& pac
       dusk::Affine::scale(float(w) / dusk::kStageWidth, float(h) / dusk::kStageHeight);
   for (const dusk::Placement& p : card->placements()) {
     if (!p.mesh || p.firstFrame != 1) continue;
-    const dusk::PlacementPose& pose = p.poseAt(1);
-    const dusk::Affine matrix =
-        dusk::Affine::translate(pose.x, pose.y) * dusk::Affine::scale(pose.scaleX, pose.scaleY);
+    dusk::Shape placed(p.mesh);  // posed as the display would pose it
+    placed.applyPose(p.poseAt(1));
     std::string problem;
-    if (!dusk::sdl::bakeTiles(*p.mesh, view, matrix, w, h, pack, &problem))
+    if (!dusk::sdl::bakeTiles(*p.mesh, view, placed.localMatrix(), w, h, pack, &problem))
       throw std::runtime_error("the first frame's tiles: " + problem);
   }
 }
