@@ -153,11 +153,11 @@ TEST_F(CachedPictureTest, TilesUnderABroadOpaquePictureDrawnLaterAreLeftOut) {
   hills.indices = {0, 1, 4, 1, 3, 4, 1, 2, 3};
   hills.computeBounds();
   const Color soil{30, 24, 36, 255};
-  const Mesh ground = quadMesh(-200, 250, 1000, 700, soil, soil);  // well past the edges
+  const Mesh ground = quadMesh(-200, 150, 1000, 700, soil, soil);  // well past the edges
   Shape back(&hills), front(&ground);
   runtime_.stage().addChild(back);
   runtime_.stage().addChild(front);
-  const int w = 1200, h = 720;
+  const int w = 1200, h = 720;  // hills of 10 x 6 tiles
   const struct {
     const char* what;
     float alpha;
@@ -179,8 +179,9 @@ TEST_F(CachedPictureTest, TilesUnderABroadOpaquePictureDrawnLaterAreLeftOut) {
     front.setX(600);
     expectAlike(meshes(w, h), cached(w, h), w, h);
   }
-  // Of 10 x 6, the two rows more than a tile deep under the ground are not made.
-  EXPECT_EQ(hillTiles[true] + 20, hillTiles[false]);
+  // Those more than a tile deep under the ground and within the window, 6 of one row, are not
+  // made.
+  EXPECT_EQ(hillTiles[true] + 6, hillTiles[false]);
 }
 
 TEST_F(CachedPictureTest, RastersAgainOnlyWhenTheScaleMovesEnoughToShow) {
@@ -336,9 +337,10 @@ TEST(PictureCacheCovers, TilesUnderACoverAreLeftOutOnceTheCoverIsWhole) {
   const uint64_t before = cache.tilesMade();
   // The ground's box: its tiles reach a pixel beyond its edges, where its edge is smoothed.
   const Rect cover = Rect::of(-1, -1, 1026, 1026);
-  // Those within a tile of its edge (the ring of 9 x 9 less 6 x 6) are made, to wait for the
-  // cover to move off them; then, however long it stays, none more.
-  const uint64_t ring = 81 - 36;
+  // Those within a tile of its edge or of the target's (9 x 9 less the middle 5 x 5) are made,
+  // to wait for the cover to move off them or for tiles of its own to come in; then, however
+  // long it stays, none more.
+  const uint64_t ring = 81 - 25;
   const auto drawBehind = [&] {
     SDL_Delay(1);
     frame();

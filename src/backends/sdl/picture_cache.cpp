@@ -359,20 +359,23 @@ Affine PictureCache::placement(const Affine& toTarget) {
 }
 
 PictureCache::Under PictureCache::under(const Raster& r, const Affine& place, int tx, int ty,
-                                        std::span<const Rect> covers) {
+                                        std::span<const Rect> covers) const {
   if (covers.empty()) return Under::Nothing;
   const float t = float(r.tileSize);
   const float x0 = float(tx) * t, y0 = float(ty) * t;
   const Rect tile = place.apply(Rect::of(x0, y0, std::min(t, float(r.width) - x0),
                                          std::min(t, float(r.height) - y0)));
+  const auto inside = [&tile](const Rect& c, float margin) {
+    return tile.x - margin >= c.x && tile.y - margin >= c.y &&
+           tile.right() + margin <= c.right() && tile.bottom() + margin <= c.bottom();
+  };
+  // Deep under a cover and far from the target's edges too: a cover is drawn whole only once its
+  // tiles coming into view are in, so until then what lies under those must be there to show.
+  const Rect target = Rect::of(0, 0, float(width_), float(height_));
   Under found = Under::Nothing;
   for (const Rect& c : covers) {
-    if (tile.x < c.x || tile.y < c.y || tile.right() > c.right() || tile.bottom() > c.bottom())
-      continue;
-    constexpr float k = kLookAhead;
-    if (tile.x - k >= c.x && tile.y - k >= c.y && tile.right() + k <= c.right() &&
-        tile.bottom() + k <= c.bottom())
-      return Under::Deep;
+    if (!inside(c, 0)) continue;
+    if (inside(c, kLookAhead) && inside(target, kLookAhead)) return Under::Deep;
     found = Under::NearEdge;
   }
   return found;

@@ -69,7 +69,8 @@ class PictureCache {
   // frame before (a picture does not flicker between the two), else Partly.
   // `covers` are boxes of the target that pictures drawn later fill opaquely (each drawn whole,
   // see drawsWhole): a tile wholly under one is not sent, and not made unless it lies within
-  // kLookAhead of the box's edge, where the cover may move off it.
+  // kLookAhead of the box's edge, where the cover may move off it, or of the target's, where a
+  // cover's own tiles come into view.
   Drawn draw(const Mesh& mesh, const Affine& m, float alpha, QuadSink& sink,
              bool meshAffordable = true, std::span<const Rect> covers = {});
   // Whether `draw` would now show `mesh` under `m` whole, given the same `covers`: as its
@@ -165,8 +166,8 @@ class PictureCache {
   static Affine placement(const Affine& toTarget);
   // How tile (tx, ty) of `r`, placed by `place`, lies under `covers`.
   enum class Under { Nothing, NearEdge, Deep };
-  static Under under(const Raster& r, const Affine& place, int tx, int ty,
-                     std::span<const Rect> covers);
+  Under under(const Raster& r, const Affine& place, int tx, int ty,
+              std::span<const Rect> covers) const;
   // Asks for the tiles near the target, shown ones excepted (asked for already).
   void askAhead(Raster& r, const Affine& toTarget, const TileRange& shown);
   Raster* rasterFor(const Mesh& mesh, const Affine& m);
