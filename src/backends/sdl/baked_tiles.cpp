@@ -14,8 +14,6 @@ namespace dusk::sdl {
 
 namespace {
 
-constexpr int kMaxSide = 1024;  // far beyond any tile with its gutter
-
 uint64_t boxKey(uint64_t meshHash) {
   return KeyHasher().add("opaque box").add(rasterRecipe()).add(meshHash).key();
 }
@@ -66,7 +64,8 @@ std::optional<BakedTile> findBakedTile(const AssetPack& pack, uint64_t meshHash,
   tile.image.reduction = r.get<int32_t>();
   r.align(16);
   const int w = tile.image.width, h = tile.image.height;
-  if (r.failed() || w < 0 || h < 0 || w > kMaxSide || h > kMaxSide ||
+  // Never more pixels than the window asked for: they go into a cell of that size.
+  if (r.failed() || w < 0 || h < 0 || w > window.width || h > window.height ||
       (tile.image.reduction != 1 && tile.image.reduction != kSmoothReduction))
     return std::nullopt;
   const std::byte* pixels = r.span(size_t(w) * size_t(h), sizeof(uint32_t));
