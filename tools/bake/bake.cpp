@@ -11,26 +11,27 @@
 
 #include "art/symbol_library.h"
 #include "backends/sdl/baked_tiles.h"
+#include "backends/sdl/input_mapping.h"
 #include "backends/sdl/sdl_backend.h"
 #include "platform/asset_pack.h"
 #include "platform/display.h"
-#include "platform/stage.h"
 #include "sound/sound_bank.h"
 
 namespace {
 
-// The pictures of the card shown first, placed as the stage lays it out (at its origin).
 // A window finds the opaque box of a picture at least 128 pixels across each way: this size at
 // four and a half times the stage's (a 4K screen) and above.
 constexpr float kMinCoverSide = 28;
 
+// The pictures of the card shown first, placed as the stage lays it out (at its origin), in a
+// default window showing the stage as the game asks at start (stretched over it all).
 void bakeFirstFrameTiles(const dusk::Library& family, dusk::AssetPackWriter& pack) {
   const dusk::Symbol* card = family.find("loadingCard");
   if (!card) return;
   const dusk::SdlOptions window;
   const int w = window.windowWidth, h = window.windowHeight;
   const dusk::Affine view =
-      dusk::Affine::scale(float(w) / dusk::kStageWidth, float(h) / dusk::kStageHeight);
+      dusk::sdl::computeStageView(dusk::StageScaleMode::ExactFit, w, h).matrix();
   for (const dusk::Placement& p : card->placements()) {
     if (!p.mesh || p.firstFrame != 1) continue;
     dusk::Shape placed(p.mesh);  // posed as the display would pose it

@@ -440,13 +440,10 @@ bool PictureCache::drawsWhole(const Mesh& mesh, const Affine& m, std::span<const
       const int state = r->tiles[size_t(ty) * size_t(r->tilesX) + size_t(tx)];
       if (state == kEmpty) continue;
       if (state < 0 || shownFrom(state) < 0) return false;
+      // Kept, as `draw` keeps the tiles it shows: no cell in use this frame is given away.
+      cells_.cell(state).lastUsed = frame_;
     }
   }
-  // Kept: no cell in use this frame is given away to make room.
-  for (int ty = shown.y0; ty <= shown.y1; ++ty)
-    for (int tx = shown.x0; tx <= shown.x1; ++tx)
-      if (const int state = r->tiles[size_t(ty) * size_t(r->tilesX) + size_t(tx)]; state >= 0)
-        cells_.cell(state).lastUsed = frame_;
   return true;
 }
 
