@@ -28,18 +28,29 @@ constexpr float kShieldReach = 90;
 constexpr float kStageRightEdge = 795, kStageBottom = 480;
 
 // Flight: the keys W and S; on the phones a tilt whose y reading steers (held flat: no steering).
-constexpr int kKeyUp = 87, kKeyDown = 83;
+constexpr int kKeyUp = 87, kKeyDown = 83, kKeyEscape = 27;
 constexpr double kTiltY = 0.3;
-constexpr float kSteerSlack = 6;       // px either side of the target where the dragon holds
-constexpr float kCruiseAbove = 70;     // px above the touch-down line while crossing
-constexpr float kLandBelow = 5;        // px below it: inside the band that lands
+constexpr float kSteerSlack = 6;        // px either side of the target where the dragon holds
+constexpr float kCruiseAbove = 70;      // px above the touch-down line while crossing
+constexpr float kLandBelow = 5;         // px below it: inside the band that lands
 constexpr double kLandingGround = 350;  // px of ground ahead that make a landing safe
 constexpr int kLongestHold = 15;        // frames of one key before a frame of the other
 
 bool isBlockedByShield(std::string_view kind) {
   return kind == "straightArrow" || kind == "roundRockEnemy" || kind == "bouncyRock" ||
-         kind == "Archer";
+         kind == "Archer" || kind == "lancerMercenary" || kind == "dualWieldMercenary";
 }
+
+// Foes whose weapon, not their body, is what the shield must meet: the arrow, the lance's thrust.
+bool strikesWithItsWeapon(std::string_view kind) {
+  return kind == "Archer" || kind == "lancerMercenary" || kind == "dualWieldMercenary";
+}
+
+// About once in two minutes of riding, a pause of one to four seconds.
+constexpr double kPauseChance = 1.0 / 3400;
+constexpr int kShortestPause = 28, kPauseSpread = 84;
+// A drop from the form strikes a foe this far ahead of the horse's front, and below the rider.
+constexpr float kDiveNear = 10, kDiveFar = 120, kDiveBelow = 30;
 
 }  // namespace
 
@@ -48,9 +59,9 @@ namespace {
 // In a cave, the heights are the rider's (the horse clip's y); its flight box spans from 6 px
 // above that to 50 px below.
 constexpr float kBoxTop = -6, kBoxBottom = 50;
-constexpr float kCaveCruise = 180;               // the middle of the way through
+constexpr float kCaveCruise = 180;                     // the middle of the way through
 constexpr float kCaveHighest = 45, kCaveLowest = 325;  // under the ceiling, over the floor
-constexpr float kOreAhead = 260, kOreBehind = 110;  // ore in this stretch is steered round
+constexpr float kOreAhead = 260, kOreBehind = 110;     // ore in this stretch is steered round
 constexpr float kOreHalf = 12, kOreMargin = 16;
 
 }  // namespace
@@ -111,7 +122,8 @@ void Bot::steer(Runtime& rt, int want, bool flying) {
   // key clears it: when the bot stops steering, and every so often while it holds a direction,
   // so that no step grows past the touch-down band.
   int direction = want;
-  const bool ending = steering_ != 0 && want != -steering_ && (want == 0 || heldFor_ >= kLongestHold);
+  const bool ending =
+      steering_ != 0 && want != -steering_ && (want == 0 || heldFor_ >= kLongestHold);
   if (!touch_ && flying && ending && !braking_) {
     direction = -steering_;
     braking_ = true;
@@ -154,7 +166,7 @@ void Bot::fight(Runtime& rt, const BotView& view) {
     const float ahead = foe.at.x - f.horseFront;
     if (foe.killable && ahead > 0 && ahead < kStrikeReach && (!target || foe.at.x < target->at.x))
       target = &foe;
-    const Vec2 threat = foe.weapon && foe.kind == "Archer" ? *foe.weapon : foe.at;
+    const Vec2 threat = foe.weapon && strikesWithItsWeapon(foe.kind) ? *foe.weapon : foe.at;
     const float near = threat.x - f.horseFront;
     if (foe.blockable && isBlockedByShield(foe.kind) && near > -20 && near < kShieldReach)
       shieldNeeded = true;
@@ -193,42 +205,87 @@ void Bot::releaseJump(Runtime& rt, const BotView& view) {
     rt.deliver(event(K::KeyUp, 32));
 }
 
+bool Bot::dive(Runtime& rt, const BotView& view) {
+  const FlightSight& f = view.flight;
+  if (!f.diveOwned || view.cave.crossing || !view.groundLeft) return false;
+  const FightView& fight = view.fight;
+  for (size_t i = 0; i < fight.foeCount; ++i) {
+    const FoeSight& foe = fight.foes[i];
+    const float ahead = foe.at.x - fight.horseFront;
+    // On this platform, with ground under the rider to land on after the strike.
+    if (foe.hit || !foe.killable || ahead < kDiveNear || ahead > kDiveFar ||
+        foe.at.y < f.y + kDiveBelow || *view.groundLeft < ahead + 60)
+      continue;
+    pressJump(rt, view, 1);  // in the air, the jump leaves the form
+    return true;
+  }
+  return false;
+}
+
+void Bot::togglePause(Runtime& rt, const FightView& f) {
+  if (!touch_ && (random_.next() < 0.5 || !f.pauseButton)) {
+    rt.deliver(event(K::KeyDown, kKeyEscape));
+    rt.deliver(event(K::KeyUp, kKeyEscape));
+  } else if (f.pauseButton) {
+    const Vec2 at{f.pauseButton->x + f.pauseButton->w / 2, f.pauseButton->y + f.pauseButton->h / 2};
+    if (touch_)
+      deliverFingerTap(rt, at);
+    else
+      deliverClick(rt, at);
+  }
+}
+
+bool Bot::pauseAndResume(Runtime& rt, const BotView& view) {
+  const FightView& f = view.fight;
+  if (f.paused) {
+    // However the pause came, the bot rides on after a while.
+    if (pausedFor_ == 0) pausedFor_ = kShortestPause + int(random_.next() * kPauseSpread);
+    if (--pausedFor_ == 0) togglePause(rt, f);
+    return true;
+  }
+  pausedFor_ = 0;
+  if (jumpHeldFor_ > 0 || view.flight.flying || !view.grounded) return false;
+  if (random_.next() >= kPauseChance) return false;
+  togglePause(rt, f);
+  return true;
+}
+
 void Bot::act(Runtime& rt, const BotView& view) {
   if (!view.inRun) {
+    inRunBefore_ = false;
     if (jumpHeldFor_ > 0) releaseJump(rt, view);
-    jumpHeldFor_ = shieldHeldFor_ = 0;
+    jumpHeldFor_ = shieldHeldFor_ = pausedFor_ = 0;
     steer(rt, 0, false);
     flyAfterLeap_ = false;
-    // Let the menu settle for a moment before pressing on.
-    if (++menuWait_ < 40) return;
-    menuWait_ = 0;
-    if (view.menuButton) {
-      deliverClick(rt, *view.menuButton);
-      if (touch_) deliverTap(rt, *view.menuButton);
-    } else if (!touch_) {
-      rt.deliver(event(K::KeyDown, 32));
-      rt.deliver(event(K::KeyUp, 32));
-    }
+    shell_.act(rt, view.shell);
     return;
   }
-  menuWait_ = 0;
+  if (!inRunBefore_) {
+    inRunBefore_ = true;
+    shell_.runBegun();
+  }
+  if (pauseAndResume(rt, view)) return;
 
   if (view.grounded) flyAfterLeap_ = false;
   fly(rt, view);
   if (jumpHeldFor_ > 0) {
     if (--jumpHeldFor_ == 0) releaseJump(rt, view);
   } else if (view.flight.flying) {
-    // In the air the jump would leave the form: the flight lands by itself.
+    // In the air the jump would leave the form: the flight lands by itself, unless the form is
+    // left over a foe to strike it from above.
+    dive(rt, view);
   } else if (view.grounded && view.groundLeft && *view.groundLeft < 2.5 * view.speed + 8) {
-    // The edge is close: a long leap, held most of the way up.
+    // The edge is close: a long leap, held most of the way up; mostly the form at its top.
     pressJump(rt, view, 12 + int(random_.next() * 5));
-    flyAfterLeap_ = view.flight.owned;
+    flyAfterLeap_ = view.flight.owned && random_.next() < 0.95;
   } else if (flyAfterLeap_) {
     flyAfterLeap_ = false;
     pressJump(rt, view, 1);  // at the leap's top: the second press takes the form
   } else if (view.grounded && view.foe && view.foe->low && view.foe->gap > 0 &&
              view.foe->gap < 2.5 * view.speed + 20) {
     pressJump(rt, view, 12 + int(random_.next() * 5));  // over a foe on the ground
+    // Or, with the drop-down attack, up into the form and down onto it.
+    flyAfterLeap_ = view.flight.owned && view.flight.diveOwned && random_.next() < 0.5;
   } else if (random_.next() < 0.01) {
     pressJump(rt, view, 1 + int(random_.next() * 16));
   }
@@ -237,7 +294,8 @@ void Bot::act(Runtime& rt, const BotView& view) {
   fight(rt, view);
   // Now and then a thrust anywhere, and a press of the shield.
   if (random_.next() < 0.02)
-    press(rt, Vec2{float(300 + random_.next() * 480), float(40 + random_.next() * 380)}, view.fight);
+    press(rt, Vec2{float(300 + random_.next() * 480), float(40 + random_.next() * 380)},
+          view.fight);
   if (!touch_ && shieldHeldFor_ == 0 && random_.next() < 0.005) {
     shieldHeldFor_ = 3;
     rt.deliver(event(K::KeyDown, 67));

@@ -1,14 +1,17 @@
 #pragma once
-// A seeded player for long unattended runs: it jumps the gaps and low foes it sees coming (and
-// now and then at random), thrusts at the foes ahead (and now and then anywhere), raises the
-// shield against arrows and stones once it owns the power, takes the dragon form over gaps once it
-// owns that power and steers it, and starts the next run from the menu.
+// A seeded player for long unattended runs, playing as players do: it jumps the gaps and low foes
+// it sees coming (and now and then at random), thrusts at the foes ahead (and now and then
+// anywhere), raises the shield against what the shield stops once it owns the power, takes the
+// dragon form over gaps and through caves once it owns that power and steers it, drops on foes
+// from the air once it owns the drop-down attack, now and then pauses and rides on; and between
+// runs it goes through the shell as a player does (see bot_shell.h).
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "app/bot_shell.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 
@@ -43,6 +46,7 @@ struct FightView {
   bool shieldOwned = false;
   std::optional<Vec2> blockButton;
   std::optional<Rect> pauseButton;  // where a press would pause the run, if showing
+  bool paused = false;              // the pause button shows the paused run's frame
   std::array<FoeSight, 15> foes{};
   size_t foeCount = 0;
 };
@@ -51,8 +55,9 @@ struct FightView {
 struct FlightSight {
   bool owned = false;  // the power is bought
   bool flying = false;
-  float y = 0;           // the rider's
-  float groundLine = 0;  // the active platform's touch-down line: the dragon lands just below it
+  bool diveOwned = false;  // the drop-down attack is bought
+  float y = 0;             // the rider's
+  float groundLine = 0;    // the active platform's touch-down line: the dragon lands just below it
   // A height to hold instead of the bot's own choice, where the way ahead demands one.
   std::optional<float> holdY;
 };
@@ -81,7 +86,7 @@ float flightTarget(const FlightSight& f, std::optional<double> groundLeft);
 // What the bot is shown of the game each frame.
 struct BotView {
   bool inRun = false;
-  std::optional<Vec2> menuButton;    // the control that moves the shell on, if one is showing
+  ShellSight shell;                  // outside a run
   std::optional<Vec2> jumpButton;    // the touch jump button, if showing
   std::optional<double> groundLeft;  // stage px from the horse's front to its platform's end
   bool grounded = false;
@@ -95,7 +100,7 @@ struct BotView {
 class Bot {
  public:
   // `touch`: play as the phone variants do (taps and touch buttons) rather than keys and mouse.
-  Bot(uint64_t seed, bool touch) : random_(seed), touch_(touch) {}
+  Bot(uint64_t seed, bool touch) : random_(seed), touch_(touch), shell_(random_, touch) {}
 
   // Called before each step; delivers this frame's input through the runtime.
   void act(Runtime& runtime, const BotView& view);
@@ -105,6 +110,11 @@ class Bot {
   void releaseJump(Runtime& rt, const BotView& view);
   void fight(Runtime& rt, const BotView& view);
   void fly(Runtime& rt, const BotView& view);
+  // Leaves the form over a foe on the ground, so the fall strikes it; true when it did.
+  bool dive(Runtime& rt, const BotView& view);
+  // Pauses now and then, and rides on after a while; true while the run stands paused.
+  bool pauseAndResume(Runtime& rt, const BotView& view);
+  void togglePause(Runtime& rt, const FightView& f);
   void steer(Runtime& rt, int want, bool flying);
   // A thrust at `at`; one that would land on the pause button goes just below it.
   void press(Runtime& rt, Vec2 at, const FightView& f);
@@ -113,11 +123,13 @@ class Bot {
   bool touch_;
   int jumpHeldFor_ = 0;  // frames left to hold the jump
   int shieldHeldFor_ = 0;
-  int menuWait_ = 0;
   bool flyAfterLeap_ = false;  // the leap under way is over a gap: take the form at its top
   int steering_ = 0;           // the way the flight is steered now: -1 up, 0 hold, 1 down
   int heldFor_ = 0;            // frames steered that way
   bool braking_ = false;       // this frame's steering is the other key's, clearing the build-up
+  int pausedFor_ = 0;          // frames left of the bot's own pause
+  bool inRunBefore_ = false;
+  ShellPlayer shell_;
 };
 
 }  // namespace dusk

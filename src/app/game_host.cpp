@@ -1,5 +1,6 @@
 #include "app/game_host.h"
 
+#include <array>
 #include <charconv>
 
 #include "app/bot.h"
@@ -64,7 +65,8 @@ class GameProgram : public GameHost {
     }
     if (!nearest) return std::nullopt;
     return FoeInView{{nearest->x + nearest->w / 2, nearest->y + nearest->h / 2},
-                     nearest->x - horse.right(), nearest->bottom() > horse.y + horse.h / 2};
+                     nearest->x - horse.right(),
+                     nearest->bottom() > horse.y + horse.h / 2};
   }
   bool riderGrounded() const override { return game_.deathIsGrounded; }
   double riderSpeed() const override { return game_.deathHorseCurrentSpeed; }
@@ -101,6 +103,7 @@ class GameProgram : public GameHost {
   void sightFlight(FlightSight& f) const override {
     const Game& g = game_;
     f.owned = g.powerBought(2);
+    f.diveOwned = g.powerBought(4);
     f.flying = g.deathIsFlying;
     if (g.deathHorse) f.y = g.deathHorse->y();
     f.groundLine = float(g.getFlightBoundries());
@@ -168,15 +171,55 @@ std::optional<Vec2> centreIfShown(GameHost& host, std::string_view path) {
 
 }  // namespace
 
+namespace {
+
+// The frame a control's clip shows; 0 when it is not a clip.
+int frameOf(GameHost& host, std::string_view path) {
+  const DisplayObject* o = host.root().findByPath(path);
+  const Clip* c = o ? o->asClip() : nullptr;
+  return c ? c->currentFrame() : 0;
+}
+
+ControlSight controlSight(GameHost& host, std::string_view path) {
+  return ControlSight{centreIfShown(host, path), frameOf(host, path)};
+}
+
+constexpr std::array<std::string_view, 7> kPowerIcons = {
+    "mapAndPowersMenu.powersMenu.powerUp1", "mapAndPowersMenu.powersMenu.powerUp2",
+    "mapAndPowersMenu.powersMenu.powerUp3", "mapAndPowersMenu.powersMenu.powerUp4",
+    "mapAndPowersMenu.powersMenu.powerUp5", "mapAndPowersMenu.powersMenu.powerUp6",
+    "mapAndPowersMenu.powersMenu.powerUp7"};
+constexpr std::array<std::string_view, 3> kMapPlaces = {"mapAndPowersMenu.mapMenu.mapLocation1",
+                                                        "mapAndPowersMenu.mapMenu.mapLocation2",
+                                                        "mapAndPowersMenu.mapMenu.mapLocation3"};
+
+// The shell as a player sees it: which controls show, and on which frame.
+void sightShell(GameHost& host, ShellSight& s) {
+  s.skipIntro = centreIfShown(host, "cutScene.skipCinematicButton");
+  s.resultsPanel = centreIfShown(host, "currencyGained");
+  s.results = s.resultsPanel.has_value();
+  s.resultsBack = centreIfShown(host, "currencyGained.back");
+  s.begin = centreIfShown(host, "howToBeginGame");
+  s.retry = centreIfShown(host, "retryButton");
+  s.openPowers = centreIfShown(host, "openPowersMenu");
+  s.openMap = centreIfShown(host, "openMapMenu");
+  s.window = centreIfShown(host, "mapAndPowersMenu").has_value();
+  s.powersView = centreIfShown(host, "mapAndPowersMenu.powersMenu").has_value();
+  s.tooltip = centreIfShown(host, "mapAndPowersMenu.powerUpTooltip").has_value() ||
+              centreIfShown(host, "mapAndPowersMenu.mapTooltip").has_value();
+  s.cancel = centreIfShown(host, "mapAndPowersMenu.cancelButton");
+  for (size_t i = 0; i < kPowerIcons.size(); ++i) s.powers[i] = controlSight(host, kPowerIcons[i]);
+  s.purchase = controlSight(host, "mapAndPowersMenu.purchasePowerButton");
+  for (size_t i = 0; i < kMapPlaces.size(); ++i) s.stages[i] = controlSight(host, kMapPlaces[i]);
+  s.play = controlSight(host, "mapAndPowersMenu.playMapLocationButton");
+  s.resetNo = centreIfShown(host, "resetPanel.resetNo");
+}
+
+}  // namespace
+
 void botStep(Bot& bot, Runtime& runtime, GameHost& host) {
-  // The intro lies over the menu: its skip button comes first.
-  std::optional<Vec2> next = centreIfShown(host, "cutScene.skipCinematicButton");
-  if (!next) next = centreIfShown(host, "currencyGained.back");
-  if (!next) next = centreIfShown(host, "retryButton");
-  if (!next) next = centreIfShown(host, "howToBeginGame");
   BotView view;
   view.inRun = host.runInProgress();
-  view.menuButton = next;
   view.jumpButton = centreIfShown(host, "jumpButton");
   view.groundLeft = host.groundLeftAhead();
   view.grounded = host.riderGrounded();
@@ -186,6 +229,9 @@ void botStep(Bot& bot, Runtime& runtime, GameHost& host) {
     host.sightFight(view.fight);
     host.sightFlight(view.flight);
     host.sightCave(view.cave);
+    view.fight.paused = frameOf(host, "pauseGameButton") == 2;
+  } else {
+    sightShell(host, view.shell);
   }
   bot.act(runtime, view);
 }

@@ -46,7 +46,7 @@ std::string usageText() {
          "                 [--screenshot-pad BUTTONS]]\n"
          "                [--headless [--frames N]] [--input FILE|-] [--watch LIST] "
          "[--watch-every K]\n"
-         "                [--record FILE] [--replay FILE] [--bot SEED]\n"
+         "                [--record FILE] [--replay FILE] [--bot SEED [--journey]]\n"
          "                [--audio-out FILE.wav]\n"
          "                [--frame-stats N]";
 }
@@ -74,10 +74,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.help = true;
     } else if (a == "--variant") {
       if (!value(v)) return fail("--variant needs a value: desktop, android or ios");
-      if (v == "desktop") o.variant = VariantChoice::Desktop;
-      else if (v == "android") o.variant = VariantChoice::Android;
-      else if (v == "ios") o.variant = VariantChoice::Ios;
-      else return fail("unknown variant '" + v + "': choose desktop, android or ios");
+      if (v == "desktop")
+        o.variant = VariantChoice::Desktop;
+      else if (v == "android")
+        o.variant = VariantChoice::Android;
+      else if (v == "ios")
+        o.variant = VariantChoice::Ios;
+      else
+        return fail("unknown variant '" + v + "': choose desktop, android or ios");
       o.variantGiven = true;
     } else if (a == "--developer") {
       o.developer = true;
@@ -141,6 +145,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       uint64_t s = 0;
       if (!number(s)) return fail("--bot needs a seed, a whole number");
       o.botSeed = s;
+    } else if (a == "--journey") {
+      o.journey = true;
     } else if (a == "--audio-out") {
       if (!value(v)) return fail("--audio-out needs a file name, such as run.wav");
       o.audioOut = v;
@@ -148,11 +154,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (!number(o.frameStats) || o.frameStats == 0 || o.frameStats > 10000000)
         return fail("--frame-stats needs a number of frames, at least 1");
     } else {
-      return fail("unknown option '" + a + "'; valid options: --variant, --developer, --seed, "
+      return fail("unknown option '" + a +
+                  "'; valid options: --variant, --developer, --seed, "
                   "--save-dir, --window, --fullscreen, --letterbox, --no-smooth, --config-dir, "
                   "--mute, --screenshot, --screenshot-scale, --screenshot-pad, --after-frames, "
                   "--headless, --frames, --input, --watch, --watch-every, --record, --replay, "
-                  "--bot, --audio-out, --frame-stats, --help");
+                  "--bot, --journey, --audio-out, --frame-stats, --help");
     }
   }
   if (!o.replayFile.empty() && (!o.inputFile.empty() || o.botSeed))
@@ -167,6 +174,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     return fail("--screenshot-pad presses buttons before a capture; add --screenshot FILE");
   if (!o.audioOut.empty() && !o.headless)
     return fail("--audio-out writes the sound of a headless run; add --headless");
+  if (o.journey && (!o.headless || !o.botSeed || o.saveDir.empty()))
+    return fail(
+        "--journey is the bot's whole journey from a fresh save; it needs --headless, "
+        "--bot SEED and --save-dir DIR");
   if (o.frameStats && (o.headless || !o.screenshot.empty()))
     return fail("--frame-stats measures a window; leave out --headless and --screenshot");
   return r;

@@ -30,4 +30,11 @@ void deliverTap(Runtime& rt, Vec2 at) {
   deliverAt(rt, InputEvent::Kind::TouchEnd, at);
 }
 
+void deliverFingerTap(Runtime& rt, Vec2 at) {
+  deliverAt(rt, InputEvent::Kind::Press, at);
+  deliverAt(rt, InputEvent::Kind::TouchBegin, at);
+  deliverAt(rt, InputEvent::Kind::Release, at);
+  deliverAt(rt, InputEvent::Kind::TouchEnd, at);
+}
+
 }  // namespace dusk

@@ -11,5 +11,8 @@ Vec2 centreOf(const DisplayObject& object);
 void deliverClick(Runtime& runtime, Vec2 at);
 // A finger touches there and lifts (touch 0).
 void deliverTap(Runtime& runtime, Vec2 at);
+// A finger's tap on a phone's screen: the first finger is the pointer as well as a touch, so it
+// presses and releases as well as beginning and ending its touch.
+void deliverFingerTap(Runtime& runtime, Vec2 at);
 
 }  // namespace dusk

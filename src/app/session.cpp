@@ -11,10 +11,11 @@
 #include "app/bot.h"
 #include "app/game_host.h"
 #include "app/input_script.h"
-#include "app/temp_folder.h"
+#include "app/journey.h"
 #include "app/pointer_input.h"
 #include "app/settings.h"
 #include "app/start_assets.h"
+#include "app/temp_folder.h"
 #include "app/watch.h"
 #include "app/wav_file.h"
 #include "backends/headless/headless_backend.h"
@@ -32,9 +33,12 @@ constexpr const char* kSaveName = "DusklopeApp";
 
 const char* variantName(VariantChoice v) {
   switch (v) {
-    case VariantChoice::Android: return "android";
-    case VariantChoice::Ios: return "ios";
-    default: return "desktop";
+    case VariantChoice::Android:
+      return "android";
+    case VariantChoice::Ios:
+      return "ios";
+    default:
+      return "desktop";
   }
 }
 
@@ -53,7 +57,9 @@ fs::path dataFolder(const char* argv0) {
   return fs::exists(installed / kAssetPackName, ec) ? installed : here;
 }
 
-fs::path fontFolder(const char* argv0) { return dataFolder(argv0) / "fonts"; }
+fs::path fontFolder(const char* argv0) {
+  return dataFolder(argv0) / "fonts";
+}
 
 // Far more than hours of recorded play; a bound, so an endless device is refused, not read.
 constexpr size_t kMaxScriptBytes = 64 << 20;
@@ -61,10 +67,9 @@ constexpr size_t kMaxSaveBytes = 16 << 20;
 
 bool readScript(const std::string& file, bool replay, ParsedScript& out, std::string& error) {
   std::string text, reason;
-  const bool read =
-      file == "-" ? readAllFrom(STDIN_FILENO, kMaxScriptBytes, text, reason)
-                  : readWholeFile(file.c_str(), FileKinds::RegularOrPipe, kMaxScriptBytes, text,
-                                  reason);
+  const bool read = file == "-" ? readAllFrom(STDIN_FILENO, kMaxScriptBytes, text, reason)
+                                : readWholeFile(file.c_str(), FileKinds::RegularOrPipe,
+                                                kMaxScriptBytes, text, reason);
   if (!read) {
     error = "cannot read '" + file + "': " + reason;
     return false;
@@ -138,6 +143,7 @@ struct Session::State {
   std::unique_ptr<Watcher> watcher;
   std::unique_ptr<ScriptPlayer> player;
   std::unique_ptr<Bot> bot;
+  std::unique_ptr<Journey> journey;
   uint64_t runsStarted = 0;
   bool wasOver = true;
 
@@ -149,6 +155,7 @@ struct Session::State {
     const bool over = !host->runInProgress();
     if (wasOver && !over) ++runsStarted;
     wasOver = over;
+    if (journey) journey->afterStep();
   }
   bool measuring = false;  // the window's frame timings have started
   int driveHeadless();
@@ -160,7 +167,9 @@ struct Session::State {
 
 Session::Session() : s_(std::make_unique<State>()) {}
 Session::~Session() = default;
-Runtime& Session::runtime() { return *s_->rt; }
+Runtime& Session::runtime() {
+  return *s_->rt;
+}
 
 std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, int& status,
                                        std::function<std::unique_ptr<Storage>()> storage,
@@ -205,6 +214,13 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
       say(error);
       return fail(2);
     }
+  }
+
+  // The journey is a new player's: it starts from no save at all.
+  if (o.journey && fs::exists(o.saveDir / (std::string(kSaveName) + ".json"))) {
+    say("--journey starts from a fresh save, and '" + o.saveDir.string() +
+        "' already holds one; give an empty folder");
+    return fail(2);
   }
 
   if (!o.replayFile.empty() && o.saveDir.empty()) {
@@ -262,8 +278,7 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
 
   // Game fields can be checked before the program starts; stage objects once it is laid out.
   for (const std::string& item : o.watch) {
-    if (item.find('.') == std::string::npos && item.rfind("save:", 0) != 0 &&
-        !host.isField(item)) {
+    if (item.find('.') == std::string::npos && item.rfind("save:", 0) != 0 && !host.isField(item)) {
       say("unknown watch item '" + item + "': no game field has that name");
       return fail(2);
     }
@@ -298,11 +313,17 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
 
   s.player = std::make_unique<ScriptPlayer>(script.events, host);
   if (o.botSeed) s.bot = std::make_unique<Bot>(*o.botSeed, o.variant != VariantChoice::Desktop);
+  if (o.journey)
+    s.journey = std::make_unique<Journey>(rt, host, *s.watcher, s.fontDir, o.saveDir, std::cout);
   return session;
 }
 
-void Session::beforeStep() { s_->beforeStep(); }
-void Session::afterStep() { s_->afterStep(); }
+void Session::beforeStep() {
+  s_->beforeStep();
+}
+void Session::afterStep() {
+  s_->afterStep();
+}
 
 int Session::drive() {
   State& s = *s_;
@@ -313,6 +334,7 @@ int Session::finish(int status, bool summary) {
   State& s = *s_;
   const bool recording = s.record.is_open();
   if (recording) s.record << "at " << s.rt->stepCount() << " end\n";
+  if (s.journey && s.journey->finish() != 0 && status == 0) status = 1;
   if (summary || s.o.headless || !s.o.watch.empty() || !s.o.replayFile.empty() || recording)
     s.printSummary();
   if (recording) {
@@ -327,7 +349,9 @@ int Session::finish(int status, bool summary) {
   return status;
 }
 
-void Session::measureWhenDue(SdlFrontEnd& front) { s_->measureWhenDue(front); }
+void Session::measureWhenDue(SdlFrontEnd& front) {
+  s_->measureWhenDue(front);
+}
 
 void Session::State::measureWhenDue(SdlFrontEnd& front) {
   const bool driven = bot || !o.inputFile.empty() || !o.replayFile.empty();
@@ -342,9 +366,12 @@ void Session::State::measureWhenDue(SdlFrontEnd& front) {
 int Session::State::driveHeadless() {
   Runtime& r = *rt;
   uint64_t frames = o.frames;
+  // A journey ends when it has been played whole; this bounds one that never ends.
+  constexpr uint64_t kLongestJourney = 8000000;
   if (!o.framesGiven)
-    frames = script.endFrame ? *script.endFrame
-                             : std::max<uint64_t>(28 * 60, player->lastFrame() + 28);
+    frames = journey           ? kLongestJourney
+             : script.endFrame ? *script.endFrame
+                               : std::max<uint64_t>(28 * 60, player->lastFrame() + 28);
   HeadlessBackend backend(r);
   for (uint64_t f = 0; f < frames && !r.services().quitRequested(); ++f) {
     beforeStep();
@@ -388,9 +415,13 @@ SdlOptions Session::windowOptions() const {
   return so;
 }
 
-void Session::printSummary() { s_->printSummary(); }
+void Session::printSummary() {
+  s_->printSummary();
+}
 
-std::optional<std::string> Session::watchLine() const { return s_->watchLine(); }
+std::optional<std::string> Session::watchLine() const {
+  return s_->watchLine();
+}
 
 std::optional<std::string> Session::State::watchLine() const {
   const uint64_t step = rt->stepCount();
@@ -417,8 +448,8 @@ int Session::State::driveWindow(const SdlOptions& so) {
   } while (frontEnd.frame());
   // The window's place is kept once the player has moved it, sized it or made it full screen.
   const WindowGeometry last = frontEnd.geometry();
-  if (settings && (last.width != first.width || last.height != first.height ||
-                   last.x != first.x || last.y != first.y || last.fullscreen != first.fullscreen)) {
+  if (settings && (last.width != first.width || last.height != first.height || last.x != first.x ||
+                   last.y != first.y || last.fullscreen != first.fullscreen)) {
     settings->saveWindow(WindowPlace{last.width, last.height, last.x, last.y, last.fullscreen});
   }
   return 0;
@@ -431,14 +462,14 @@ void Session::State::printSummary() {
   };
   auto statusText = watcher->read("statusMessage.statusMessageText.text");
   char hash[20];
-  std::snprintf(hash, sizeof hash, "%016llx",
-                (unsigned long long)stateHash(host->root(), host->save(), rt->random(),
-                                              host->fieldsHash()));
+  std::snprintf(
+      hash, sizeof hash, "%016llx",
+      (unsigned long long)stateHash(host->root(), host->save(), rt->random(), host->fieldsHash()));
   std::cout << "{\"summary\":true,\"frames\":" << rt->stepCount()
             << ",\"runsStarted\":" << runsStarted << ",\"lastScore\":" << f("scoreCount")
             << ",\"kills\":" << f("sessionKills") << ",\"bestCombo\":" << f("sessionMaxCombo")
-            << ",\"status\":" << (statusText ? *statusText : "null") << ",\"hash\":\""
-            << hash << "\"}\n";
+            << ",\"status\":" << (statusText ? *statusText : "null") << ",\"hash\":\"" << hash
+            << "\"}\n";
 }
 
 int runSession(const Options& options, const char* argv0) {
