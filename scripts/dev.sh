@@ -5,6 +5,8 @@
 #   scripts/dev.sh test
 #   scripts/dev.sh fuzz [SECONDS]   each fuzz target under libFuzzer (clang) for SECONDS (60)
 #   scripts/dev.sh soak [FRAMES]    bot play under the sanitizers on every variant and stage
+#   scripts/dev.sh journey [SEED]   a new player's whole journey under the sanitizers on every
+#                                   variant: every power bought, every stage played, checked
 #   scripts/dev.sh web [--check]    the browser build in build-web/site (SDL2 for the web is
 #                                   built once from Debian's source package, kept in
 #                                   ~/.cache/dusklope); --check also plays it in headless
@@ -106,7 +108,7 @@ if [ "$mode" = web ] && [ "$web_check" = 0 ]; then
 fi
 
 sanitize=${DUSK_SANITIZE:-0}
-[ "$mode" = soak ] && sanitize=1
+case "$mode" in soak | journey) sanitize=1 ;; esac
 build=${DUSK_BUILD_DIR:-build}
 [ "$sanitize" = 1 ] && build=${DUSK_BUILD_DIR:-build-sanitize}
 cmake -S . -B "$build" -G Ninja -DDUSK_SANITIZE=$([ "$sanitize" = 1 ] && echo ON || echo OFF) \
@@ -165,6 +167,36 @@ case "$mode" in
     [ "$failed" = 0 ] && rm -rf "$dir" || echo "soak: logs kept in $dir"
     [ "$failed" = 0 ]
     ;;
+  journey)
+    # From a fresh save the bot plays until it owns every power and has played every stage,
+    # then plays on; each variant's table, run by run and milestone by milestone, and whatever
+    # the journey's checks or the sanitizers found.
+    seed=${1:-7}
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}
+    export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+    dir=$(mktemp -d)
+    variants=(desktop android ios)
+    for v in "${variants[@]}"; do
+      mkdir -p "$dir/$v"
+      ( "$build/dusklope" --headless --journey --variant "$v" --bot "$seed" --save-dir "$dir/$v" \
+          >"$dir/$v.out" 2>"$dir/$v.err"
+        echo $? >"$dir/$v.rc" ) &
+    done
+    wait
+    failed=0
+    for v in "${variants[@]}"; do
+      echo "== $v (bot $seed)"
+      grep -v '^{"summary"' "$dir/$v.out" || true
+      if [ "$(cat "$dir/$v.rc")" != 0 ]; then
+        failed=$((failed + 1))
+        grep -m3 -E 'ERROR|runtime error|dusklope:' "$dir/$v.err" || true
+      fi
+      echo
+    done
+    echo "journey: ${#variants[@]} variants, $failed failed"
+    [ "$failed" = 0 ] && rm -rf "$dir" || echo "journey: logs and pictures kept in $dir"
+    [ "$failed" = 0 ]
+    ;;
   install) cmake --install "$build" --prefix "${1:-$HOME/.local}" ;;
   deb)
     (cd "$build" && cpack -G DEB)
@@ -180,5 +212,5 @@ case "$mode" in
     DUSK_NATIVE="$build/dusklope" DUSK_WEB_SITE=build-web/site node --test scripts/web/browser.test.mjs
     ;;
   build) ;;
-  *) echo "usage: scripts/dev.sh play|test|build|fuzz|soak|web|serve|install|deb" >&2; exit 2 ;;
+  *) echo "usage: scripts/dev.sh play|test|build|fuzz|soak|journey|web|serve|install|deb" >&2; exit 2 ;;
 esac

@@ -22,11 +22,13 @@ constexpr double kShardCap = 50000;
 constexpr int kRunsAfterGoals = 5;
 // Far longer than a player ever needs to get out of the shell or back from a pause.
 constexpr uint64_t kShellLimit = 2 * 60 * 28, kPauseLimit = 60 * 28;
-// The rider's picture is taken three seconds into each run and then every twenty.
-constexpr uint64_t kFirstCapture = 84, kCaptureEvery = 560;
+// The rider's picture is taken three seconds into each run and then every thirty.
+constexpr uint64_t kFirstCapture = 84, kCaptureEvery = 840;
 // The rider counts as drawn when at least this share of the pixels of its box change with it.
 constexpr double kDrawnShare = 0.005;
 constexpr int kChannelStep = 16;
+constexpr float kCaptureScale = 0.25f;
+constexpr SDL_Color kBlack{0, 0, 0, 255};
 
 // What every run starts with, whatever the run before it left: an item as the watch reads it,
 // its value, and what a player would see left over when it differs.
@@ -147,7 +149,13 @@ void Journey::afterStep() {
     } else {
       pausedFrames_ = 0;
       if (runFrames_ >= kFirstCapture && (runFrames_ - kFirstCapture) % kCaptureEvery == 0)
+        captureDue_ = true;
+      // On the ground or in dragon form the rider is always in sight; falling into a chasm it
+      // rightly goes behind the ground, so the picture waits for the next such frame.
+      if (captureDue_ && (read("deathIsGrounded") == "true" || read("deathIsFlying") == "true")) {
+        captureDue_ = false;
         checkRiderDrawn();
+      }
     }
   } else if (rowDue_ && read("currencyGained.visible") == "true") {
     printRunOnce();
@@ -167,6 +175,7 @@ void Journey::runStarted() {
   ++runsBegun_;
   runFrames_ = 0;
   pausedFrames_ = 0;
+  captureDue_ = false;
   current_ = Run{};
   current_.stage = stageNow();
   current_.powers = powersNow();
@@ -246,12 +255,13 @@ void Journey::checkRiderDrawn() {
   const float x0 = std::max(0.0f, std::floor(b.x)), y0 = std::max(0.0f, std::floor(b.y));
   const float x1 = std::min(float(kStageWidth), std::ceil(b.right()));
   const float y1 = std::min(float(kStageHeight), std::ceil(b.bottom()));
-  const int w = int(x1 - x0), h = int(y1 - y0);
-  if (w < 8 || h < 8) return;  // off the picture: falling, or not yet in
-  const Affine view = Affine::translate(-x0, -y0);
-  sdl::SurfacePtr with = sdl::renderStageToSurface(rt_, *fonts_, w, h, view);
+  // A quarter of the stage's size tells drawn from hidden as well, sixteen times faster.
+  const int w = int((x1 - x0) * kCaptureScale), h = int((y1 - y0) * kCaptureScale);
+  if (w < 4 || h < 4) return;  // off the picture
+  const Affine view = Affine::scale(kCaptureScale, kCaptureScale) * Affine::translate(-x0, -y0);
+  sdl::SurfacePtr with = sdl::renderStageToSurface(rt_, *fonts_, w, h, view, kBlack, 1);
   horse->setVisible(false);
-  sdl::SurfacePtr without = sdl::renderStageToSurface(rt_, *fonts_, w, h, view);
+  sdl::SurfacePtr without = sdl::renderStageToSurface(rt_, *fonts_, w, h, view, kBlack, 1);
   horse->setVisible(true);
   if (!with || !without) return fail("the rider's picture could not be taken", false);
   int changed = 0;

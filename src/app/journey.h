@@ -86,6 +86,7 @@ class Journey {
   uint64_t shellFrames_ = 0;   // frames in the shell since the last run (or start-up)
   uint64_t pausedFrames_ = 0;  // frames paused in a row
   uint64_t runFrames_ = 0;     // frames of the run under way
+  bool captureDue_ = false;    // the rider's picture is to be taken
   int runsBegun_ = 0;
   int runsAfterDone_ = -1;  // runs begun since the journey's goals were met; -1: not yet
   Run current_;

@@ -64,6 +64,9 @@ TEST(Options, BadCommandLinesNameTheProblem) {
       {{"--screenshot-scale", "2"}, "add --screenshot"},
       {{"--screenshot", "a.png", "--screenshot-pad", "dpdown,,a"}, "--screenshot-pad"},
       {{"--screenshot-pad", "dpdown"}, "add --screenshot"},
+      {{"--journey", "--bot", "7", "--save-dir", "s"}, "needs --headless"},
+      {{"--journey", "--headless", "--save-dir", "s"}, "--bot SEED"},
+      {{"--journey", "--headless", "--bot", "7"}, "--save-dir DIR"},
   };
   for (const Case& c : cases) {
     auto r = parseOptions(std::vector<std::string>(c.args.begin(), c.args.end()));
@@ -180,8 +183,9 @@ TEST(Replay, HeaderRoundTripsAndEventsFollow) {
   EXPECT_DOUBLE_EQ(s.events[0].event.x, 12.25);
   EXPECT_EQ(s.events[1].event.code, 88);
   EXPECT_EQ(s.endFrame, 40u);
-  EXPECT_NE(script(out.str() + "at 41 key-down 32\n", true).error.find("line 10: nothing may follow"),
-            std::string::npos);
+  EXPECT_NE(
+      script(out.str() + "at 41 key-down 32\n", true).error.find("line 10: nothing may follow"),
+      std::string::npos);
 }
 
 TEST(Replay, RefusesOtherFormatsAndPlainScripts) {

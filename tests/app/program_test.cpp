@@ -75,9 +75,10 @@ constexpr const char* kScript =
 
 TEST_F(ProgramTest, HeadlessRunPrintsWatchedItemsAndASummary) {
   const fs::path script = file("run.txt", kScript);
-  Result r = run("--headless --frames 400 --input " + script.string() + " --save-dir " +
-                 (dir_ / "save").string() +
-                 " --watch cutScene.currentLabel,tarnelBigLogo.visible,save:stageSelected --watch-every 100");
+  Result r = run(
+      "--headless --frames 400 --input " + script.string() + " --save-dir " +
+      (dir_ / "save").string() +
+      " --watch cutScene.currentLabel,tarnelBigLogo.visible,save:stageSelected --watch-every 100");
   ASSERT_EQ(r.status, 0) << r.err;
   std::istringstream lines(r.out);
   std::string line;
@@ -111,8 +112,8 @@ TEST_F(ProgramTest, PoolObjectsMadeAtStartUpCanBeWatchedFromTheFirstFrame) {
 TEST_F(ProgramTest, SameSeedAndInputGiveTheSameStateAndARecordingReplaysToIt) {
   const fs::path script = file("run.txt", kScript);
   const std::string common = "--headless --frames 400 --seed 5 ";
-  Result a = run(common + "--input " + script.string() + " --save-dir " +
-                 (dir_ / "a").string() + " --record " + (dir_ / "rec.txt").string());
+  Result a = run(common + "--input " + script.string() + " --save-dir " + (dir_ / "a").string() +
+                 " --record " + (dir_ / "rec.txt").string());
   Result b = run(common + "--input " + script.string() + " --save-dir " + (dir_ / "b").string());
   ASSERT_EQ(a.status, 0) << a.err;
   ASSERT_EQ(b.status, 0) << b.err;
@@ -144,8 +145,9 @@ TEST_F(ProgramTest, TheBotFliesAndLandsAndItsFlightReplays) {
     std::istringstream lines(r.out);
     for (std::string line; std::getline(lines, line);) {
       if (line.find("\"deathIsFlying\":true") != std::string::npos) flew = true;
-      if (flew && line.find("\"deathIsGrounded\":true,\"deathTouchesGroundAfterFlightCancel\":true") !=
-                      std::string::npos)
+      if (flew &&
+          line.find("\"deathIsGrounded\":true,\"deathTouchesGroundAfterFlightCancel\":true") !=
+              std::string::npos)
         landedAfter = true;
     }
     EXPECT_TRUE(flew) << variant;
@@ -231,6 +233,23 @@ TEST_F(ProgramTest, ASecondProgramOnTheSameSaveSaysSoAndWritesNothing) {
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   EXPECT_EQ(slurp(save / "DusklopeApp.json"), before);
   EXPECT_FALSE(fs::exists(save / "DusklopeApp.bak.json"));
+}
+
+}  // namespace
+
+namespace {
+
+// A journey is a new player's: a folder with a save in it is refused, and left as it was.
+TEST_F(ProgramTest, AJourneyStartsOnlyFromAFreshSave) {
+  const fs::path save = dir_ / "played";
+  fs::create_directories(save);
+  std::ofstream(save / "DusklopeApp.json") << R"({"powerUp1":"bought"})";
+  const std::string before = slurp(save / "DusklopeApp.json");
+  Result r = run("--headless --journey --bot 7 --save-dir " + save.string());
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_NE(r.err.find("starts from a fresh save"), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_EQ(slurp(save / "DusklopeApp.json"), before);
 }
 
 }  // namespace

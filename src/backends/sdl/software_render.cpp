@@ -1,6 +1,5 @@
 #include "backends/sdl/software_render.h"
 
-
 #include <string>
 
 #include "backends/sdl/sdl_backend.h"
@@ -65,13 +64,13 @@ SurfacePtr downsample(const SDL_Surface& big, int factor) {
 }
 
 SurfacePtr renderStageToSurface(Runtime& runtime, const FontSet& fonts, int width, int height,
-                                const Affine& view, SDL_Color clear) {
+                                const Affine& view, SDL_Color clear, int samples) {
   if (width <= 0 || height <= 0) {
     runtime.messages().tell("Cannot render a picture of " + std::to_string(width) + " x " +
                             std::to_string(height) + " pixels.");
     return nullptr;
   }
-  const int k = supersampleFactor(width, height);
+  const int k = samples > 0 ? samples : supersampleFactor(width, height);
   SurfacePtr big(
       SDL_CreateRGBSurfaceWithFormat(0, width * k, height * k, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!big) {

@@ -18,9 +18,12 @@ int supersampleFactor(int width, int height);
 
 // Renders the current draw list (and a simulated advert, if one shows) into a new ARGB8888
 // surface of width x height; `view` maps stage pixels to output pixels. Background `clear`.
-// Returns null with a message when SDL cannot make the surfaces.
+// `samples` per pixel along each axis; 0: as supersampleFactor says (a check that only asks
+// whether something is drawn takes 1, many times faster). Returns null with a message when SDL
+// cannot make the surfaces.
 SurfacePtr renderStageToSurface(Runtime& runtime, const FontSet& fonts, int width, int height,
-                                const Affine& view, SDL_Color clear = SDL_Color{0, 0, 0, 255});
+                                const Affine& view, SDL_Color clear = SDL_Color{0, 0, 0, 255},
+                                int samples = 0);
 
 // Averages each factor x factor block of `big` into one pixel of a new surface.
 SurfacePtr downsample(const SDL_Surface& big, int factor);
