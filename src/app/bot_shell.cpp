@@ -10,10 +10,11 @@ constexpr int kOwnedFrame = 1, kBuyableFrame = 1, kBoughtFrame = 3, kLockedFrame
 constexpr int kPlayableFrame = 1;
 constexpr int kSpace = 32;
 
-int ownedCount(const ShellSight& s) {
-  int n = 0;
-  for (const ControlSight& p : s.powers) n += p.frame == kOwnedFrame;
-  return n;
+// The newest stage the map opens, as the icons show the powers that open them: the shield
+// barrier opens the second, the dragon form the third.
+int newestOpen(const ShellSight& s) {
+  if (s.powers[1].frame == kOwnedFrame) return 3;
+  return s.powers[0].frame == kOwnedFrame ? 2 : 1;
 }
 
 // The first power of the chain not yet owned, as the icons show it; -1 when all are.
@@ -66,7 +67,9 @@ void ShellPlayer::act(Runtime& rt, const ShellSight& s) {
 }
 
 void ShellPlayer::shop(Runtime& rt, const ShellSight& s) {
-  owned_ = ownedCount(s);
+  // The stage played so far is the player's choice; a stage opened since is the one to go to.
+  newest_ = newestOpen(s);
+  if (chosen_ == 0) chosen_ = newest_;
   const int next = nextPower(s);
   if (s.tooltip) {
     if (s.purchase.at && s.purchase.frame == kBuyableFrame) return press(rt, *s.purchase.at);
@@ -83,7 +86,7 @@ void ShellPlayer::shop(Runtime& rt, const ShellSight& s) {
 
 void ShellPlayer::chooseStage(Runtime& rt, const ShellSight& s) {
   if (s.tooltip) {
-    mapSeenAt_ = owned_;
+    chosen_ = newest_;
     if (s.play.at && s.play.frame == kPlayableFrame) return press(rt, *s.play.at);
     if (s.cancel) press(rt, *s.cancel);
     return;
@@ -97,7 +100,7 @@ void ShellPlayer::chooseStage(Runtime& rt, const ShellSight& s) {
 
 void ShellPlayer::menu(Runtime& rt, const ShellSight& s) {
   if (!shopped_ && s.openPowers) return press(rt, *s.openPowers);
-  if (owned_ != mapSeenAt_ && s.openMap) return press(rt, *s.openMap);
+  if (newest_ > chosen_ && s.openMap) return press(rt, *s.openMap);
   const std::optional<Vec2> start = s.retry ? s.retry : s.begin;
   // At the desktop, now and then the space bar instead of the button.
   if (!touch_ && s.retry && random_.next() < 0.3) {

@@ -1,7 +1,8 @@
 #pragma once
 // The bot between runs, as a player goes through the shell: the intro skipped, the results
-// counted out or skipped, the next power of the chain bought whenever the balance allows, the
-// newest stage the map has opened chosen, and the next run begun. It sees only what the screen
+// counted out or skipped, the next power of the chain bought whenever the balance allows, a
+// stage the map opens chosen as soon as it opens (else the stage played so far played on), and
+// the next run begun. It sees only what the screen
 // shows (which controls are up, on which frame) and acts only by pressing them.
 
 #include <array>
@@ -58,8 +59,8 @@ class ShellPlayer {
   bool touch_;
   int wait_ = 0;              // frames before the next press: a player reads before pressing
   bool shopped_ = false;      // the powers window has been visited since the last run
-  int owned_ = 0;             // powers owned, as the icons last showed
-  int mapSeenAt_ = -1;        // powers owned when a stage was last chosen on the map
+  int newest_ = 0;            // the newest stage the map opens, as the icons last showed
+  int chosen_ = 0;            // the newest open when the bot first looked, or last chose
   int declined_ = -1;         // the power found too dear on this visit
   bool skipDecided_ = false;  // the results' count: skipped or waited for, decided once a run
   bool skipCount_ = false;

@@ -163,9 +163,7 @@ class GameProgram : public GameHost {
 // The centre of a control, if it and everything above it is shown.
 std::optional<Vec2> centreIfShown(GameHost& host, std::string_view path) {
   const DisplayObject* o = host.root().findByPath(path);
-  if (!o || !o->onStage()) return std::nullopt;
-  for (const DisplayObject* p = o; p; p = p->parent())
-    if (!p->visible()) return std::nullopt;
+  if (!o || !shownOnStage(*o)) return std::nullopt;
   return centreOf(*o);
 }
 

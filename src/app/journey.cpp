@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/game_host.h"
+#include "app/pointer_input.h"
 #include "app/watch.h"
 #include "backends/sdl/font_set.h"
 #include "backends/sdl/sdl_backend.h"
@@ -65,14 +66,6 @@ std::string oneLine(std::string text) {
     if (c == '\n' || c == '\r') c = ' ';
   const size_t from = text.find_first_not_of(' ');
   return from == std::string::npos ? "" : text.substr(from);
-}
-
-// Shown, and everything above it shown.
-bool shown(const DisplayObject& o) {
-  if (!o.onStage()) return false;
-  for (const DisplayObject* p = &o; p; p = p->parent())
-    if (!p->visible()) return false;
-  return true;
 }
 
 }  // namespace
@@ -250,7 +243,7 @@ void Journey::checkRunStart() {
 
 void Journey::checkRiderDrawn() {
   DisplayObject* horse = host_.root().findByPath("deathHorse");
-  if (!horse || !shown(*horse)) return;
+  if (!horse || !shownOnStage(*horse)) return;
   const Rect b = horse->boundsIn(nullptr);
   const float x0 = std::max(0.0f, std::floor(b.x)), y0 = std::max(0.0f, std::floor(b.y));
   const float x1 = std::min(float(kStageWidth), std::ceil(b.right()));

@@ -14,6 +14,13 @@ void deliverAt(Runtime& rt, InputEvent::Kind kind, Vec2 at) {
 
 }  // namespace
 
+bool shownOnStage(const DisplayObject& object) {
+  if (!object.onStage()) return false;
+  for (const DisplayObject* p = &object; p; p = p->parent())
+    if (!p->visible()) return false;
+  return true;
+}
+
 Vec2 centreOf(const DisplayObject& object) {
   const Rect b = object.boundsIn(nullptr);
   return Vec2{b.x + b.w / 2, b.y + b.h / 2};

@@ -5,6 +5,9 @@
 
 namespace dusk {
 
+// Whether the object is on the stage and it and everything above it is shown: whether a player
+// can see it (and press it).
+bool shownOnStage(const DisplayObject& object);
 // The centre of an object's box in stage pixels.
 Vec2 centreOf(const DisplayObject& object);
 // The pointer moves there, presses and releases.

@@ -79,6 +79,14 @@ void expectPress(std::optional<Vec2> got, Vec2 want, const char* why) {
   EXPECT_EQ(got->y, want.y) << why;
 }
 
+// The retry button (at the desktop the bot now and then takes the space bar instead, which
+// presses nothing, and then the button).
+void expectRetry(ShellPlayer& bot, Presses& p, const char* why) {
+  std::optional<Vec2> next;
+  for (int tries = 0; tries < 20 && !next; ++tries) next = nextPress(bot, p, menu());
+  expectPress(next, kRetry, why);
+}
+
 TEST(BotInTheShell, BuysTheChainAsTheBalanceAllowsThenPicksTheNewestStageAndRides) {
   for (bool touch : {false, true}) {
     SCOPED_TRACE(touch ? "touch" : "mouse");
@@ -92,7 +100,7 @@ TEST(BotInTheShell, BuysTheChainAsTheBalanceAllowsThenPicksTheNewestStageAndRide
     expectPress(nextPress(bot, p, powersWindow(2)), iconAt(2), "then the one after");
     expectPress(nextPress(bot, p, powersWindow(2, 2)), kCancel, "too dear: a step back");
     expectPress(nextPress(bot, p, powersWindow(2)), kCancel, "and out, not asking again");
-    expectPress(nextPress(bot, p, menu()), kOpenMap, "powers changed: the map");
+    expectPress(nextPress(bot, p, menu()), kOpenMap, "a stage opened: the map");
     expectPress(nextPress(bot, p, mapWindow(3)), placeAt(2), "the newest stage open");
     expectPress(nextPress(bot, p, mapWindow(3, true)), kPlay, "and played");
     bot.runBegun();
@@ -100,12 +108,20 @@ TEST(BotInTheShell, BuysTheChainAsTheBalanceAllowsThenPicksTheNewestStageAndRide
     expectPress(nextPress(bot, p, powersWindow(2)), iconAt(2), "the price asked again");
     expectPress(nextPress(bot, p, powersWindow(2, 2)), kCancel, "still too dear");
     expectPress(nextPress(bot, p, powersWindow(2)), kCancel, "out");
-    // Nothing new on the map since it was last chosen: the retry button (or, at the desktop,
-    // now and then the space bar, which presses nothing).
-    std::optional<Vec2> next;
-    for (int tries = 0; tries < 20 && !next; ++tries) next = nextPress(bot, p, menu());
-    expectPress(next, kRetry, "the next run");
+    expectRetry(bot, p, "nothing new on the map: the next run");
   }
+}
+
+// A player who comes back with stages open plays the one chosen before, until another opens.
+TEST(BotInTheShell, KeepsToTheStoredStageUntilANewOneOpens) {
+  RandomSource random(5);
+  ShellPlayer bot(random, false);
+  Presses p;
+  expectPress(nextPress(bot, p, menu()), kOpenPowers, "the powers window");
+  expectPress(nextPress(bot, p, powersWindow(5)), iconAt(5), "the sixth power");
+  expectPress(nextPress(bot, p, powersWindow(5, 2)), kCancel, "too dear");
+  expectPress(nextPress(bot, p, powersWindow(5)), kCancel, "out");
+  expectRetry(bot, p, "the stored stage, not the map");
 }
 
 TEST(BotInTheShell, TheResultsAreSkippedOrWaitedForAndLeftByTheBackButton) {
