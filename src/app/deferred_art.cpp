@@ -1,7 +1,7 @@
 #include "app/deferred_art.h"
+#include <cstdio>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <iostream>
 

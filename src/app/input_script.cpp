@@ -17,14 +17,10 @@ struct KindName {
 };
 
 constexpr KindName kKinds[] = {
-    {"key-down", Kind::KeyDown, 1},
-    {"key-up", Kind::KeyUp, 1},
-    {"press", Kind::Press, 2},
-    {"release", Kind::Release, 2},
-    {"move", Kind::Move, 2},
-    {"touch-begin", Kind::TouchBegin, 2},
-    {"touch-end", Kind::TouchEnd, 2},
-    {"tilt", Kind::Tilt, 3},
+    {"key-down", Kind::KeyDown, 1},   {"key-up", Kind::KeyUp, 1},
+    {"press", Kind::Press, 2},        {"release", Kind::Release, 2},
+    {"move", Kind::Move, 2},          {"touch-begin", Kind::TouchBegin, 2},
+    {"touch-end", Kind::TouchEnd, 2}, {"tilt", Kind::Tilt, 3},
     {"focus-lost", Kind::FocusLost, 0},
 };
 

@@ -46,7 +46,7 @@ struct ParsedScript {
   std::vector<ScriptEvent> events;  // in frame order
   std::optional<ReplayHeader> header;
   std::optional<uint64_t> endFrame;  // a replay's closing "at F end": it ran F frames
-  std::string error;                 // "line N: ..." when the text is bad
+  std::string error;  // "line N: ..." when the text is bad
 };
 
 // Reads an input script; with `replay` the header is required and checked.

@@ -21,7 +21,8 @@ int firstPending(const std::vector<Item>& items, bool unclaimedOnly = false,
                  std::span<const size_t> order = {}) {
   for (size_t k = 0; k < (order.empty() ? items.size() : order.size()); ++k) {
     const size_t i = order.empty() ? k : order[k];
-    if (i < items.size() && items[i].pending && !(unclaimedOnly && items[i].claimed)) return int(i);
+    if (i < items.size() && items[i].pending && !(unclaimedOnly && items[i].claimed))
+      return int(i);
   }
   return -1;
 }

@@ -27,15 +27,13 @@ void readServices(const json& v, GameSettings& out, const Note& note) {
     const json& a = v[key];
     if (a.is_string() && (a.get<std::string>().empty() || valid(a.get<std::string>())))
       to = a.get<std::string>();
-    else
-      note(std::string("services.") + key, kind);
+    else note(std::string("services.") + key, kind);
   };
   constexpr const char* kAddress = "a web address starting with https:// or http://";
   address("iosStorePage", kAddress, isOpenableWebAddress, out.iosStorePage);
   address("androidStorePage", kAddress, isOpenableWebAddress, out.androidStorePage);
   address("makerSite", kAddress, isOpenableWebAddress, out.makerSite);
-  address(
-      "advertUnitId", "text", [](std::string_view) { return true; }, out.advertUnitId);
+  address("advertUnitId", "text", [](std::string_view) { return true; }, out.advertUnitId);
   if (v.contains("portalDomains")) {
     const json& d = v["portalDomains"];
     bool ok = d.is_array() && d.size() <= out.portalDomains.size();
@@ -44,9 +42,8 @@ void readServices(const json& v, GameSettings& out, const Note& note) {
     if (ok) {
       for (size_t i = 0; i < d.size(); ++i) out.portalDomains[i] = d[i].get<std::string>();
     } else {
-      note("services.portalDomains",
-           "a list of at most two host names, such as "
-           "[\"games.example.com\"]");
+      note("services.portalDomains", "a list of at most two host names, such as "
+                                     "[\"games.example.com\"]");
     }
   }
 }
@@ -79,8 +76,8 @@ void SettingsFile::read() {
       if (r == Storage::Rename::Done) where = "it was kept as " + st.describe(aside);
       break;
     }
-    messages_.tell("Your settings in " + path_.string() + " could not be read (" + reason + "); " +
-                   where + ", and the default settings are used.");
+    messages_.tell("Your settings in " + path_.string() + " could not be read (" + reason +
+                   "); " + where + ", and the default settings are used.");
     return;
   }
   doc_ = std::move(doc);
@@ -92,10 +89,8 @@ void SettingsFile::read() {
   };
   const auto flag = [&](const json& parent, const char* key, const std::string& shown, bool& out) {
     if (!parent.contains(key)) return;
-    if (parent[key].is_boolean())
-      out = parent[key].get<bool>();
-    else
-      note(shown, "true or false");
+    if (parent[key].is_boolean()) out = parent[key].get<bool>();
+    else note(shown, "true or false");
   };
   const auto whole = [&](const json& parent, const char* key, const std::string& shown, int lo,
                          int hi, auto& out) {
@@ -103,9 +98,8 @@ void SettingsFile::read() {
     const json& v = parent[key];
     if (v.is_number_integer() && v.get<int64_t>() >= lo && v.get<int64_t>() <= hi)
       out = int(v.get<int64_t>());
-    else
-      note(shown,
-           ("a whole number from " + std::to_string(lo) + " to " + std::to_string(hi)).c_str());
+    else note(shown, ("a whole number from " + std::to_string(lo) + " to " + std::to_string(hi))
+                         .c_str());
   };
   if (doc_.contains("window")) {
     const json& w = doc_["window"];
@@ -124,14 +118,10 @@ void SettingsFile::read() {
   if (doc_.contains("variant")) {
     const json& v = doc_["variant"];
     const std::string t = v.is_string() ? v.get<std::string>() : "";
-    if (t == "desktop")
-      s.variant = VariantChoice::Desktop;
-    else if (t == "android")
-      s.variant = VariantChoice::Android;
-    else if (t == "ios")
-      s.variant = VariantChoice::Ios;
-    else
-      note("variant", "desktop, android or ios");
+    if (t == "desktop") s.variant = VariantChoice::Desktop;
+    else if (t == "android") s.variant = VariantChoice::Android;
+    else if (t == "ios") s.variant = VariantChoice::Ios;
+    else note("variant", "desktop, android or ios");
   }
   if (doc_.contains("keys")) {
     const json& k = doc_["keys"];
@@ -139,25 +129,19 @@ void SettingsFile::read() {
       note("keys", "a group of actions and their keys");
     } else {
       for (const auto& [action, names] : k.items()) {
-        if (names.is_string())
-          s.keys[action] = names.get<std::string>();
-        else
-          note("keys." + action, "key names in quotes, such as \"Space, X\"");
+        if (names.is_string()) s.keys[action] = names.get<std::string>();
+        else note("keys." + action, "key names in quotes, such as \"Space, X\"");
       }
     }
   }
   if (doc_.contains("services")) {
     const json& v = doc_["services"];
-    if (!v.is_object())
-      note("services", "a group of values");
-    else
-      readServices(v, s.services, note);
+    if (!v.is_object()) note("services", "a group of values");
+    else readServices(v, s.services, note);
   }
   if (!wrong.empty())
-    messages_.tell("In your settings " + path_.string() +
-                   " these are not as they should be and "
-                   "their defaults are used: " +
-                   wrong + ".");
+    messages_.tell("In your settings " + path_.string() + " these are not as they should be and "
+                   "their defaults are used: " + wrong + ".");
 }
 
 bool SettingsFile::saveWindow(const WindowPlace& place) {
@@ -190,9 +174,7 @@ bool SettingsFile::write() {
   return false;
 }
 
-fs::path defaultConfigFolder() {
-  return userFolder("XDG_CONFIG_HOME", ".config");
-}
+fs::path defaultConfigFolder() { return userFolder("XDG_CONFIG_HOME", ".config"); }
 
 void applySettings(const Settings& s, Options& o) {
   if (!o.windowGiven) {

@@ -36,8 +36,8 @@ StartAssets loadStartAssets(Library& library, const std::filesystem::path& pack)
     std::cerr << "dusklope: asset pack not used (" << source.pack->problem()
               << "); making the pictures and sounds now (a slower start)\n";
   } else if (use.made > 0) {
-    std::cerr << "dusklope: the asset pack " << pack.string() << " is out of date for " << use.made
-              << " of " << (use.made + use.fromPack)
+    std::cerr << "dusklope: the asset pack " << pack.string() << " is out of date for "
+              << use.made << " of " << (use.made + use.fromPack)
               << " items; making them now (a slower start)\n";
   }
   const bool good = source.pack && source.pack->problem().empty();

@@ -15,9 +15,7 @@ std::string storeValueJson(const StoreValue& v) {
 
 Watcher::Watcher(const Container& root, FieldReader fields, std::function<KeyValueStore*()> save,
                  std::function<bool(std::string_view)> appearsLater)
-    : root_(root),
-      fields_(std::move(fields)),
-      save_(std::move(save)),
+    : root_(root), fields_(std::move(fields)), save_(std::move(save)),
       later_(std::move(appearsLater)) {}
 
 namespace {
@@ -46,23 +44,10 @@ std::optional<std::string> objectProperty(const DisplayObject& o, std::string_vi
   return std::nullopt;
 }
 
-constexpr std::string_view kProperties[] = {"x",
-                                            "y",
-                                            "rotation",
-                                            "scaleX",
-                                            "scaleY",
-                                            "alpha",
-                                            "visible",
-                                            "width",
-                                            "height",
-                                            "name",
-                                            "onStage",
-                                            "currentFrame",
-                                            "currentLabel",
-                                            "totalFrames",
-                                            "isPlaying",
-                                            "numChildren",
-                                            "text"};
+constexpr std::string_view kProperties[] = {
+    "x",        "y",     "rotation", "scaleX",       "scaleY",       "alpha",
+    "visible",  "width", "height",   "name",         "onStage",      "currentFrame",
+    "currentLabel", "totalFrames", "isPlaying", "numChildren", "text"};
 
 bool isProperty(std::string_view p) {
   for (std::string_view k : kProperties)
