@@ -30,9 +30,9 @@ constexpr float kStageRightEdge = 795, kStageBottom = 480;
 // Flight: the keys W and S; on the phones a tilt whose y reading steers (held flat: no steering).
 constexpr int kKeyUp = 87, kKeyDown = 83, kKeyEscape = 27;
 constexpr double kTiltY = 0.3;
-constexpr float kSteerSlack = 6;        // px either side of the target where the dragon holds
-constexpr float kCruiseAbove = 70;      // px above the touch-down line while crossing
-constexpr float kLandBelow = 5;         // px below it: inside the band that lands
+constexpr float kSteerSlack = 6;       // px either side of the target where the dragon holds
+constexpr float kCruiseAbove = 70;     // px above the touch-down line while crossing
+constexpr float kLandBelow = 5;        // px below it: inside the band that lands
 constexpr double kLandingGround = 350;  // px of ground ahead that make a landing safe
 constexpr int kLongestHold = 15;        // frames of one key before a frame of the other
 
@@ -59,9 +59,9 @@ namespace {
 // In a cave, the heights are the rider's (the horse clip's y); its flight box spans from 6 px
 // above that to 50 px below.
 constexpr float kBoxTop = -6, kBoxBottom = 50;
-constexpr float kCaveCruise = 180;                     // the middle of the way through
+constexpr float kCaveCruise = 180;               // the middle of the way through
 constexpr float kCaveHighest = 45, kCaveLowest = 325;  // under the ceiling, over the floor
-constexpr float kOreAhead = 260, kOreBehind = 110;     // ore in this stretch is steered round
+constexpr float kOreAhead = 260, kOreBehind = 110;  // ore in this stretch is steered round
 constexpr float kOreHalf = 12, kOreMargin = 16;
 
 }  // namespace
@@ -122,8 +122,7 @@ void Bot::steer(Runtime& rt, int want, bool flying) {
   // key clears it: when the bot stops steering, and every so often while it holds a direction,
   // so that no step grows past the touch-down band.
   int direction = want;
-  const bool ending =
-      steering_ != 0 && want != -steering_ && (want == 0 || heldFor_ >= kLongestHold);
+  const bool ending = steering_ != 0 && want != -steering_ && (want == 0 || heldFor_ >= kLongestHold);
   if (!touch_ && flying && ending && !braking_) {
     direction = -steering_;
     braking_ = true;
@@ -294,8 +293,7 @@ void Bot::act(Runtime& rt, const BotView& view) {
   fight(rt, view);
   // Now and then a thrust anywhere, and a press of the shield.
   if (random_.next() < 0.02)
-    press(rt, Vec2{float(300 + random_.next() * 480), float(40 + random_.next() * 380)},
-          view.fight);
+    press(rt, Vec2{float(300 + random_.next() * 480), float(40 + random_.next() * 380)}, view.fight);
   if (!touch_ && shieldHeldFor_ == 0 && random_.next() < 0.005) {
     shieldHeldFor_ = 3;
     rt.deliver(event(K::KeyDown, 67));

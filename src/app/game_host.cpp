@@ -65,8 +65,7 @@ class GameProgram : public GameHost {
     }
     if (!nearest) return std::nullopt;
     return FoeInView{{nearest->x + nearest->w / 2, nearest->y + nearest->h / 2},
-                     nearest->x - horse.right(),
-                     nearest->bottom() > horse.y + horse.h / 2};
+                     nearest->x - horse.right(), nearest->bottom() > horse.y + horse.h / 2};
   }
   bool riderGrounded() const override { return game_.deathIsGrounded; }
   double riderSpeed() const override { return game_.deathHorseCurrentSpeed; }

@@ -74,14 +74,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.help = true;
     } else if (a == "--variant") {
       if (!value(v)) return fail("--variant needs a value: desktop, android or ios");
-      if (v == "desktop")
-        o.variant = VariantChoice::Desktop;
-      else if (v == "android")
-        o.variant = VariantChoice::Android;
-      else if (v == "ios")
-        o.variant = VariantChoice::Ios;
-      else
-        return fail("unknown variant '" + v + "': choose desktop, android or ios");
+      if (v == "desktop") o.variant = VariantChoice::Desktop;
+      else if (v == "android") o.variant = VariantChoice::Android;
+      else if (v == "ios") o.variant = VariantChoice::Ios;
+      else return fail("unknown variant '" + v + "': choose desktop, android or ios");
       o.variantGiven = true;
     } else if (a == "--developer") {
       o.developer = true;
@@ -154,8 +150,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (!number(o.frameStats) || o.frameStats == 0 || o.frameStats > 10000000)
         return fail("--frame-stats needs a number of frames, at least 1");
     } else {
-      return fail("unknown option '" + a +
-                  "'; valid options: --variant, --developer, --seed, "
+      return fail("unknown option '" + a + "'; valid options: --variant, --developer, --seed, "
                   "--save-dir, --window, --fullscreen, --letterbox, --no-smooth, --config-dir, "
                   "--mute, --screenshot, --screenshot-scale, --screenshot-pad, --after-frames, "
                   "--headless, --frames, --input, --watch, --watch-every, --record, --replay, "

@@ -26,12 +26,12 @@ struct Options {
   bool windowGiven = false;
   std::optional<int> windowX, windowY;  // from the settings; absent: centred
   bool fullscreen = false;
-  bool letterbox = false;           // the stage keeps its proportions, with dark bars
-  bool smoothMotion = true;         // frames drawn between game frames at the display's rate
+  bool letterbox = false;     // the stage keeps its proportions, with dark bars
+  bool smoothMotion = true;   // frames drawn between game frames at the display's rate
   std::filesystem::path configDir;  // empty: the user's config folder
   std::map<std::string, std::string> keys;  // from the settings: action -> key names
-  GameSettings services;                    // from the settings: the outside services' addresses
-  bool mute = false;                        // no audio device at all
+  GameSettings services;  // from the settings: the outside services' addresses
+  bool mute = false;  // no audio device at all
 
   std::filesystem::path screenshot;  // capture without a window
   int afterFrames = 1;
@@ -50,8 +50,8 @@ struct Options {
   std::filesystem::path replayFile;
   std::optional<uint64_t> botSeed;
   std::filesystem::path audioOut;  // headless: the mixed sound, as a WAV file
-  uint64_t frameStats = 0;         // window: measure this many displayed frames of play, then quit
-  bool journey = false;            // headless bot: a whole journey from a fresh save, checked
+  uint64_t frameStats = 0;  // window: measure this many displayed frames of play, then quit
+  bool journey = false;     // headless bot: a whole journey from a fresh save, checked
 
   bool help = false;
 };

@@ -33,12 +33,9 @@ constexpr const char* kSaveName = "DusklopeApp";
 
 const char* variantName(VariantChoice v) {
   switch (v) {
-    case VariantChoice::Android:
-      return "android";
-    case VariantChoice::Ios:
-      return "ios";
-    default:
-      return "desktop";
+    case VariantChoice::Android: return "android";
+    case VariantChoice::Ios: return "ios";
+    default: return "desktop";
   }
 }
 
@@ -57,9 +54,7 @@ fs::path dataFolder(const char* argv0) {
   return fs::exists(installed / kAssetPackName, ec) ? installed : here;
 }
 
-fs::path fontFolder(const char* argv0) {
-  return dataFolder(argv0) / "fonts";
-}
+fs::path fontFolder(const char* argv0) { return dataFolder(argv0) / "fonts"; }
 
 // Far more than hours of recorded play; a bound, so an endless device is refused, not read.
 constexpr size_t kMaxScriptBytes = 64 << 20;
@@ -67,9 +62,10 @@ constexpr size_t kMaxSaveBytes = 16 << 20;
 
 bool readScript(const std::string& file, bool replay, ParsedScript& out, std::string& error) {
   std::string text, reason;
-  const bool read = file == "-" ? readAllFrom(STDIN_FILENO, kMaxScriptBytes, text, reason)
-                                : readWholeFile(file.c_str(), FileKinds::RegularOrPipe,
-                                                kMaxScriptBytes, text, reason);
+  const bool read =
+      file == "-" ? readAllFrom(STDIN_FILENO, kMaxScriptBytes, text, reason)
+                  : readWholeFile(file.c_str(), FileKinds::RegularOrPipe, kMaxScriptBytes, text,
+                                  reason);
   if (!read) {
     error = "cannot read '" + file + "': " + reason;
     return false;
@@ -167,9 +163,7 @@ struct Session::State {
 
 Session::Session() : s_(std::make_unique<State>()) {}
 Session::~Session() = default;
-Runtime& Session::runtime() {
-  return *s_->rt;
-}
+Runtime& Session::runtime() { return *s_->rt; }
 
 std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, int& status,
                                        std::function<std::unique_ptr<Storage>()> storage,
@@ -278,7 +272,8 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
 
   // Game fields can be checked before the program starts; stage objects once it is laid out.
   for (const std::string& item : o.watch) {
-    if (item.find('.') == std::string::npos && item.rfind("save:", 0) != 0 && !host.isField(item)) {
+    if (item.find('.') == std::string::npos && item.rfind("save:", 0) != 0 &&
+        !host.isField(item)) {
       say("unknown watch item '" + item + "': no game field has that name");
       return fail(2);
     }
@@ -318,12 +313,8 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
   return session;
 }
 
-void Session::beforeStep() {
-  s_->beforeStep();
-}
-void Session::afterStep() {
-  s_->afterStep();
-}
+void Session::beforeStep() { s_->beforeStep(); }
+void Session::afterStep() { s_->afterStep(); }
 
 int Session::drive() {
   State& s = *s_;
@@ -349,9 +340,7 @@ int Session::finish(int status, bool summary) {
   return status;
 }
 
-void Session::measureWhenDue(SdlFrontEnd& front) {
-  s_->measureWhenDue(front);
-}
+void Session::measureWhenDue(SdlFrontEnd& front) { s_->measureWhenDue(front); }
 
 void Session::State::measureWhenDue(SdlFrontEnd& front) {
   const bool driven = bot || !o.inputFile.empty() || !o.replayFile.empty();
@@ -415,13 +404,9 @@ SdlOptions Session::windowOptions() const {
   return so;
 }
 
-void Session::printSummary() {
-  s_->printSummary();
-}
+void Session::printSummary() { s_->printSummary(); }
 
-std::optional<std::string> Session::watchLine() const {
-  return s_->watchLine();
-}
+std::optional<std::string> Session::watchLine() const { return s_->watchLine(); }
 
 std::optional<std::string> Session::State::watchLine() const {
   const uint64_t step = rt->stepCount();
@@ -448,8 +433,8 @@ int Session::State::driveWindow(const SdlOptions& so) {
   } while (frontEnd.frame());
   // The window's place is kept once the player has moved it, sized it or made it full screen.
   const WindowGeometry last = frontEnd.geometry();
-  if (settings && (last.width != first.width || last.height != first.height || last.x != first.x ||
-                   last.y != first.y || last.fullscreen != first.fullscreen)) {
+  if (settings && (last.width != first.width || last.height != first.height ||
+                   last.x != first.x || last.y != first.y || last.fullscreen != first.fullscreen)) {
     settings->saveWindow(WindowPlace{last.width, last.height, last.x, last.y, last.fullscreen});
   }
   return 0;
@@ -462,14 +447,14 @@ void Session::State::printSummary() {
   };
   auto statusText = watcher->read("statusMessage.statusMessageText.text");
   char hash[20];
-  std::snprintf(
-      hash, sizeof hash, "%016llx",
-      (unsigned long long)stateHash(host->root(), host->save(), rt->random(), host->fieldsHash()));
+  std::snprintf(hash, sizeof hash, "%016llx",
+                (unsigned long long)stateHash(host->root(), host->save(), rt->random(),
+                                              host->fieldsHash()));
   std::cout << "{\"summary\":true,\"frames\":" << rt->stepCount()
             << ",\"runsStarted\":" << runsStarted << ",\"lastScore\":" << f("scoreCount")
             << ",\"kills\":" << f("sessionKills") << ",\"bestCombo\":" << f("sessionMaxCombo")
-            << ",\"status\":" << (statusText ? *statusText : "null") << ",\"hash\":\"" << hash
-            << "\"}\n";
+            << ",\"status\":" << (statusText ? *statusText : "null") << ",\"hash\":\""
+            << hash << "\"}\n";
 }
 
 int runSession(const Options& options, const char* argv0) {

@@ -183,9 +183,8 @@ TEST(Replay, HeaderRoundTripsAndEventsFollow) {
   EXPECT_DOUBLE_EQ(s.events[0].event.x, 12.25);
   EXPECT_EQ(s.events[1].event.code, 88);
   EXPECT_EQ(s.endFrame, 40u);
-  EXPECT_NE(
-      script(out.str() + "at 41 key-down 32\n", true).error.find("line 10: nothing may follow"),
-      std::string::npos);
+  EXPECT_NE(script(out.str() + "at 41 key-down 32\n", true).error.find("line 10: nothing may follow"),
+            std::string::npos);
 }
 
 TEST(Replay, RefusesOtherFormatsAndPlainScripts) {

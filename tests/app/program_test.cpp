@@ -75,10 +75,9 @@ constexpr const char* kScript =
 
 TEST_F(ProgramTest, HeadlessRunPrintsWatchedItemsAndASummary) {
   const fs::path script = file("run.txt", kScript);
-  Result r = run(
-      "--headless --frames 400 --input " + script.string() + " --save-dir " +
-      (dir_ / "save").string() +
-      " --watch cutScene.currentLabel,tarnelBigLogo.visible,save:stageSelected --watch-every 100");
+  Result r = run("--headless --frames 400 --input " + script.string() + " --save-dir " +
+                 (dir_ / "save").string() +
+                 " --watch cutScene.currentLabel,tarnelBigLogo.visible,save:stageSelected --watch-every 100");
   ASSERT_EQ(r.status, 0) << r.err;
   std::istringstream lines(r.out);
   std::string line;
@@ -112,8 +111,8 @@ TEST_F(ProgramTest, PoolObjectsMadeAtStartUpCanBeWatchedFromTheFirstFrame) {
 TEST_F(ProgramTest, SameSeedAndInputGiveTheSameStateAndARecordingReplaysToIt) {
   const fs::path script = file("run.txt", kScript);
   const std::string common = "--headless --frames 400 --seed 5 ";
-  Result a = run(common + "--input " + script.string() + " --save-dir " + (dir_ / "a").string() +
-                 " --record " + (dir_ / "rec.txt").string());
+  Result a = run(common + "--input " + script.string() + " --save-dir " +
+                 (dir_ / "a").string() + " --record " + (dir_ / "rec.txt").string());
   Result b = run(common + "--input " + script.string() + " --save-dir " + (dir_ / "b").string());
   ASSERT_EQ(a.status, 0) << a.err;
   ASSERT_EQ(b.status, 0) << b.err;
@@ -145,9 +144,8 @@ TEST_F(ProgramTest, TheBotFliesAndLandsAndItsFlightReplays) {
     std::istringstream lines(r.out);
     for (std::string line; std::getline(lines, line);) {
       if (line.find("\"deathIsFlying\":true") != std::string::npos) flew = true;
-      if (flew &&
-          line.find("\"deathIsGrounded\":true,\"deathTouchesGroundAfterFlightCancel\":true") !=
-              std::string::npos)
+      if (flew && line.find("\"deathIsGrounded\":true,\"deathTouchesGroundAfterFlightCancel\":true") !=
+                      std::string::npos)
         landedAfter = true;
     }
     EXPECT_TRUE(flew) << variant;
@@ -239,6 +237,8 @@ TEST_F(ProgramTest, ASecondProgramOnTheSameSaveSaysSoAndWritesNothing) {
 
 namespace {
 
+// What cannot be written is an error with its one line, never a success.
+TEST_F(ProgramTest, ARecordingOrAPictureToAFullDiskFails) {
 // A journey is a new player's: a folder with a save in it is refused, and left as it was.
 TEST_F(ProgramTest, AJourneyStartsOnlyFromAFreshSave) {
   const fs::path save = dir_ / "played";
@@ -256,8 +256,6 @@ TEST_F(ProgramTest, AJourneyStartsOnlyFromAFreshSave) {
 
 namespace {
 
-// What cannot be written is an error with its one line, never a success.
-TEST_F(ProgramTest, ARecordingOrAPictureToAFullDiskFails) {
   for (const std::string args : {"--headless --developer --frames 40 --bot 3 --record /dev/full",
                                  "--developer --screenshot /dev/full --after-frames 2"}) {
     Result r = run(args + " --save-dir " + (dir_ / "save").string());

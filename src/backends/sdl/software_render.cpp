@@ -1,5 +1,6 @@
 #include "backends/sdl/software_render.h"
 
+
 #include <string>
 
 #include "backends/sdl/sdl_backend.h"
