@@ -50,7 +50,8 @@ constexpr InfoPage kTrialsPage{&StageObjects::trialsButton, &StageObjects::trial
                                &StageObjects::trialsHighlight};
 constexpr InfoPage kMedalsPage{&StageObjects::playTips, &StageObjects::playTipsWindow, "medals",
                                "unlock medals for the challenge", &StageObjects::achievesHighlight};
-constexpr InfoPage kCreditsPage{&StageObjects::credits, &StageObjects::creditsWindow, {}, {}, nullptr};
+constexpr InfoPage kCreditsPage{
+    &StageObjects::credits, &StageObjects::creditsWindow, {}, {}, nullptr};
 
 // A tab's press: it opens the closed window on its page, closes the window open on its page,
 // and otherwise only switches to its page (a slide under way runs on).
@@ -67,7 +68,8 @@ void showInfoPage(Game& g, const InfoPage& p) {
   if (page == g.playTipsWindow) g.resetAchievements->gotoAndStop(1);
   if (!p.title.empty() && !onThisPage) setMessage(g.trialsMessage, p.title, p.text);
   if (!open || onThisPage) g.showTrialsAndCredits();
-  for (Clip* each : {g.trialsGrouper, g.playTipsWindow, g.creditsWindow}) each->setVisible(each == page);
+  for (Clip* each : {g.trialsGrouper, g.playTipsWindow, g.creditsWindow})
+    each->setVisible(each == page);
 }
 
 }  // namespace
@@ -82,8 +84,12 @@ void Game::showTrialsAndCredits() {
     return;  // a slide already runs its course
   }
   achieveAndTrialWindowSpeedIncrease = 0;
-  runtime_.stage().addFrameHandler(kSlideHandler, [this] { slideTrial(); });
+  startTrialSlide();
   playSound(&Game::snd_chain);
+}
+
+void Game::startTrialSlide() {
+  subscriptions_.addFrameHandler(kSlideHandler, [this] { slideTrial(); });
 }
 
 void Game::slideTrial() {
@@ -96,7 +102,7 @@ void Game::slideTrial() {
       if (increase < kGrowthLimit) increase += kStepGrowth;
       return;
     }
-    runtime_.stage().removeFrameHandler(kSlideHandler);
+    subscriptions_.removeFrameHandler(kSlideHandler);
     trialsSlideMode = kOpen;
     if (banner) adverts.hide();
   } else if (trialsSlideMode == kSlidingUp) {
@@ -107,21 +113,39 @@ void Game::slideTrial() {
       for (Clip* tab : {trialsButton, playTips, credits}) tab->gotoAndStop(kTabNormal);
       return;
     }
-    runtime_.stage().removeFrameHandler(kSlideHandler);
+    subscriptions_.removeFrameHandler(kSlideHandler);
     trialsSlideMode = kClosed;
     if (banner) adverts.show(AdvertPosition::Bottom);
   }
 }
 
-void Game::showTrialsSetUp(PointerEvent&) { showInfoPage(*this, kTrialsPage); }
-void Game::showPlayTipsSetUp(PointerEvent&) { showInfoPage(*this, kMedalsPage); }
-void Game::showCreditsSetUp(PointerEvent&) { showInfoPage(*this, kCreditsPage); }
+void Game::showTrialsSetUp(PointerEvent&) {
+  showInfoPage(*this, kTrialsPage);
+}
+void Game::showPlayTipsSetUp(PointerEvent&) {
+  showInfoPage(*this, kMedalsPage);
+}
+void Game::showCreditsSetUp(PointerEvent&) {
+  showInfoPage(*this, kCreditsPage);
+}
 
-void Game::showTrialsMouseOver(PointerEvent&) { hoverOver(trialsButton); }
-void Game::showTrialsMouseOut(PointerEvent&) { hoverOut(trialsButton); }
-void Game::showPlayTipsMouseOver(PointerEvent&) { hoverOver(playTips); }
-void Game::showPlayTipsMouseOut(PointerEvent&) { hoverOut(playTips); }
-void Game::showCreditsMouseOver(PointerEvent&) { hoverOver(credits); }
-void Game::showCreditsMouseOut(PointerEvent&) { hoverOut(credits); }
+void Game::showTrialsMouseOver(PointerEvent&) {
+  hoverOver(trialsButton);
+}
+void Game::showTrialsMouseOut(PointerEvent&) {
+  hoverOut(trialsButton);
+}
+void Game::showPlayTipsMouseOver(PointerEvent&) {
+  hoverOver(playTips);
+}
+void Game::showPlayTipsMouseOut(PointerEvent&) {
+  hoverOut(playTips);
+}
+void Game::showCreditsMouseOver(PointerEvent&) {
+  hoverOver(credits);
+}
+void Game::showCreditsMouseOut(PointerEvent&) {
+  hoverOut(credits);
+}
 
 }  // namespace dusk
