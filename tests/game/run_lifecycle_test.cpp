@@ -156,11 +156,8 @@ TEST_F(RunLifecycle, CurrencyIsCappedAtFiftyThousand) {
     double before;
     uint32_t kills, combo;
     double after;
-  } cases[] = {{0, 300, 200, 50000},
-               {49000, 20, 100, 50000},
-               {49000, 10, 100, 50000},
-               {100, 5, 4, 120},
-               {50000, 0, 0, 50000}};
+  } cases[] = {{0, 300, 200, 50000}, {49000, 20, 100, 50000}, {49000, 10, 100, 50000},
+               {100, 5, 4, 120},     {50000, 0, 0, 50000}};
   toShell(desktopDev());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before + c.kills * c.combo);
@@ -180,8 +177,7 @@ TEST_F(RunLifecycle, ScoreMedalsAtTheEndOfARun) {
     double score;
     uint32_t shown;
     int lowMedal, highMedal;
-  } cases[] = {
-      {999.9, 999, 2, 1}, {1000, 1000, 1, 1}, {49999.99, 49999, 1, 1}, {50000, 50000, 1, 2}};
+  } cases[] = {{999.9, 999, 2, 1}, {1000, 1000, 1, 1}, {49999.99, 49999, 1, 1}, {50000, 50000, 1, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.score);
     toRun();

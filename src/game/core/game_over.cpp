@@ -72,7 +72,8 @@ void Game::endRunBy(DeathCause cause) {
   if (cause == DeathCause::None) return;
   const DeathCauseRow& row = deathCauseRow(cause);
   // The first end's message stays: nothing that touches the rider after the end writes over it.
-  if (!gameOver && statusMessageText) statusMessageText->text.assign(row.status);
+  if (!gameOver && statusMessageText)
+    statusMessageText->text.assign(row.status);
   if (row.sinks) {
     deathOnHoleGameOver();
     return;
@@ -137,9 +138,7 @@ void Game::startFrameLoop() {
   subscriptions_.addFrameHandler("runGameLoop", [this] { runGameLoop(); });
 }
 
-void Game::stopFrameLoop() {
-  subscriptions_.removeFrameHandler("runGameLoop");
-}
+void Game::stopFrameLoop() { subscriptions_.removeFrameHandler("runGameLoop"); }
 
 void Game::cancelSlowMotion() {
   if (!slowMotion && !TimerDeathvsKnightSlowMotion->running()) return;

@@ -50,8 +50,7 @@ constexpr InfoPage kTrialsPage{&StageObjects::trialsButton, &StageObjects::trial
                                &StageObjects::trialsHighlight};
 constexpr InfoPage kMedalsPage{&StageObjects::playTips, &StageObjects::playTipsWindow, "medals",
                                "unlock medals for the challenge", &StageObjects::achievesHighlight};
-constexpr InfoPage kCreditsPage{
-    &StageObjects::credits, &StageObjects::creditsWindow, {}, {}, nullptr};
+constexpr InfoPage kCreditsPage{&StageObjects::credits, &StageObjects::creditsWindow, {}, {}, nullptr};
 
 // A tab's press: it opens the closed window on its page, closes the window open on its page,
 // and otherwise only switches to its page (a slide under way runs on).
@@ -68,8 +67,7 @@ void showInfoPage(Game& g, const InfoPage& p) {
   if (page == g.playTipsWindow) g.resetAchievements->gotoAndStop(1);
   if (!p.title.empty() && !onThisPage) setMessage(g.trialsMessage, p.title, p.text);
   if (!open || onThisPage) g.showTrialsAndCredits();
-  for (Clip* each : {g.trialsGrouper, g.playTipsWindow, g.creditsWindow})
-    each->setVisible(each == page);
+  for (Clip* each : {g.trialsGrouper, g.playTipsWindow, g.creditsWindow}) each->setVisible(each == page);
 }
 
 }  // namespace
@@ -119,33 +117,15 @@ void Game::slideTrial() {
   }
 }
 
-void Game::showTrialsSetUp(PointerEvent&) {
-  showInfoPage(*this, kTrialsPage);
-}
-void Game::showPlayTipsSetUp(PointerEvent&) {
-  showInfoPage(*this, kMedalsPage);
-}
-void Game::showCreditsSetUp(PointerEvent&) {
-  showInfoPage(*this, kCreditsPage);
-}
+void Game::showTrialsSetUp(PointerEvent&) { showInfoPage(*this, kTrialsPage); }
+void Game::showPlayTipsSetUp(PointerEvent&) { showInfoPage(*this, kMedalsPage); }
+void Game::showCreditsSetUp(PointerEvent&) { showInfoPage(*this, kCreditsPage); }
 
-void Game::showTrialsMouseOver(PointerEvent&) {
-  hoverOver(trialsButton);
-}
-void Game::showTrialsMouseOut(PointerEvent&) {
-  hoverOut(trialsButton);
-}
-void Game::showPlayTipsMouseOver(PointerEvent&) {
-  hoverOver(playTips);
-}
-void Game::showPlayTipsMouseOut(PointerEvent&) {
-  hoverOut(playTips);
-}
-void Game::showCreditsMouseOver(PointerEvent&) {
-  hoverOver(credits);
-}
-void Game::showCreditsMouseOut(PointerEvent&) {
-  hoverOut(credits);
-}
+void Game::showTrialsMouseOver(PointerEvent&) { hoverOver(trialsButton); }
+void Game::showTrialsMouseOut(PointerEvent&) { hoverOut(trialsButton); }
+void Game::showPlayTipsMouseOver(PointerEvent&) { hoverOver(playTips); }
+void Game::showPlayTipsMouseOut(PointerEvent&) { hoverOut(playTips); }
+void Game::showCreditsMouseOver(PointerEvent&) { hoverOver(credits); }
+void Game::showCreditsMouseOut(PointerEvent&) { hoverOut(credits); }
 
 }  // namespace dusk

@@ -8,9 +8,7 @@ namespace dusk {
 
 namespace {
 
-void moveLeft(Clip* c, double by) {
-  c->setX(static_cast<float>(c->x() - by));
-}
+void moveLeft(Clip* c, double by) { c->setX(static_cast<float>(c->x() - by)); }
 
 // Puts the child's x at base + 50 r, varying the silhouette each time a piece comes round.
 void shiftDetail(Clip& piece, std::string_view child, double base, double r) {
