@@ -50,6 +50,9 @@ class GameFixture : public ::testing::Test {
     RuntimeOptions options;
     options.saveFolder = folder_;
     options.phoneAdverts = phoneAdverts;
+    // A game goes before the runtime it stands on.
+    backend.reset();
+    game.reset();
     runtime = std::make_unique<Runtime>(options);
     art::buildStageLayout(runtime->library());
     game = std::make_unique<Game>(*runtime, config, GameSettings{}, sounds);

@@ -82,5 +82,71 @@ TEST_F(GameLifetime, AGameTakesEveryScriptItAttachedWithIt) {
   }
 }
 
+// A game destroyed wherever the player may be leaves no handler of its own on the runtime, which
+// lives on: stepping the runtime after it must touch nothing of the dead game, and a second game
+// on the same runtime runs its own frame loop (a name the dead one left would be kept, and the
+// new one's registration ignored).
+TEST_F(GameLifetime, AGameDestroyedAnywhereLeavesNoHandlerAndTheNextGameRunsItsOwnLoop) {
+  struct Where {
+    const char* name;
+    BuildConfig config;
+    void (*put)(Game&);
+  };
+  const Where places[] = {
+      {"in a run", desktopDev(), [](Game&) {}},
+      {"paused", desktopDev(), [](Game& g) { g.pauseTheGameCallFunction(); }},
+      {"in slow motion", desktopDev(), [](Game& g) { g.activateSlowMotion(); }},
+      {"with the trials window sliding", desktopDev(), [](Game& g) { g.showTrialsAndCredits(); }},
+      {"on a phone, in a run", androidDev(), [](Game&) {}},
+      {"in the shell", desktopDev(),
+       [](Game& g) {
+         g.doTheGameOver("_ban_default");
+         g.deathHorse->gotoAndStop("deathIsDespawned");
+         g.goBackToShell();
+       }},
+  };
+  for (const Where& w : places) {
+    SCOPED_TRACE(w.name);
+    RuntimeOptions options;
+    options.saveFolder = folder_;
+    backend.reset();
+    game.reset();
+    runtime = std::make_unique<Runtime>(options);
+    art::buildStageLayout(runtime->library());
+    for (int round = 1; round <= 2; ++round) {
+      SCOPED_TRACE(round);
+      game = std::make_unique<Game>(*runtime, w.config);
+      backend = std::make_unique<HeadlessBackend>(*runtime);
+      game->boot();
+      ASSERT_TRUE(stepUntil([&] { return game->startupFrameDone[2]; }));
+      game->beginFreshRun();
+      steps(3);
+      if (round == 2) {
+        // The second game's own loop runs: the score grows frame by frame.
+        const double before = game->scoreCount;
+        steps(3);
+        EXPECT_GT(game->scoreCount, before);
+        break;
+      }
+      w.put(*game);
+      game.reset();
+      Stage& stage = runtime->stage();
+      for (const char* handler : {"runGameLoop", "slideTrial", "countFPS"})
+        EXPECT_FALSE(stage.hasFrameHandler(handler)) << handler;
+      EXPECT_FALSE(stage.hasKeyListener(KeyEventType::Down, "keyPressCall"));
+      EXPECT_FALSE(stage.hasFocusListener("pauseIfInRun"));
+      EXPECT_FALSE(stage.hasListener(PointerEventType::Press, "attackClickPC"));
+      EXPECT_FALSE(stage.hasListener(PointerEventType::TouchBegin, "attackClick"));
+      EXPECT_FALSE(runtime->accelerometer().hasListener("updateAccelerometer"));
+      // Time goes on for the runtime: frames, timers, a key and a focus change reach nothing
+      // of the dead game (AddressSanitizer reads any that did).
+      steps(3 * 28 + 5);
+      runtime->stage().key(KeyEventType::Down, 32);
+      runtime->stage().focusLost();
+      steps(2);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dusk::testing

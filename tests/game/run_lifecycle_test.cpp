@@ -344,5 +344,91 @@ TEST_F(RunLifecycle, SlowMotionStopsTheLoopForThreeSeconds) {
   EXPECT_FALSE(game->TimerDeathSlowMotionWalk->running());
 }
 
+// What a cave, a duel and the return to the shell leave on the stage objects is put back by the
+// next run start: a run that ended inside a cave must not draw the next one on the cave wall.
+TEST_F(RunLifecycle, ARunStartPutsEveryLayerBackWhateverTheLastRunLeft) {
+  seedSave({{"stageSelected", std::string("stage3")},
+            {"powerUp1", std::string("bought")},
+            {"powerUp2", std::string("bought")}});
+  toRun();
+  Game& g = *game;
+  // Inside a cave with the lists of a duel still standing.
+  g.caveParalax->setY(0);
+  g.mist->setAlpha(0);
+  g.mist->setX(-100);
+  g.darkness->setVisible(false);
+  for (Clip* c : {g.joustTent, g.joustFlags}) {
+    c->setVisible(true);
+    c->setY(150);
+  }
+  for (Clip* c : {g.paralax1a, g.paralax2a, g.paralax3a, g.paralaxCity, g.backGround, g.horizon,
+                  g.sunset, g.gradient, g.clouds, g.paralaxtree1, g.paralaxtree2}) {
+    c->setX(-333);
+    c->setY(-333);
+  }
+  g.horseSmokeDeath->setVisible(false);
+  g.caveIsComingStatus = "pastFirstCaveEntrance";
+  g.doTheGameOver("_ban_default");
+  throughResults(600);
+  g.beginFreshRun();
+  ASSERT_FALSE(g.gameOver);
+  const float right = g.stageRightLimitBeacon->x();
+  struct Place {
+    const char* name;
+    Clip* clip;
+    float x, y;  // NAN: not fixed
+  };
+  const float any = NAN;
+  for (const Place& p :
+       {Place{"caveParalax", g.caveParalax, any, 5000}, Place{"mist", g.mist, 0, 249.1f},
+        Place{"joustTent", g.joustTent, any, -300}, Place{"joustFlags", g.joustFlags, any, -300},
+        Place{"paralax3a", g.paralax3a, -43.95f, 170.7f},
+        Place{"paralax2a", g.paralax2a, -110.45f, 175},
+        Place{"paralax1a", g.paralax1a, -170.95f, 206.4f},
+        Place{"paralax3b", g.paralax3b, any, 170.7f}, Place{"paralax2b", g.paralax2b, any, 175},
+        Place{"paralax1b", g.paralax1b, any, 206.4f}, Place{"paralaxCity", g.paralaxCity, any, 220},
+        Place{"backGround", g.backGround, any, -199}, Place{"horizon", g.horizon, any, 199.95f},
+        Place{"sunset", g.sunset, any, 135}, Place{"gradient", g.gradient, any, -80},
+        Place{"clouds", g.clouds, 400, 80.95f}, Place{"paralaxtree1", g.paralaxtree1, any, 198},
+        Place{"paralaxtree2", g.paralaxtree2, any, 198}}) {
+    if (!std::isnan(p.x)) {
+      EXPECT_FLOAT_EQ(p.clip->x(), p.x) << p.name;
+    }
+    EXPECT_FLOAT_EQ(p.clip->y(), p.y) << p.name;
+  }
+  // The far pieces and the trees come in from the right; the city somewhere in its first 1000 px.
+  for (Clip* c : {g.paralax3b, g.paralax2b, g.paralax1b}) {
+    EXPECT_GE(c->x(), right + g.paralaxMountainMinDistance);
+    EXPECT_LT(c->x(), right + g.paralaxMountainMinDistance + g.paralaxMountainMaxDistance);
+  }
+  EXPECT_GT(g.paralaxtree2->x(), g.paralaxtree1->x());
+  EXPECT_GE(g.paralaxCity->x(), 0);
+  EXPECT_LT(g.paralaxCity->x(), 1000);
+  EXPECT_FLOAT_EQ(g.mist->alpha(), 1);
+  for (Clip* c : {g.darkness, g.paralaxtree1, g.paralaxtree2, g.horseSmokeDeath})
+    EXPECT_TRUE(c->visible()) << c->name;
+  for (Clip* c : {g.joustTent, g.joustFlags}) EXPECT_FALSE(c->visible()) << c->name;
+  EXPECT_EQ(g.caveIsComingStatus, "nothing");
+}
+
+// A run that ends while the knight's slow motion holds, and is left at once: the next run takes
+// nothing of it, neither the drift of the rider nor the frame loop's second start.
+TEST_F(RunLifecycle, ARunStartEndsASlowMotionTheLastRunLeftUnderWay) {
+  toRun();
+  steps(2);
+  game->activateSlowMotion();
+  game->doTheGameOver("_ban_default");
+  game->deathHorse->gotoAndStop("deathIsDespawned");
+  game->beginFreshRun();
+  EXPECT_FALSE(game->slowMotion);
+  EXPECT_FALSE(game->TimerDeathSlowMotionWalk->running());
+  EXPECT_FALSE(game->TimerDeathvsKnightSlowMotion->running());
+  EXPECT_TRUE(loopRegistered());
+  // Three seconds on, no late end of the old slow motion takes the frame loop off or on.
+  steps(4 * 28);
+  EXPECT_FALSE(game->slowMotion);
+  EXPECT_TRUE(loopRegistered());
+}
+
 }  // namespace
 }  // namespace dusk::testing

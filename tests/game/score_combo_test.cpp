@@ -94,27 +94,47 @@ TEST_F(ScoreCombo, PopUpShowsOnItsSecondFrameAndHidesItselfAfterTwoSeconds) {
   steps(1);
   EXPECT_TRUE(game->displayKillScore->visible());
   EXPECT_TRUE(stepUntil([&] { return !game->displayKillScore->visible(); }, 70));
-  // Meanwhile the score panel has counted up to the score, never past it.
   EXPECT_EQ(game->scoreText->text, std::to_string(static_cast<int>(game->scoreCount)));
   EXPECT_FALSE(game->displayKillScore->isPlaying());
   EXPECT_EQ(game->displayKillScore->currentFrame(), 60);
 }
 
-TEST_F(ScoreCombo, TheScorePanelTicksUpToAKillsPointsWithinHalfASecond) {
+TEST_F(ScoreCombo, TheScorePanelShowsTheWholeScoreOnEveryFrameAndAtOnceAfterAKill) {
   toRun();
-  game->scoreCount = game->scoreShown = 100;
+  // All three score trials won: the running score grows by 4.8 a frame, the fastest it can.
+  game->scoreIncreaseSpeed = 4.8;
+  game->scoreCount = 100;
   game->comboMultiplier = 7;
   game->killedWithDropDownAttack = true;
   game->addScore(10, "null");  // 800 points
-  std::vector<int> shown;
-  for (int i = 0; i < 15; ++i) {
+  EXPECT_EQ(game->scoreText->text, "900");
+  for (int i = 0; i < 200; ++i) {
     game->runGameLoop();
-    shown.push_back(std::stoi(game->scoreText->text));
+    if (game->gameOver) break;
+    ASSERT_EQ(game->scoreText->text, std::to_string(static_cast<uint64_t>(game->scoreCount)))
+        << "frame " << i;
   }
-  EXPECT_GT(shown[0], 100);
-  EXPECT_LT(shown[0], 900);
-  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
-  EXPECT_EQ(shown.back(), static_cast<int>(game->scoreCount));
+}
+
+TEST_F(ScoreCombo, TheStandingComboIsPlacedByItsNumberOfDigits) {
+  struct Case {
+    uint32_t combo;
+    const char* text;
+    float x;
+  };
+  for (const Case& c : {Case{2, "x2", -19}, Case{9, "x9", -19}, Case{10, "x10", -21},
+                        Case{99, "x99", -21}, Case{100, "x100", -23}, Case{250, "x250", -23}}) {
+    toRun();
+    game->comboMultiplier = c.combo;
+    game->deathHorseBumpingPlatform = false;
+    game->runGameLoop();
+    TextField* combo = moves::textChild(game->score, "permanentCombo");
+    EXPECT_EQ(combo->text, c.text);
+    EXPECT_FLOAT_EQ(combo->x(), c.x) << c.combo;
+  }
+  game->comboMultiplier = 1;
+  game->runGameLoop();
+  EXPECT_EQ(moves::textChild(game->score, "permanentCombo")->text, "");
 }
 
 TEST_F(ScoreCombo, MilestonesSpurTheHorseOncePerRunAndComboFiftyWinsMedalNine) {

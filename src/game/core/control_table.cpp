@@ -191,18 +191,25 @@ void Game::keyPressRelease(const KeyEvent& e) {
 }
 
 void Game::bindControl(const ControlRow& row, bool attach) {
-  DisplayObject& obj =
-      row.object ? static_cast<DisplayObject&>(*(this->*row.object)) : runtime_.stage();
+  // A row without an object listens on the stage, which outlives the game: those go through
+  // the game's own record of what it put there.
   if (!attach) {
-    obj.removeListener(row.event, row.handler);
+    if (row.object)
+      (this->*row.object)->removeListener(row.event, row.handler);
+    else
+      subscriptions_.removeStageListener(row.event, row.handler);
     return;
   }
-  obj.addListener(row.event, row.handler, [this, &row](PointerEvent& e) {
+  PointerListener fn = [this, &row](PointerEvent& e) {
     if (row.operation)
       (this->*row.operation)(e);
     else if (row.frame.clip)
       (this->*row.frame.clip)->gotoAndStop(row.frame.frame);
-  });
+  };
+  if (row.object)
+    (this->*row.object)->addListener(row.event, row.handler, std::move(fn));
+  else
+    subscriptions_.addStageListener(row.event, row.handler, std::move(fn));
 }
 
 void Game::wireControlRows(Wiring wiring) {

@@ -2,6 +2,8 @@
 // Small display-list moves, child look-ups and the label test, shared by every subsystem.
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/display.h"
@@ -61,6 +63,22 @@ inline bool isLabel(const Clip& c, std::string_view label) { return c.currentLab
 
 inline void setText(Container* parent, std::string_view path, std::string_view text) {
   if (TextField* t = textChild(parent, path)) t->text.assign(text.data(), text.size());
+}
+
+// `prefix` then the number's digits, written into the text's own room, so a text that has held
+// that many characters takes no fresh allocation.
+inline void showNumber(TextField* out, std::string_view prefix, uint64_t n) {
+  if (!out) return;
+  char buf[48];
+  const size_t room = std::min(prefix.size(), sizeof buf - 24);
+  std::copy_n(prefix.begin(), room, buf);
+  const auto res = std::to_chars(buf + room, buf + sizeof buf, n);
+  out->text.assign(buf, res.ptr);
+}
+
+// The whole part of a running total (never below 0).
+inline void showWhole(TextField* out, double v) {
+  showNumber(out, "", v > 0 ? static_cast<uint64_t>(v) : 0);
 }
 
 }  // namespace dusk::moves

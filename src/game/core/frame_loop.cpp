@@ -10,19 +10,6 @@
 
 namespace dusk {
 
-namespace {
-
-// The whole part of a non-negative number as decimal digits, written into `out` without a
-// fresh allocation once the text has held that many digits.
-void showWhole(std::string& out, double v) {
-  char buf[24];
-  const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<uint64_t>(v > 0 ? v : 0));
-  out.assign(buf, res.ptr);
-}
-
-}  // namespace
-
-
 void Game::runGameLoop() {
   // 1. Clouds drift back to their resting place after the tutorial.
   clouds->setX(static_cast<float>(clouds->x() + tutorialCaseSpeed));
@@ -69,22 +56,8 @@ void Game::runGameLoop() {
     scoreTrials();
     if (!gameOver) {
       scoreCount += scoreIncreaseSpeed;
-      // The score shown closes on the real one in about half a second, a third of the way each
-      // frame, so a kill's points tick up rather than jump.
-      const double gap = scoreCount - scoreShown;
-      scoreShown = gap > scoreIncreaseSpeed
-                       ? std::min(scoreCount, scoreShown + std::max({scoreIncreaseSpeed, std::ceil(gap / 3), 3.0}))
-                       : scoreCount;
-      showWhole(scoreText->text, scoreShown);
-      if (TextField* combo = moves::textChild(score, "permanentCombo")) {
-        if (comboMultiplier == 1) {
-          combo->text.clear();
-        } else {
-          char buf[16] = {'x'};
-          const auto res = std::to_chars(buf + 1, buf + sizeof buf, comboMultiplier);
-          combo->text.assign(buf, res.ptr);
-        }
-      }
+      moves::showWhole(scoreText, scoreCount);
+      showStandingCombo();
     }
     additionalBackGroundScrollSpeed = deathHorseCurrentSpeed / backGroundScrollRatioToDeathSpeed;
     if (!gameOver) scrollWorld();

@@ -66,7 +66,11 @@ std::string hostOf(std::string_view url) {
 
 Game::Game(Runtime& runtime, BuildConfig config, GameSettings settings,
            const sound::SoundBank* sounds)
-    : runtime_(runtime), sounds_(sounds), config_(config), settings_(std::move(settings)) {
+    : runtime_(runtime),
+      sounds_(sounds),
+      config_(config),
+      settings_(std::move(settings)),
+      subscriptions_(runtime.stage(), runtime.accelerometer(), runtime.adverts()) {
   const Symbol* mainSymbol = runtime_.library().find(symbols::main);
   if (!mainSymbol) {
     runtime_.messages().tell("The game's layout is missing; the screen will stay empty.");
@@ -91,18 +95,9 @@ Game::Game(Runtime& runtime, BuildConfig config, GameSettings settings,
 }
 
 Game::~Game() {
-  // Scripts and listeners outside the objects the game owns point back at it: take them away.
+  // Scripts and handlers outside the objects the game owns point back at it: take them away.
   frameScripts_.clear();
-  Stage& stage = runtime_.stage();
-  stage.removeListener(PointerEventType::TouchBegin, "attackClick");
-  stage.removeListener(PointerEventType::Press, "attackClickPC");
-  stage.removeListener(PointerEventType::Press, "skipCurrency");
-  stage.removeKeyListener(KeyEventType::Down, "keyPressCall");
-  stage.removeKeyListener(KeyEventType::Up, "keyPressRelease");
-  stage.removeFrameHandler("countFPS");
-  stage.removeFocusListener("pauseIfInRun");
-  runtime_.accelerometer().removeListener("updateAccelerometer");
-  runtime_.adverts().onActionBegin({});
+  subscriptions_.clear();
   // The sounds play the game's own samples and the theme reports its end to the game.
   for (const SoundRow& row : soundTable()) (this->*row.channel).stop();
   // Pool clips hang below the top-level timeline: let them go before it.

@@ -19,6 +19,7 @@
 #include "game/core/death_causes.h"
 #include "game/core/game_settings.h"
 #include "game/core/owned_frame_scripts.h"
+#include "game/core/owned_subscriptions.h"
 #include "game/core/program_state.h"
 #include "game/core/run_state.h"
 #include "game/core/stage_objects.h"
@@ -203,6 +204,12 @@ class Game : public BuildFlags,
   // Run lifecycle: run start, frame loop, game over and the return to the shell.
   void resetRunState();
   void runGameLoop();
+  // The frame loop registered and taken off, as a run starts, pauses, slows or ends.
+  void startFrameLoop();
+  void stopFrameLoop();
+  // A slow motion still under way when a run starts ends at once, so its timers cannot drift
+  // the new run's rider or take the frame loop and the sky with them later.
+  void cancelSlowMotion();
   void scrollWorld();
   void deathOnHoleGameOver();
   void activateSlowMotion();
@@ -257,6 +264,7 @@ class Game : public BuildFlags,
   // "flyingKnightCritical" or "null"), the combo broken with a second line, and whether an
   // enemy let past leaves the combo standing.
   void addScore(uint32_t points, std::string_view tag);
+  void showStandingCombo();
   void brakeCombo(std::string_view text);
   bool passingKeepsCombo(const EnemyRecord& enemy) const;
   void attachScoreTimelines();
@@ -326,6 +334,7 @@ class Game : public BuildFlags,
   void showCreditsMouseOut(PointerEvent& e);
   void showTrialsAndCredits();
   void slideTrial();
+  void startTrialSlide();
   // Caves (src/game/world/caves.cpp, cave_status.cpp): the start tested after each platform
   // recycling, the pass that lays the segments of a cave one after another, the floor's runs and
   // pieces (piece "1", "2" or "3" of a segment), the cave status of each frame; and the filling
@@ -452,8 +461,10 @@ class Game : public BuildFlags,
   // The active-list entry whose turn it is in the frame's enemy walk (-1 outside it); the
   // sweep moves it back when it takes out an entry at or before it.
   int32_t enemyWalkAt_ = -1;
-  // Every script this game puts on a shared symbol; they go with the game.
+  // Every script this game puts on a shared symbol, and every handler it puts on the runtime;
+  // they go with the game.
   OwnedFrameScripts frameScripts_;
+  OwnedSubscriptions subscriptions_;
 };
 
 // An aim in degrees held to the lance's reach, -30 (up) to 50 (down).

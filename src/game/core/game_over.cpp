@@ -107,7 +107,7 @@ void Game::dieFromHole() {
 void Game::activateSlowMotion() {
   // 1.
   slowMotion = true;
-  runtime_.stage().removeFrameHandler("runGameLoop");
+  stopFrameLoop();
   // 2.
   deathLance->stop();
   if (Clip* effect = moves::clipChild(deathLance, "lanceEffect")) effect->stop();
@@ -134,6 +134,25 @@ void Game::deathSlowMotionWalk() {
   horseSmokeKnight->setX(horseSmokeKnight->x() - kSlowMotionDrift);
 }
 
+void Game::startFrameLoop() {
+  subscriptions_.addFrameHandler("runGameLoop", [this] { runGameLoop(); });
+}
+
+void Game::stopFrameLoop() { subscriptions_.removeFrameHandler("runGameLoop"); }
+
+void Game::cancelSlowMotion() {
+  if (!slowMotion && !TimerDeathvsKnightSlowMotion->running()) return;
+  TimerDeathSlowMotionWalk->stop();
+  TimerDeathvsKnightSlowMotion->reset();
+  // The run start sets the horse, the lance and the sky itself; what only the slow motion's
+  // end would have set going again is set going here.
+  if (Clip* effect = moves::clipChild(deathLance, "lanceEffect")) effect->play();
+  horseSmokeDeath->play();
+  horseSmokeKnight->play();
+  slowMotion = false;
+  pauseAfterSlowMotion = false;
+}
+
 void Game::finishSlowMotion() {
   TimerDeathSlowMotionWalk->stop();
   TimerDeathvsKnightSlowMotion->reset();  // a one-shot: cleared so it can run again
@@ -143,7 +162,7 @@ void Game::finishSlowMotion() {
   horseSmokeDeath->play();
   horseSmokeKnight->play();
   for (Clip* c : {gradient, sunset, moon, clouds, horizon, darkness}) c->play();
-  runtime_.stage().addFrameHandler("runGameLoop", [this] { runGameLoop(); });
+  startFrameLoop();
   slowMotion = false;
   // The window lost the focus while the slow motion held the run.
   if (pauseAfterSlowMotion) {
@@ -158,7 +177,7 @@ void Game::goBackToShell() {
   if (vol_themeVolume != 0 && chan_theme.valid())
     chan_theme.setVolume(static_cast<float>(menuMusicVolume));
   // 2.
-  runtime_.stage().removeFrameHandler("runGameLoop");
+  stopFrameLoop();
   TimerGoBackToShellAfterDeath->stop();
   // 3.
   for (Clip* c : {score, tutorialMobile, tutorialPC}) c->setVisible(false);

@@ -13,8 +13,8 @@ void Game::gameInitialSetup() {
   Accelerometer& accl = runtime_.accelerometer();
   if (mobileVersion && accl.isSupported()) {
     accl.setRequestedUpdateInterval(1);
-    accl.addListener("updateAccelerometer",
-                     [this](const AccelerometerReading& r) { updateAccelerometer(r); });
+    subscriptions_.addAccelerometerListener(
+        "updateAccelerometer", [this](const AccelerometerReading& r) { updateAccelerometer(r); });
   }
   // 2.
   gameOver = true;
@@ -88,7 +88,7 @@ void Game::gameInitialSetup() {
   }
   // 11. Frame counter.
   if (developerVersion) {
-    runtime_.stage().addFrameHandler("countFPS", [this] { countFPS(); });
+    subscriptions_.addFrameHandler("countFPS", [this] { countFPS(); });
   } else {
     fpsCounter->setVisible(false);
     moves::takeOff(fpsCounter);

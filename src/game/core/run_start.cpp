@@ -41,10 +41,11 @@ constexpr size_t kLongestTaunt = [] {
 }  // namespace
 
 void Game::beginFreshRun() {
-  Stage& stage = runtime_.stage();
   RandomSource& random = runtime_.random();
-  // 1.
-  stage.removeFrameHandler("runGameLoop");
+  // 1. A slow motion still holding from the last run ends here, or its timers would stop the
+  // new run's sky and drift its rider.
+  cancelSlowMotion();
+  stopFrameLoop();
   // 2. Whatever the last run left on the track goes back to the pool.
   for (EnemyRecord* e : activeDeathEnemies) e->enemyActive = false;
   activeDeathEnemies.clear();
@@ -152,7 +153,7 @@ void Game::beginFreshRun() {
   if (trialsSlideMode == 2) {
     trialsSlideMode = 3;
     achieveAndTrialWindowSpeedIncrease = 0;
-    stage.addFrameHandler("slideTrial", [this] { slideTrial(); });
+    startTrialSlide();
   }
   // 16.
   deathHorse->gotoAndPlay("_spawn");
@@ -175,7 +176,7 @@ void Game::beginFreshRun() {
   }
   // 19.
   deathHorse->setVisible(true);
-  stage.addFrameHandler("runGameLoop", [this] { runGameLoop(); });
+  startFrameLoop();
   // 20.
   if (PCRelease && (saveTextIs("stageSelected", "stage2") || saveTextIs("stageSelected", "stage3")))
     considerPortalMedal();

@@ -128,7 +128,7 @@ void Game::thirdFrame() {
   if (mobileVersion && !androidVersion && adverts.isSupported()) {
     adverts.create();
     adverts.show(AdvertPosition::Bottom);
-    adverts.onActionBegin([this] { onBannerActionBegin(); });
+    subscriptions_.onAdvertActionBegin([this] { onBannerActionBegin(); });
   } else if (mobileVersion && androidVersion && adverts.isSupported()) {
     adverts.init(settings_.advertUnitId);
     adverts.create();
@@ -150,7 +150,7 @@ void Game::thirdFrame() {
   createTimers();
   // 9. Controls; a run pauses itself when the window loses the focus.
   wireControls();
-  runtime_.stage().addFocusListener("pauseIfInRun", [this] { pauseIfInRun(); });
+  subscriptions_.addFocusListener("pauseIfInRun", [this] { pauseIfInRun(); });
   // 10. Power costs and the sound bank; both sound toggles start on.
   setPowerCosts();
   createSoundBank();
@@ -166,11 +166,10 @@ void Game::thirdFrame() {
   lastFrame = runtime_.clock().now();
   // 14. Keyboard and mouse outside the phone builds.
   if (!mobileVersion) {
-    Stage& stage = runtime_.stage();
-    stage.addKeyListener(KeyEventType::Down, "keyPressCall",
-                         [this](const KeyEvent& e) { keyPressCall(e); });
-    stage.addKeyListener(KeyEventType::Up, "keyPressRelease",
-                         [this](const KeyEvent& e) { keyPressRelease(e); });
+    subscriptions_.addKeyListener(KeyEventType::Down, "keyPressCall",
+                                  [this](const KeyEvent& e) { keyPressCall(e); });
+    subscriptions_.addKeyListener(KeyEventType::Up, "keyPressRelease",
+                                  [this](const KeyEvent& e) { keyPressRelease(e); });
     wireControlRows(Wiring::KeyboardAndMouse);
   }
 }

@@ -2,7 +2,6 @@
 // balance held to its cap; the results panel that counts a run out line by line, its skip and
 // its back button; and the balance shown in the powers window while the shell is up.
 
-#include <charconv>
 #include <cmath>
 
 #include "game/core/display_moves.h"
@@ -14,13 +13,6 @@ namespace {
 
 constexpr uint32_t kCurrencyCap = 50000;
 constexpr std::string_view kBalanceKey = "deathUpgradePoints";
-
-void showDigits(TextField* out, uint64_t n) {
-  if (!out) return;
-  char buf[24];
-  const auto res = std::to_chars(buf, buf + sizeof buf, n);
-  out->text.assign(buf, res.ptr);
-}
 
 // The balance a stored value stands for: a whole number of shards from 0 to the cap; anything
 // else (not a number, negative, not finite) is no shards, and more than the cap is the cap.
@@ -59,13 +51,10 @@ void Game::checkSavedProgress() {
 }
 
 void Game::currencyViewerSetup() {
-  // The score panel stops counting with the run: it shows the final score.
-  scoreShown = scoreCount;
-  showDigits(scoreText, toU32(scoreCount));
   // 1. The run's earnings before any cap, the balance after it.
   auto line = [this](std::string_view name, uint64_t n) {
     TextField* t = moves::textChild(currencyGained, name);
-    showDigits(t, n);
+    moves::showNumber(t, "", n);
     if (t) t->setVisible(false);
   };
   line("maxKills", sessionKills);
@@ -77,7 +66,7 @@ void Game::currencyViewerSetup() {
   currencyGainedLittleTimer = 0;
   root().addChild(*currencyGained);
   currencyGained->setVisible(false);
-  runtime_.stage().addListener(PointerEventType::Press, "skipCurrency",
+  subscriptions_.addStageListener(PointerEventType::Press, "skipCurrency",
                                [this](PointerEvent& e) { skipCurrency(e); });
   TimerCurrencyGained->start();
 }
@@ -143,7 +132,7 @@ void Game::addCurrencyBackListener() {
 }
 
 void Game::currencyBack(PointerEvent&) {
-  runtime_.stage().removeListener(PointerEventType::Press, "skipCurrency");
+  subscriptions_.removeStageListener(PointerEventType::Press, "skipCurrency");
   for (std::string_view handler : {"currencyBack", "currencyBackInterfaceButton",
                                    "currencyBackMouseOver", "currencyBackMouseOut"})
     bindControlNamed(handler, false);
@@ -152,7 +141,7 @@ void Game::currencyBack(PointerEvent&) {
 }
 
 void Game::showCurrency() {
-  showDigits(moves::textChild(mapAndPowersMenu, "currencyText"), currencyBalance());
+  moves::showNumber(moves::textChild(mapAndPowersMenu, "currencyText"), "", currencyBalance());
 }
 
 }  // namespace dusk

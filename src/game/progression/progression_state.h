@@ -34,7 +34,6 @@ struct CurrencyCountState {
   F(uint32_t, comboMultiplier, 1)           \
   F(uint32_t, multipleKill, 0)              \
   F(uint32_t, finalScoreToAdd, 0)           \
-  F(double, scoreShown, 0) /* the panel's */ \
   F(bool, comboMarkHit5, false)             \
   F(bool, comboMarkHit10, false)            \
   F(bool, comboMarkHit15, false)            \

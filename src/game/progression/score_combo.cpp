@@ -2,8 +2,6 @@
 // the drop-down factor; the pop-up over the rider and the multi-kill art; the milestones that
 // spur the horse; the combo broken by an enemy let past; and the knight left behind.
 
-#include <charconv>
-
 #include "game/core/display_moves.h"
 #include "game/core/game.h"
 
@@ -15,15 +13,6 @@ constexpr int kKillPopupShow = 2, kKillPopupHide = 60;
 constexpr int kMultiKillShow = 2, kMultiKillHide = 93;
 // Frames of the multi-kill art's box.
 constexpr int kDoubleKillArt = 1, kTripleKillArt = 2, kCriticalArt = 3;
-
-// `prefix` then the number's digits, into `out`; a short text stays within the string's own room.
-void showNumber(TextField* out, std::string_view prefix, uint32_t n) {
-  if (!out) return;
-  char buf[32];
-  std::copy(prefix.begin(), prefix.end(), buf);
-  const auto res = std::to_chars(buf + prefix.size(), buf + sizeof buf, n);
-  out->text.assign(buf, res.ptr);
-}
 
 void hideAndStop(Clip& c) {
   c.setVisible(false);
@@ -101,16 +90,16 @@ void Game::addScore(uint32_t points, std::string_view tag) {
   // 11. The first case that matches.
   TextField* upper = moves::textChild(displayKillScore, "textWrapper.displayKillScoreText");
   TextField* lower = moves::textChild(displayKillScore, "textWrapper.displayKillScoreModifierText");
-  showNumber(upper, "Combo x", comboMultiplier);
+  moves::showNumber(upper, "Combo x", comboMultiplier);
   if (tag == "horseKnightCritical" || tag == "flyingKnightCritical") {
-    showNumber(lower, "", finalScoreToAdd);
+    moves::showNumber(lower, "", finalScoreToAdd);
     showMultiKill(kCriticalArt);
     if (tag == "horseKnightCritical") {
       awardMedal(achieve6, 13);
       considerPortalMedal();
     }
   } else {
-    showNumber(lower, "+", finalScoreToAdd);
+    moves::showNumber(lower, "+", finalScoreToAdd);
     if (multipleKill == 3 || multipleKill == 2) {
       const bool triple = multipleKill == 3;
       showMultiKill(triple ? kTripleKillArt : kDoubleKillArt);
@@ -118,7 +107,8 @@ void Game::addScore(uint32_t points, std::string_view tag) {
       considerPortalMedal();
     }
   }
-  // 12 is the running score step's: the panel counts up to the new score from the next frame.
+  // 12. The panel tells the truth at once; the pop-up is what celebrates the points.
+  moves::showWhole(scoreText, scoreCount);
   // 13.
   if (Clip* graphic = moves::clipChild(displayKillScore, "textWrapper.scoreDisplayLIB"))
     graphic->setVisible(true);
@@ -129,11 +119,23 @@ void Game::addScore(uint32_t points, std::string_view tag) {
     stoneGroundScore *= 2;
     stoneBounceScore *= 2;
   }
-  // 15-17.
-  showNumber(moves::textChild(score, "permanentCombo"), "x", comboMultiplier);
+  // 15-17. The text only: the running score step places it by its digits from the next frame.
+  moves::showNumber(moves::textChild(score, "permanentCombo"), "x", comboMultiplier);
   if (comboMultiplier > sessionMaxCombo) sessionMaxCombo = comboMultiplier;
   ++sessionKills;
   runtime_.services().rumble(Rumble::Kill);
+}
+
+void Game::showStandingCombo() {
+  TextField* combo = moves::textChild(score, "permanentCombo");
+  if (!combo) return;
+  if (comboMultiplier == 1) {
+    combo->text.clear();
+    return;
+  }
+  // Kept clear of the score's own digits however many the combo has.
+  combo->setX(comboMultiplier >= 100 ? -23.0f : comboMultiplier >= 10 ? -21.0f : -19.0f);
+  moves::showNumber(combo, "x", comboMultiplier);
 }
 
 void Game::brakeCombo(std::string_view text) {

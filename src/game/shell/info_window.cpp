@@ -82,8 +82,12 @@ void Game::showTrialsAndCredits() {
     return;  // a slide already runs its course
   }
   achieveAndTrialWindowSpeedIncrease = 0;
-  runtime_.stage().addFrameHandler(kSlideHandler, [this] { slideTrial(); });
+  startTrialSlide();
   playSound(&Game::snd_chain);
+}
+
+void Game::startTrialSlide() {
+  subscriptions_.addFrameHandler(kSlideHandler, [this] { slideTrial(); });
 }
 
 void Game::slideTrial() {
@@ -96,7 +100,7 @@ void Game::slideTrial() {
       if (increase < kGrowthLimit) increase += kStepGrowth;
       return;
     }
-    runtime_.stage().removeFrameHandler(kSlideHandler);
+    subscriptions_.removeFrameHandler(kSlideHandler);
     trialsSlideMode = kOpen;
     if (banner) adverts.hide();
   } else if (trialsSlideMode == kSlidingUp) {
@@ -107,7 +111,7 @@ void Game::slideTrial() {
       for (Clip* tab : {trialsButton, playTips, credits}) tab->gotoAndStop(kTabNormal);
       return;
     }
-    runtime_.stage().removeFrameHandler(kSlideHandler);
+    subscriptions_.removeFrameHandler(kSlideHandler);
     trialsSlideMode = kClosed;
     if (banner) adverts.show(AdvertPosition::Bottom);
   }

@@ -14,10 +14,9 @@ void Game::pauseTHEGAME(PointerEvent&) { pauseTheGameCallFunction(); }
 void Game::pauseTheGameCallFunction() {
   // 1.
   if (gameOver || slowMotion) return;
-  Stage& stage = runtime_.stage();
   if (!gameIsPaused) {
     // 2.1, 2.2.
-    stage.removeFrameHandler("runGameLoop");
+    stopFrameLoop();
     gameIsPaused = true;
     pauseGameButton->gotoAndStop(2);
     // 2.3.
@@ -50,7 +49,7 @@ void Game::pauseTheGameCallFunction() {
   bindControlNamed("openCalibrateScreen", false, &Game::calibratePause);
   bindControlNamed("openCalibrateScreenInterfaceButton", false, &Game::calibratePause);
   // 3.3.
-  stage.addFrameHandler("runGameLoop", [this] { runGameLoop(); });
+  startFrameLoop();
   // 3.4.
   calibratePause->setVisible(false);
   pauseText->setVisible(false);

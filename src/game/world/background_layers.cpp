@@ -72,8 +72,47 @@ void Game::recycleBackgroundLayers() {
   if (caveParalax->x() <= -576.45f) caveParalax->setX(0);
 }
 
-// The run start places every layer itself (it owns the order of the random draws); the layers
-// keep no state of their own that a run has to reset.
-void Game::placeBackgroundAtRunStart() {}
+// Every layer back in its starting place, whatever the last run left: a cave lifts the mist,
+// hides the darkness and brings its backdrop down to y 0; a duel raises the lists; the return to
+// the shell hides the trees. The random draws keep their order: the three far pieces, the two
+// trees, then the city.
+void Game::placeBackgroundAtRunStart() {
+  RandomSource& random = runtime_.random();
+  const double right = stageRightLimitBeacon->x();
+  mist->setX(0);
+  mist->setY(249.1f);
+  mist->setAlpha(1);
+  for (Clip* c : {joustTent, joustFlags}) {
+    c->setY(-300);
+    c->setVisible(false);
+  }
+  horseSmokeDeath->setVisible(true);
+  caveParalax->setY(5000);
+  paralax3a->setX(-43.95f);
+  paralax2a->setX(-110.45f);
+  paralax1a->setX(-170.95f);
+  for (Clip* c : {paralax3b, paralax2b, paralax1b})
+    c->setX(static_cast<float>(right + paralaxMountainMinDistance +
+                               random.next() * paralaxMountainMaxDistance));
+  clouds->setX(400);
+  paralaxtree1->setX(static_cast<float>(right + paralaxtree2->x() + treeMinDistance +
+                                        random.next() * treeMaxDistance));
+  paralaxtree2->setX(static_cast<float>(right + paralaxtree1->x() + treeMinDistance +
+                                        random.next() * treeMaxDistance));
+  paralaxCity->setX(static_cast<float>(random.next() * 1000));
+  paralaxtree1->setVisible(true);
+  paralaxtree2->setVisible(true);
+  struct Place {
+    Clip* clip;
+    float y;
+  };
+  for (const Place& p : {Place{paralax3a, 170.7f}, Place{paralax3b, 170.7f}, Place{paralax2a, 175},
+                         Place{paralax2b, 175}, Place{paralax1a, 206.4f}, Place{paralax1b, 206.4f},
+                         Place{paralaxCity, 220}, Place{backGround, -199}, Place{horizon, 199.95f},
+                         Place{sunset, 135}, Place{gradient, -80}, Place{clouds, 80.95f},
+                         Place{paralaxtree1, 198}, Place{paralaxtree2, 198}})
+    p.clip->setY(p.y);
+  darkness->setVisible(true);
+}
 
 }  // namespace dusk
