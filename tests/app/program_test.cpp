@@ -237,8 +237,6 @@ TEST_F(ProgramTest, ASecondProgramOnTheSameSaveSaysSoAndWritesNothing) {
 
 namespace {
 
-// What cannot be written is an error with its one line, never a success.
-TEST_F(ProgramTest, ARecordingOrAPictureToAFullDiskFails) {
 // A journey is a new player's: a folder with a save in it is refused, and left as it was.
 TEST_F(ProgramTest, AJourneyStartsOnlyFromAFreshSave) {
   const fs::path save = dir_ / "played";
@@ -256,6 +254,8 @@ TEST_F(ProgramTest, AJourneyStartsOnlyFromAFreshSave) {
 
 namespace {
 
+// What cannot be written is an error with its one line, never a success.
+TEST_F(ProgramTest, ARecordingOrAPictureToAFullDiskFails) {
   for (const std::string args : {"--headless --developer --frames 40 --bot 3 --record /dev/full",
                                  "--developer --screenshot /dev/full --after-frames 2"}) {
     Result r = run(args + " --save-dir " + (dir_ / "save").string());
