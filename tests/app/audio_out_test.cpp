@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -123,9 +124,11 @@ TEST_P(ThemeAtFrameRate, TheThemeGoesOnSampleForSampleThroughItsRestart) {
     driver = "--input " + keys.string();
   }
   const fs::path wav = dir() / (std::string(c.name) + ".wav");
+  // The bot pauses now and then, as players do: the theme stops and later goes on from where it
+  // stopped, so the frames paused are watched.
   const std::string args = "--headless --developer --frames " + std::to_string(c.frames) +
                            " --save-dir " + save.string() + " " + driver +
-                           " --audio-out " + wav.string();
+                           " --audio-out " + wav.string() + " --watch gameIsPaused";
   const Result r = run(args);
   ASSERT_EQ(r.status, 0) << r.err;
   WavData data;
@@ -139,12 +142,80 @@ TEST_P(ThemeAtFrameRate, TheThemeGoesOnSampleForSampleThroughItsRestart) {
   while (start < left.size() && left[start] == 0) ++start;
   ASSERT_LT(start + theme.size() + size_t(kSampleRate) * 5, left.size()) << "no whole pass";
 
+  // The samples of the paused frames, with a frame to spare either side.
+  const size_t perFrame = kSampleRate / 28;
+  std::vector<std::pair<size_t, size_t>> pauses;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) {
+    size_t frame = 0;
+    if (std::sscanf(line.c_str(), "{\"frame\":%zu,\"gameIsPaused\":true", &frame) != 1 ||
+        line.find("true") == std::string::npos)
+      continue;
+    const size_t from = frame * perFrame, to = (frame + 3) * perFrame;
+    if (!pauses.empty() && pauses.back().second >= from - 2 * perFrame)
+      pauses.back().second = to;
+    else
+      pauses.emplace_back(from > 2 * perFrame ? from - 2 * perFrame : 0, to);
+  }
+  auto paused = [&](size_t a, size_t b) {
+    for (const auto& [from, to] : pauses)
+      if (a < to && b > from) return true;
+    return false;
+  };
+
   const size_t window = kSampleRate / 100;
   size_t windows = 0, astray = 0, silent = 0;
+  // The theme's sample at the output's sample i is theme[(i + shift) % size]; a pause moves it.
+  size_t shift = theme.size() - start % theme.size();
+  auto at = [&](size_t i) { return theme[(i + shift) % theme.size()]; };
+  bool resumed = false;
+  size_t stoppedAt = 0;  // the theme's sample where the pause stopped it
+  bool silenceFound = false;
   for (size_t w = start + window; w + window <= left.size(); w += window) {
+    if (paused(w, w + window)) {
+      // Where the pause's silence begins: the theme's sample it stopped at.
+      if (!resumed) silenceFound = false;
+      for (size_t i = w; i < w + window && !silenceFound; ++i) {
+        if (left[i] != 0) continue;
+        size_t run = i;
+        while (run < left.size() && left[run] == 0 && run - i < 64) ++run;
+        if (run - i < 64) continue;
+        stoppedAt = (i + shift) % theme.size();
+        silenceFound = true;
+      }
+      resumed = true;
+      continue;
+    }
+    if (resumed) {
+      // It goes on from where it stopped (to the millisecond the channel's position is kept in):
+      // the theme's place within a second of it is found, and must be that one.
+      resumed = false;
+      size_t first = w;
+      while (first < w + window && left[first] == 0) ++first;
+      double best = -1;
+      long bestD = 0;
+      for (long d = -long(kSampleRate); d <= long(kSampleRate); ++d) {
+        const size_t k = size_t((long(stoppedAt) + long(theme.size()) + d) % long(theme.size()));
+        double cross = 0, self = 0;
+        for (size_t i = 0; i < window / 2; ++i) {
+          cross += theme[(k + i) % theme.size()] * left[first + i];
+          self += double(theme[(k + i) % theme.size()]) * theme[(k + i) % theme.size()];
+        }
+        const double score = self > 0 ? cross * cross / self : 0;
+        if (score > best) {
+          best = score;
+          shift = (k + theme.size() - first % theme.size()) % theme.size();
+          bestD = d;
+        }
+      }
+      EXPECT_LE(std::abs(bestD), long(kSampleRate / 500))
+          << "after the pause ending at output sample " << first << " the theme went on "
+          << bestD << " samples from where it had stopped";
+      continue;
+    }
     double cross = 0, self = 0, own = 0;
     for (size_t i = w; i < w + window; ++i) {
-      const double t = theme[(i - start) % theme.size()];
+      const double t = at(i);
       cross += t * left[i];
       self += t * t;
       own += double(left[i]) * left[i];
@@ -157,7 +228,7 @@ TEST_P(ThemeAtFrameRate, TheThemeGoesOnSampleForSampleThroughItsRestart) {
     const double gain = cross / self;
     double residual = 0;
     for (size_t i = w; i < w + window; ++i) {
-      const double d = left[i] - gain * theme[(i - start) % theme.size()];
+      const double d = left[i] - gain * at(i);
       residual += d * d;
     }
     ++windows;
