@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "art/foes/foe_art.h"
 #include "art/rider/rider_art.h"
 #include "game_fixture.h"
 #include "sound/sound_bank.h"
@@ -13,7 +14,9 @@
 namespace dusk::testing {
 
 // A run on the given build with the rider's own drawings (the lance's thrust frames, the
-// shield's labels), the shield power owned if asked, and the real sound bank if given.
+// shield's labels), the shield power owned if asked, and the real sound bank if given. With
+// `foeArt_` set the foes are the game's own drawings too, hidden boxes and all, where the
+// stand-ins' plain boxes would tell nothing about what can reach the rider.
 class RiderRunFixture : public GameFixture {
  protected:
   void riderRun(BuildConfig config, bool shieldPower = false,
@@ -26,6 +29,10 @@ class RiderRunFixture : public GameFixture {
     options.saveFolder = folder_;
     runtime = std::make_unique<Runtime>(options);
     art::buildRiderArt(runtime->library());
+    if (foeArt_) {
+      art::buildFoeArt(runtime->library());
+      art::attachFoeScripts(runtime->library());
+    }
     art::buildStageLayout(runtime->library());
     game = std::make_unique<Game>(*runtime, config, GameSettings{}, bank);
     backend = std::make_unique<HeadlessBackend>(*runtime);
@@ -34,6 +41,8 @@ class RiderRunFixture : public GameFixture {
     game->beginFreshRun();
     ASSERT_FALSE(game->gameOver);
   }
+
+  bool foeArt_ = false;
 };
 
 class FoeFixture : public RiderRunFixture {
