@@ -226,5 +226,70 @@ TEST_F(PointerPlay, AScoreButtonsReleaseLeavesItAtRest) {
   }
 }
 
+// The store buttons: live with their page set, faded and without the hand cursor without it,
+// in the same place either way, a press landing on them and opening only a set page.
+TEST_F(PointerPlay, AStoreButtonIsFadedAndInertUntilItsPageIsSet) {
+  struct Case {
+    const char* ios;
+    const char* android;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"https://stores.example/ios/dusklope", ""},
+      {"", "https://stores.example/android/dusklope"},
+      {"https://stores.example/ios/dusklope", "https://stores.example/android/dusklope"}};
+  Rect placedIos{}, placedAndroid{};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.ios) + " / " + c.android);
+    game.reset();
+    backend.reset();
+    runtime.reset();
+    settings.iosStorePage = c.ios;
+    settings.androidStorePage = c.android;
+    toShell(desktopDev());
+    Game& g = *game;
+    if (&c == &cases[0]) {
+      placedIos = g.appStore->boundsIn();
+      placedAndroid = g.androidMarket->boundsIn();
+    }
+    struct Link {
+      Clip* button;
+      std::string address;
+      Rect placed;
+    };
+    for (const Link& link :
+         {Link{g.appStore, c.ios, placedIos}, Link{g.androidMarket, c.android, placedAndroid}}) {
+      const bool live = !link.address.empty();
+      const Rect r = link.button->boundsIn();
+      EXPECT_EQ(r.x, link.placed.x);
+      EXPECT_EQ(r.y, link.placed.y);
+      EXPECT_EQ(r.w, link.placed.w);
+      EXPECT_EQ(r.h, link.placed.h);
+      EXPECT_TRUE(link.button->visible());
+      EXPECT_EQ(link.button->alpha() == 1, live)
+          << link.button->name << " alpha " << link.button->alpha();
+      EXPECT_GT(link.button->alpha(), 0) << link.button->name;
+      const Vec2 at = centreOf(*link.button);
+      ASSERT_TRUE(within(*link.button, runtime->stage().hitTarget(at.x, at.y)))
+          << link.button->name;
+      moveTo(at);
+      EXPECT_EQ(runtime->stage().handCursor(), live) << link.button->name;
+      const size_t opened = runtime->services().openedUrls().size();
+      deliverAt(InputEvent::Kind::Press, at);
+      deliverAt(InputEvent::Kind::Release, at);
+      ASSERT_EQ(runtime->services().openedUrls().size(), opened + (live ? 1 : 0))
+          << link.button->name;
+      if (live) {
+        EXPECT_EQ(runtime->services().openedUrls().back(), link.address);
+      }
+      moveTo({300, 470});
+    }
+    // The menu after a run keeps the look that start-up gave.
+    reach(Screen::Menu);
+    EXPECT_EQ(g.appStore->alpha() == 1, *c.ios != 0);
+    EXPECT_EQ(g.androidMarket->alpha() == 1, *c.android != 0);
+  }
+}
+
 }  // namespace
 }  // namespace dusk::testing
