@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/temp_folder.h"
+#include "backends/backend_test_util.h"
 #include "platform/store.h"
 
 namespace {
@@ -124,6 +127,47 @@ TEST_F(ProgramTest, SameSeedAndInputGiveTheSameStateAndARecordingReplaysToIt) {
   EXPECT_EQ(hashOf(replay.out), hashOf(a.out));
   EXPECT_NE(slurp(dir_ / "rec.txt").find("dusklope-replay 1\nvariant desktop\n"),
             std::string::npos);
+}
+
+// An Android run played by the bot, captured while the run's banner is up (a normal run before
+// its first kill: the score waits for the banner to go). The stand-in banner service has no
+// advert, so where the banner would be the world runs on unbroken: nothing changes colour
+// across the strip's outline.
+TEST_F(ProgramTest, AnAndroidRunsCaptureShowsNoBoxWhereTheBannerWouldBe) {
+  constexpr const char* kSave =
+      R"({"firstStartUp": "false", "stageSelected": "stage1", "showTutorial": "false"})";
+  const std::string common = "--variant android --bot 7 --seed 7 ";
+  for (const char* save : {"watched", "captured"}) {
+    fs::create_directories(dir_ / save);
+    std::ofstream(dir_ / save / "DusklopeApp.json") << kSave;
+  }
+  Result watched = run("--headless " + common + "--frames 450 --watch-every 450 --save-dir " +
+                       (dir_ / "watched").string() + " --watch gameOver,score.visible");
+  ASSERT_EQ(watched.status, 0) << watched.err;
+  ASSERT_NE(watched.out.find(R"({"frame":449,"gameOver":false,"score.visible":false})"),
+            std::string::npos)
+      << "no run waiting for its first kill: " << watched.out;
+  const fs::path shot = dir_ / "shot.png";
+  Result captured = run("--screenshot " + shot.string() + " --after-frames 450 " + common +
+                        "--save-dir " + (dir_ / "captured").string());
+  ASSERT_EQ(captured.status, 0) << captured.err;
+  const dusk::testing::Picture pic(shot);
+  ASSERT_TRUE(pic.ok());
+  ASSERT_EQ(pic.width(), 800);
+  // Steps across the outline of the 320 x 50 strip at the top centre: its two sides and its
+  // lower edge, a few pixels either side of each.
+  const auto step = [&](int x0, int y0, int x1, int y1) {
+    const dusk::Color a = pic.at(x0, y0), b = pic.at(x1, y1);
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+  };
+  std::vector<int> steps;
+  for (int y = 2; y < 48; y += 2) {
+    steps.push_back(step(236, y, 244, y));
+    steps.push_back(step(556, y, 564, y));
+  }
+  for (int x = 250; x <= 550; x += 10) steps.push_back(step(x, 46, x, 54));
+  std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+  EXPECT_LT(steps[steps.size() / 2], 20) << "a box stands where the banner would be";
 }
 
 // With the dragon form owned on stage 3 the bot takes the form over gaps and lands it again,

@@ -219,6 +219,8 @@ class Game : public BuildFlags,
   void showMenu();
   void hideMenu();
   void menuHandlers(bool attach);
+  // The desktop's store buttons: live where their page is set, faded and inert where not.
+  void sortOutStoreLinks();
 
   // Enemies (src/game/enemies/): placement, the spawn director, behaviour, kill resolution and
   // the pool's sweep. Each finds the enemy's kind by its label and calls that kind's rules.
