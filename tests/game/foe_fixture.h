@@ -23,17 +23,22 @@ class RiderRunFixture : public GameFixture {
                 const sound::SoundBank* bank = nullptr) {
     game.reset();
     backend.reset();
-    runtime.reset();
-    if (shieldPower) seedSave({{"powerUp1", StoreValue(std::string("bought"))}});
-    RuntimeOptions options;
-    options.saveFolder = folder_;
-    runtime = std::make_unique<Runtime>(options);
-    art::buildRiderArt(runtime->library());
-    if (foeArt_) {
-      art::buildFoeArt(runtime->library());
-      art::attachFoeScripts(runtime->library());
+    // The foes' drawings take seconds to build: a test that plays many cases with them keeps
+    // one runtime, and so one library, for a fresh game each time (the save it seeded first
+    // stays with the runtime).
+    if (!(foeArt_ && runtime)) {
+      runtime.reset();
+      if (shieldPower) seedSave({{"powerUp1", StoreValue(std::string("bought"))}});
+      RuntimeOptions options;
+      options.saveFolder = folder_;
+      runtime = std::make_unique<Runtime>(options);
+      art::buildRiderArt(runtime->library());
+      if (foeArt_) {
+        art::buildFoeArt(runtime->library());
+        art::attachFoeScripts(runtime->library());
+      }
+      art::buildStageLayout(runtime->library());
     }
-    art::buildStageLayout(runtime->library());
     game = std::make_unique<Game>(*runtime, config, GameSettings{}, bank);
     backend = std::make_unique<HeadlessBackend>(*runtime);
     game->boot();
