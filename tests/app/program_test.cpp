@@ -141,15 +141,23 @@ TEST_F(ProgramTest, AnAndroidRunsCaptureShowsNoBoxWhereTheBannerWouldBe) {
     fs::create_directories(dir_ / save);
     std::ofstream(dir_ / save / "DusklopeApp.json") << kSave;
   }
-  Result watched = run("--headless " + common + "--frames 450 --watch-every 450 --save-dir " +
+  // The first frame, some way into a run, at which the run still waits for its first kill.
+  Result watched = run("--headless " + common + "--frames 3000 --save-dir " +
                        (dir_ / "watched").string() + " --watch gameOver,score.visible");
   ASSERT_EQ(watched.status, 0) << watched.err;
-  ASSERT_NE(watched.out.find(R"({"frame":449,"gameOver":false,"score.visible":false})"),
-            std::string::npos)
-      << "no run waiting for its first kill: " << watched.out;
+  int frame = -1;
+  std::istringstream lines(watched.out);
+  for (std::string line; frame < 0 && std::getline(lines, line);) {
+    int f = -1;
+    if (line.find(R"("gameOver":false,"score.visible":false})") != std::string::npos &&
+        std::sscanf(line.c_str(), R"({"frame":%d)", &f) == 1 && f >= 150)
+      frame = f;
+  }
+  ASSERT_GE(frame, 0) << "no run waiting for its first kill: " << watched.out.substr(0, 2000);
   const fs::path shot = dir_ / "shot.png";
-  Result captured = run("--screenshot " + shot.string() + " --after-frames 450 " + common +
-                        "--save-dir " + (dir_ / "captured").string());
+  Result captured = run("--screenshot " + shot.string() + " --after-frames " +
+                        std::to_string(frame + 1) + " " + common + "--save-dir " +
+                        (dir_ / "captured").string());
   ASSERT_EQ(captured.status, 0) << captured.err;
   const dusk::testing::Picture pic(shot);
   ASSERT_TRUE(pic.ok());
