@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <set>
+
+#include "platform/json_scan.h"
 
 namespace dusk {
 
@@ -36,13 +39,27 @@ void appendJsonString(std::string& out, std::string_view text) {
   out.push_back('"');
   for (const char c : text) {
     switch (c) {
-      case '\b': out += "\\b"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\f': out += "\\f"; break;
-      case '\r': out += "\\r"; break;
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
       default:
         if (static_cast<unsigned char>(c) <= 0x1F) {
           char code[8];
@@ -82,8 +99,7 @@ KeyValueStore::KeyValueStore(fs::path folder, std::string name, Messages& messag
   backupPath_ = folder / backupFile_;
 }
 
-KeyValueStore::KeyValueStore(std::unique_ptr<Storage> storage, std::string name,
-                             Messages& messages)
+KeyValueStore::KeyValueStore(std::unique_ptr<Storage> storage, std::string name, Messages& messages)
     : name_(std::move(name)), messages_(messages) {
   if (!isValidStoreName(name_)) {
     messages_.tell("A store cannot be named \"" + name_ +
@@ -109,7 +125,14 @@ bool KeyValueStore::load(const std::string& file, Values& out, std::string& drop
     error = "it is empty";
     return false;
   }
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  // A number too large for a double would make the reader refuse the whole record: it is read
+  // as null instead, and left out below with the other values the store cannot hold.
+  const JsonShape shape = scanJson(text);
+  std::set<std::string, std::less<>> tooLarge;
+  for (const JsonShape::Number& n : shape.tooLarge) tooLarge.insert(n.key);
+  const nlohmann::json doc = nlohmann::json::parse(
+      shape.tooLarge.empty() ? text : withTooLargeNumbersAsNull(text, shape), nullptr,
+      /*allow_exceptions=*/false);
   if (doc.is_discarded()) {
     error = "it is damaged or cut short";
     return false;
@@ -127,7 +150,9 @@ bool KeyValueStore::load(const std::string& file, Values& out, std::string& drop
     } else if (v.is_number()) {
       values[key] = v.get<double>();
     } else {
-      dropped += (dropped.empty() ? "" : ", ") + std::string(kindName(v)) + " under \"" + key + "\"";
+      const char* kind =
+          v.is_null() && tooLarge.count(key) ? "a number too large to hold" : kindName(v);
+      dropped += (dropped.empty() ? "" : ", ") + std::string(kind) + " under \"" + key + "\"";
     }
   }
   out = std::move(values);
@@ -169,8 +194,8 @@ void KeyValueStore::open() {
     } else {
       std::string aside;
       std::string why;
-      line = "Your saved progress in " + st.describe(backup) + " could not be read (" + error +
-             "); ";
+      line =
+          "Your saved progress in " + st.describe(backup) + " could not be read (" + error + "); ";
       line += moveAside(backup, aside, why) ? "it was kept as " + aside
                                             : "it was left where it is (" + why + ")";
       line += ", and the game starts from fresh progress.";
@@ -181,8 +206,8 @@ void KeyValueStore::open() {
   } else {
     std::string aside;
     std::string why;
-    line = "Your saved progress in " + st.describe(mainFile_) + " could not be read (" + error +
-           "); ";
+    line =
+        "Your saved progress in " + st.describe(mainFile_) + " could not be read (" + error + "); ";
     // mainIsOurs_ stays false when it cannot be moved: the next flush tries again before
     // writing, and fails rather than replace it.
     line += moveAside(mainFile_, aside, why) ? "it was kept as " + aside
@@ -202,7 +227,13 @@ void KeyValueStore::open() {
   }
 
   if (!dropped.empty()) {
-    const std::string note = "Values of a kind a save cannot hold were left out: " + dropped + ".";
+    // What was left out is gone from the record at its next write: the file as it was read is
+    // kept beside it first.
+    std::string where, why;
+    const std::string note =
+        "Values of a kind a save cannot hold were left out: " + dropped + "; " +
+        (keepCopy("left-out", where, why) ? "the file as it was is kept as " + where + "."
+                                          : "the file as it was could not be kept (" + why + ").");
     line = line.empty() ? "Your saved progress in " + st.describe(mainFile_) + " was read. " + note
                         : line + " " + note;
   }

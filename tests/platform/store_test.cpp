@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
+#include "platform/store.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <cmath>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -17,7 +18,6 @@
 #include <vector>
 
 #include "platform/memory_storage.h"
-#include "platform/store.h"
 
 namespace dusk {
 namespace {
@@ -285,6 +285,36 @@ TEST_F(StoreTest, WhenTheBackupIsUnreadableTooBothAreKeptAside) {
   EXPECT_EQ(readText(file("DusklopeApp.unreadable-2.json")), "[\"also garbage\"]");
 }
 
+// One number beyond what a double holds costs that value alone: every other key reads, the
+// player is told in one line, and the file as it was is kept beside the record.
+TEST_F(StoreTest, ANumberTooLargeToHoldIsLeftOutAndEveryOtherKeyReads) {
+  fs::create_directories(folder());
+  const std::string text =
+      R"({"best": 1e999, "name": "x\"1e999", "list": [2e999], "deathUpgradePoints": 700,)"
+      R"( "low": -1E+400, "tiny": 1e-400})";
+  writeText(file("DusklopeApp.json"), text);
+  {
+    KeyValueStore s = open();
+    EXPECT_EQ(*asText(s.get("name")), "x\"1e999");
+    EXPECT_EQ(*asNumber(s.get("deathUpgradePoints")), 700);
+    EXPECT_EQ(*asNumber(s.get("tiny")), 0);
+    EXPECT_TRUE(isAbsent(s.get("best")));
+    EXPECT_TRUE(isAbsent(s.get("low")));
+    ASSERT_EQ(messages_.history().size(), 1u);
+    const std::string& line = messages_.history()[0];
+    for (const char* said :
+         {"a number too large to hold under \"best\"", "a number too large to hold under \"low\"",
+          "a list under \"list\"", "DusklopeApp.left-out-1.json"})
+      EXPECT_NE(line.find(said), std::string::npos) << said << " in " << line;
+    EXPECT_EQ(readText(file("DusklopeApp.left-out-1.json")), text);
+    ASSERT_TRUE(s.flush());
+  }
+  messages_ = Messages();
+  messages_.setSink([](const std::string&) {});
+  EXPECT_EQ(*asNumber(open().get("deathUpgradePoints")), 700);
+  EXPECT_TRUE(messages_.history().empty());
+}
+
 TEST_F(StoreTest, ValuesOfOtherJsonKindsAreLeftOutWithOneMessage) {
   fs::create_directories(folder());
   writeText(file("DusklopeApp.json"),
@@ -338,13 +368,23 @@ TEST_F(StoreTest, TheFileIsWhatTheJsonLibraryWouldWrite) {
   KeyValueStore s = open();
   nlohmann::json expected = nlohmann::json::object();
   const std::vector<std::pair<std::string, StoreValue>> cases = {
-      {"zero", 0.0},         {"negativeZero", -0.0},          {"whole", 100.0},
-      {"half", 1.5},         {"tiny", -1.5e-7},               {"huge", 1e21},
-      {"tenth", 0.1},        {"past2to53", 9007199254740993.0}, {"least", 5e-324},
-      {"yes", true},         {"no", false},                   {"empty", std::string()},
+      {"zero", 0.0},
+      {"negativeZero", -0.0},
+      {"whole", 100.0},
+      {"half", 1.5},
+      {"tiny", -1.5e-7},
+      {"huge", 1e21},
+      {"tenth", 0.1},
+      {"past2to53", 9007199254740993.0},
+      {"least", 5e-324},
+      {"yes", true},
+      {"no", false},
+      {"empty", std::string()},
       {"plain", std::string("stage1")},
       {"escapes", std::string("q\"b\\t\tn\nr\rf\fb\bc\x01\x1f\x7f")},
-      {"utf8", std::string("\xc3\xbc" "ber")}, {"notUtf8", std::string("a\xff\xfez")},
+      {"utf8", std::string("\xc3\xbc"
+                           "ber")},
+      {"notUtf8", std::string("a\xff\xfez")},
       {"key \"quoted\"\n", 1.0}};
   for (const auto& [key, v] : cases) {
     s.set(key, v);
@@ -363,7 +403,9 @@ TEST_F(StoreTest, TheFileIsWhatTheJsonLibraryWouldWrite) {
 // The store's rules hold through any storage, such as one kept in memory.
 TEST_F(StoreTest, AnyStorageKeepsTheBackupAndSetsABadFileAside) {
   std::map<std::string, std::string, std::less<>> files;
-  auto make = [&] { return KeyValueStore(std::make_unique<MemoryStorage>(files), "Save", messages_); };
+  auto make = [&] {
+    return KeyValueStore(std::make_unique<MemoryStorage>(files), "Save", messages_);
+  };
   {
     KeyValueStore s = make();
     s.set("best", 10.0);
