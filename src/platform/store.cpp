@@ -114,7 +114,10 @@ KeyValueStore::KeyValueStore(std::unique_ptr<Storage> storage, std::string name,
   const Storage::Lock lock = storage_->lock(name_);
   locked_ = lock == Storage::Lock::Taken;
   lockedOut_ = lock == Storage::Lock::HeldElsewhere;
+  if (lock == Storage::Lock::Unavailable) lockProblem_ = storage_->lockProblem();
   open();
+  if (lockedOut_) setNotKept(kHeldElsewhereLine);
+  if (!lockProblem_.empty()) setNotKept(kCannotLockLine);
 }
 
 bool KeyValueStore::load(const std::string& file, Values& out, std::string& dropped,
@@ -160,10 +163,7 @@ bool KeyValueStore::load(const std::string& file, Values& out, std::string& drop
 }
 
 bool KeyValueStore::moveAside(const std::string& file, std::string& where, std::string& error) {
-  if (lockedOut_) {
-    error = "another copy of the game is using it";
-    return false;
-  }
+  if (!mayChangeFiles(error)) return false;
   for (int n = 1; n <= kMaxAsideNames; ++n) {
     const std::string aside = name_ + ".unreadable-" + std::to_string(n) + ".json";
     const Storage::Rename done = storage_->renameUnlessTaken(file, aside, error);
@@ -238,6 +238,7 @@ void KeyValueStore::open() {
                         : line + " " + note;
   }
   if (lockedOut_) line = lockedOutNote() + (line.empty() ? "" : " " + line);
+  if (!lockProblem_.empty()) line = cannotLockNote() + (line.empty() ? "" : " " + line);
   if (!line.empty()) messages_.tell(line);
 }
 
@@ -274,10 +275,7 @@ bool KeyValueStore::keepCopy(std::string_view tag, std::string& where, std::stri
     error = "no saved file was read";
     return false;
   }
-  if (lockedOut_) {
-    error = "another copy of the game is using it";
-    return false;
-  }
+  if (!mayChangeFiles(error)) return false;
   Storage& st = *storage_;
   for (int n = 1; n <= kMaxAsideNames; ++n) {
     const std::string copy = name_ + "." + std::string(tag) + "-" + std::to_string(n) + ".json";
@@ -365,14 +363,62 @@ std::string KeyValueStore::lockedOutNote() const {
          storage_->describe(mainFile_) + "; this one plays without saving.";
 }
 
+std::string KeyValueStore::cannotLockNote() const {
+  // Without the lock this copy cannot tell whether another is saving: it must not write.
+  return "The saved progress in " + storage_->describe(mainFile_) +
+         " cannot be kept for this copy of the game alone (" + lockProblem_ +
+         "), so nothing is saved until it can be; saving is tried again at each save.";
+}
+
+bool KeyValueStore::mayChangeFiles(std::string& why) const {
+  if (lockedOut_) {
+    why = "another copy of the game is using it";
+    return false;
+  }
+  if (!lockProblem_.empty()) {
+    why = "it cannot be kept for this copy of the game alone";
+    return false;
+  }
+  return true;
+}
+
 bool KeyValueStore::takeLock() {
   if (locked_) return true;
   const Storage::Lock lock = storage_->lock(name_);
-  locked_ = lock == Storage::Lock::Taken;
-  if (lock != Storage::Lock::HeldElsewhere) return true;  // NotYet: write as before
-  lockedOut_ = true;
-  messages_.tell(lockedOutNote());
+  if (lock == Storage::Lock::Taken) {
+    locked_ = true;
+    if (!lockProblem_.empty()) {
+      lockProblem_.clear();
+      setNotKept("");
+    }
+    return true;
+  }
+  if (lock == Storage::Lock::HeldElsewhere) {
+    lockedOut_ = true;
+    lockProblem_.clear();
+    messages_.tell(lockedOutNote());
+    setNotKept(kHeldElsewhereLine);
+    return false;
+  }
+  std::string why = storage_->lockProblem();
+  if (why.empty()) why = "its folder is not there";
+  if (why != lockProblem_) {
+    lockProblem_ = why;
+    messages_.tell(cannotLockNote());
+    setNotKept(kCannotLockLine);
+  }
   return false;
+}
+
+void KeyValueStore::setNotKept(std::string_view line) {
+  if (notKept_ == line) return;
+  notKept_.assign(line);
+  if (notKeptListener_) notKeptListener_(notKept_);
+}
+
+void KeyValueStore::onNotKept(std::function<void(const std::string&)> listener) {
+  notKeptListener_ = std::move(listener);
+  if (notKeptListener_ && !notKept_.empty()) notKeptListener_(notKept_);
 }
 
 bool KeyValueStore::writeFile(std::string& error) {
@@ -400,11 +446,10 @@ bool KeyValueStore::flush() {
   if (lockedOut_) return false;  // said once, when it was found
   std::string error;
   const bool ok = !storage_ ? (error = "the store's name is not allowed", false) : writeFile(error);
-  if (lockedOut_) return false;
-  if (ok) {
-    if (!lastFlushError_.empty()) lastFlushError_.clear();
-    return true;
-  }
+  if (lockedOut_ || !lockProblem_.empty()) return false;  // said once, by takeLock
+  if (ok) return true;
+  // The same error is said once, even when a save went through between two of its failures
+  // (a disk that is nearly full refuses one save in two): only a new one is news.
   if (error != lastFlushError_) {
     lastFlushError_ = error;
     messages_.tell("Your progress could not be saved" +
