@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -127,6 +128,70 @@ TEST_F(ProgramTest, SameSeedAndInputGiveTheSameStateAndARecordingReplaysToIt) {
   EXPECT_EQ(hashOf(replay.out), hashOf(a.out));
   EXPECT_NE(slurp(dir_ / "rec.txt").find("dusklope-replay 1\nvariant desktop\n"),
             std::string::npos);
+}
+
+// Two copies of the game on one save, each in its own process: the second plays on without
+// saving and says so where the player looks, in the status box and at the top of the powers
+// window, before anything is bought; the first copy's record is never written over. A save
+// whose lock cannot be had at all (a folder in its place) is the same: nothing is written.
+TEST_F(ProgramTest, ASecondCopyOrASaveThatCannotBeLockedWritesNothingAndSaysSoInTheGame) {
+  const std::string record =
+      R"({"firstStartUp": "false", "stageSelected": "stage1", "showTutorial": "false",)"
+      R"( "deathUpgradePoints": 2000})";
+  const fs::path script = file("powers.txt", "at 100 click openPowersMenu\n");
+  const std::string watch =
+      " --watch statusMessage.visible,statusMessage.statusMessageText.text,"
+      "mapAndPowersMenu.visible,mapAndPowersMenu.progressNotice.visible,"
+      "mapAndPowersMenu.progressNotice.statusMessageText.text --watch-every 140";
+  for (const bool secondCopy : {true, false}) {
+    SCOPED_TRACE(secondCopy ? "a second copy" : "a folder named like the lock");
+    const fs::path save = dir_ / (secondCopy ? "shared" : "unlockable");
+    fs::create_directories(save);
+    std::ofstream(save / "DusklopeApp.json") << record;
+    const std::string line(secondCopy ? dusk::KeyValueStore::kHeldElsewhereLine
+                                      : dusk::KeyValueStore::kCannotLockLine);
+    // The first copy: this test's own process, holding the save as the game holds it.
+    dusk::Messages quiet;
+    quiet.setSink([](const std::string&) {});
+    std::optional<dusk::KeyValueStore> first;
+    if (secondCopy) {
+      first.emplace(save, "DusklopeApp", quiet);
+    } else {
+      fs::create_directory(save / "DusklopeApp.lock");
+    }
+    // A bot's play: runs end and earn shards, and the record stays as it was.
+    Result played = run("--headless --developer --bot 3 --frames 6000 --save-dir " + save.string());
+    ASSERT_EQ(played.status, 0) << played.err;
+    EXPECT_NE(played.out.find("\"runsStarted\":"), std::string::npos);
+    EXPECT_EQ(slurp(save / "DusklopeApp.json"), record);
+    EXPECT_EQ(std::count(played.err.begin(), played.err.end(), '\n'), 1) << played.err;
+    EXPECT_NE(played.err.find(secondCopy ? "Another copy of the game is using"
+                                         : "cannot be kept for this copy of the game alone"),
+              std::string::npos)
+        << played.err;
+    // In the game: the first menu's status box, then the powers window.
+    Result shown = run("--headless --developer --frames 280 --input " + script.string() +
+                       " --save-dir " + save.string() + watch);
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_NE(shown.out.find("{\"frame\":139,\"statusMessage.visible\":true,"
+                             "\"statusMessage.statusMessageText.text\":\"" +
+                             line + "\""),
+              std::string::npos)
+        << shown.out;
+    EXPECT_NE(shown.out.find("\"mapAndPowersMenu.visible\":true,"
+                             "\"mapAndPowersMenu.progressNotice.visible\":true,"
+                             "\"mapAndPowersMenu.progressNotice.statusMessageText.text\":\"" +
+                             line + "\"}"),
+              std::string::npos)
+        << shown.out;
+    // With the first copy gone (or the folder out of the way), the game saves again.
+    first.reset();
+    fs::remove_all(save / "DusklopeApp.lock");
+    Result alone = run("--headless --developer --bot 3 --frames 6000 --save-dir " + save.string());
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    EXPECT_EQ(alone.err, "");
+    EXPECT_NE(slurp(save / "DusklopeApp.json"), record);
+  }
 }
 
 // A replay starts from the save it recorded, laid out in a temporary folder: where that folder's
