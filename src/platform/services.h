@@ -112,5 +112,8 @@ class Services {
 // Whether a web address may be opened: http or https (any case) with a non-empty host, and no
 // whitespace, control characters or backslashes anywhere.
 bool isOpenableWebAddress(std::string_view url);
+// Whether `host` is a plain host name: letters, digits, '-' and '.', not starting with '.' or
+// '-', with an optional ":port".
+bool isPlainHostName(std::string_view host);
 
 }  // namespace dusk
