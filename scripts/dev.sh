@@ -76,8 +76,9 @@ if [ "$mode" = fuzz ]; then
   build=${DUSK_BUILD_DIR:-build-fuzz}
   CXX=clang++ cmake -S . -B "$build" -G Ninja -DDUSK_FUZZ=ON -DDUSK_TESTS=OFF -DDUSK_BENCH=OFF \
     >/dev/null
-  cmake --build "$build" -j "$(nproc)" --target fuzz_save fuzz_script fuzz_options
-  for t in save script options; do
+  targets=(save script options settings pack)
+  cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
+  for t in "${targets[@]}"; do
     mkdir -p "$build/corpus/$t"
     (cd "$build" && "tools/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
       "corpus/$t" "../tools/fuzz/corpus/$t")

@@ -40,6 +40,7 @@ class GameProgram : public GameHost {
     return double(ground->boundsIn().right() - game_.deathHorse->boundsIn().right());
   }
   bool objectAppearsLater(std::string_view path) const override {
+    if (path.starts_with(kProgressNoticePath)) return true;
     const std::string_view head = path.substr(0, path.find('.'));
     for (const PoolName& pool : pools::all) {
       if (head.substr(0, pool.prefix.size()) != pool.prefix) continue;

@@ -33,9 +33,12 @@ constexpr const char* kSaveName = "DusklopeApp";
 
 const char* variantName(VariantChoice v) {
   switch (v) {
-    case VariantChoice::Android: return "android";
-    case VariantChoice::Ios: return "ios";
-    default: return "desktop";
+    case VariantChoice::Android:
+      return "android";
+    case VariantChoice::Ios:
+      return "ios";
+    default:
+      return "desktop";
   }
 }
 
@@ -54,7 +57,9 @@ fs::path dataFolder(const char* argv0) {
   return fs::exists(installed / kAssetPackName, ec) ? installed : here;
 }
 
-fs::path fontFolder(const char* argv0) { return dataFolder(argv0) / "fonts"; }
+fs::path fontFolder(const char* argv0) {
+  return dataFolder(argv0) / "fonts";
+}
 
 // Far more than hours of recorded play; a bound, so an endless device is refused, not read.
 constexpr size_t kMaxScriptBytes = 64 << 20;
@@ -62,10 +67,9 @@ constexpr size_t kMaxSaveBytes = 16 << 20;
 
 bool readScript(const std::string& file, bool replay, ParsedScript& out, std::string& error) {
   std::string text, reason;
-  const bool read =
-      file == "-" ? readAllFrom(STDIN_FILENO, kMaxScriptBytes, text, reason)
-                  : readWholeFile(file.c_str(), FileKinds::RegularOrPipe, kMaxScriptBytes, text,
-                                  reason);
+  const bool read = file == "-" ? readAllFrom(STDIN_FILENO, kMaxScriptBytes, text, reason)
+                                : readWholeFile(file.c_str(), FileKinds::RegularOrPipe,
+                                                kMaxScriptBytes, text, reason);
   if (!read) {
     error = "cannot read '" + file + "': " + reason;
     return false;
@@ -163,7 +167,9 @@ struct Session::State {
 
 Session::Session() : s_(std::make_unique<State>()) {}
 Session::~Session() = default;
-Runtime& Session::runtime() { return *s_->rt; }
+Runtime& Session::runtime() {
+  return *s_->rt;
+}
 
 std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, int& status,
                                        std::function<std::unique_ptr<Storage>()> storage,
@@ -225,8 +231,15 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
       return fail(1);
     }
     o.saveDir = s.replaySave->path();
-    if (!script.header->saveJson.empty()) {
-      std::ofstream(o.saveDir / (std::string(kSaveName) + ".json")) << script.header->saveJson;
+    // The recorded save is where the replay starts from: without it the run would play on from
+    // another record to another end, so a replay that cannot lay it out does not run.
+    const fs::path saveFile = o.saveDir / (std::string(kSaveName) + ".json");
+    std::string reason;
+    if (!script.header->saveJson.empty() &&
+        !writeWholeFile(saveFile.c_str(), script.header->saveJson, reason)) {
+      say("cannot lay out the replay's save in " + saveFile.string() + " (" + reason +
+          "); the replay was not run");
+      return fail(1);
     }
   }
 
@@ -241,7 +254,7 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
   if (!o.audioOut.empty()) {
     s.audioOut = std::make_unique<MixRecorder>(o.audioOut);
     if (!s.audioOut->ok()) {
-      std::cerr << "dusklope: cannot write the sound file '" << o.audioOut.string() << "'\n";
+      say("cannot write the sound file '" + o.audioOut.string() + "'");
       return fail(2);
     }
   }
@@ -272,8 +285,7 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
 
   // Game fields can be checked before the program starts; stage objects once it is laid out.
   for (const std::string& item : o.watch) {
-    if (item.find('.') == std::string::npos && item.rfind("save:", 0) != 0 &&
-        !host.isField(item)) {
+    if (item.find('.') == std::string::npos && item.rfind("save:", 0) != 0 && !host.isField(item)) {
       say("unknown watch item '" + item + "': no game field has that name");
       return fail(2);
     }
@@ -313,8 +325,12 @@ std::unique_ptr<Session> Session::make(const Options& cli, const char* argv0, in
   return session;
 }
 
-void Session::beforeStep() { s_->beforeStep(); }
-void Session::afterStep() { s_->afterStep(); }
+void Session::beforeStep() {
+  s_->beforeStep();
+}
+void Session::afterStep() {
+  s_->afterStep();
+}
 
 int Session::drive() {
   State& s = *s_;
@@ -340,7 +356,9 @@ int Session::finish(int status, bool summary) {
   return status;
 }
 
-void Session::measureWhenDue(SdlFrontEnd& front) { s_->measureWhenDue(front); }
+void Session::measureWhenDue(SdlFrontEnd& front) {
+  s_->measureWhenDue(front);
+}
 
 void Session::State::measureWhenDue(SdlFrontEnd& front) {
   const bool driven = bot || !o.inputFile.empty() || !o.replayFile.empty();
@@ -369,7 +387,11 @@ int Session::State::driveHeadless() {
     if (audioOut) audioOut->catchUp(r.mixer(), r.clock().now());
     if (!o.watch.empty() && (f + 1) % o.watchEvery == 0) std::cout << watcher->line(f) << "\n";
   }
-  if (audioOut) audioOut->close();
+  if (audioOut && !audioOut->close()) {
+    say("the sound file '" + o.audioOut.string() +
+        "' could not be written in full (is the disk full?)");
+    return 1;
+  }
   return 0;
 }
 
@@ -404,9 +426,13 @@ SdlOptions Session::windowOptions() const {
   return so;
 }
 
-void Session::printSummary() { s_->printSummary(); }
+void Session::printSummary() {
+  s_->printSummary();
+}
 
-std::optional<std::string> Session::watchLine() const { return s_->watchLine(); }
+std::optional<std::string> Session::watchLine() const {
+  return s_->watchLine();
+}
 
 std::optional<std::string> Session::State::watchLine() const {
   const uint64_t step = rt->stepCount();
@@ -433,8 +459,8 @@ int Session::State::driveWindow(const SdlOptions& so) {
   } while (frontEnd.frame());
   // The window's place is kept once the player has moved it, sized it or made it full screen.
   const WindowGeometry last = frontEnd.geometry();
-  if (settings && (last.width != first.width || last.height != first.height ||
-                   last.x != first.x || last.y != first.y || last.fullscreen != first.fullscreen)) {
+  if (settings && (last.width != first.width || last.height != first.height || last.x != first.x ||
+                   last.y != first.y || last.fullscreen != first.fullscreen)) {
     settings->saveWindow(WindowPlace{last.width, last.height, last.x, last.y, last.fullscreen});
   }
   return 0;
@@ -447,14 +473,14 @@ void Session::State::printSummary() {
   };
   auto statusText = watcher->read("statusMessage.statusMessageText.text");
   char hash[20];
-  std::snprintf(hash, sizeof hash, "%016llx",
-                (unsigned long long)stateHash(host->root(), host->save(), rt->random(),
-                                              host->fieldsHash()));
+  std::snprintf(
+      hash, sizeof hash, "%016llx",
+      (unsigned long long)stateHash(host->root(), host->save(), rt->random(), host->fieldsHash()));
   std::cout << "{\"summary\":true,\"frames\":" << rt->stepCount()
             << ",\"runsStarted\":" << runsStarted << ",\"lastScore\":" << f("scoreCount")
             << ",\"kills\":" << f("sessionKills") << ",\"bestCombo\":" << f("sessionMaxCombo")
-            << ",\"status\":" << (statusText ? *statusText : "null") << ",\"hash\":\""
-            << hash << "\"}\n";
+            << ",\"status\":" << (statusText ? *statusText : "null") << ",\"hash\":\"" << hash
+            << "\"}\n";
 }
 
 int runSession(const Options& options, const char* argv0) {

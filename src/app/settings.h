@@ -5,17 +5,16 @@
 // the outside services the game links to.
 //
 // The file is written the way the save is: a new file, synced, renamed over the old one. A file
-// that cannot be read or parsed is set aside as "settings.unreadable-<n>.json" with one line and
-// the defaults are used. A value of the wrong kind is told in one line and its default used;
-// whatever else the file holds (entries a newer version wrote, keys with a typo) is written back
-// as it was.
+// that cannot be read or parsed, or nests deeper than any settings do, is set aside as
+// "settings.unreadable-<n>.json" with one line and the defaults are used. A value of the wrong kind
+// is told in one line and its default used; whatever else the file holds (entries a newer version
+// wrote, keys with a typo) is written back as it was.
 
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "app/options.h"
 #include "platform/messages.h"
@@ -39,6 +38,18 @@ struct Settings {
   GameSettings services;  // the store pages, the maker's site, the portal's domains
 };
 
+// What the text of a settings file holds. False with `reason` when it is no settings at all;
+// else `doc` is the whole of it (kept to be written back) and `wrong` lists the values of the
+// wrong kind, whose defaults are used.
+struct ReadSettings {
+  nlohmann::json doc = nlohmann::json::object();
+  Settings settings;
+  std::string wrong;
+};
+bool parseSettings(const std::string& text, ReadSettings& out, std::string& reason);
+// The text `doc` is written back as.
+std::string settingsText(const nlohmann::json& doc);
+
 class SettingsFile {
  public:
   SettingsFile(std::filesystem::path folder, Messages& messages);
@@ -57,6 +68,7 @@ class SettingsFile {
   Messages& messages_;
   nlohmann::json doc_ = nlohmann::json::object();
   Settings settings_;
+  bool unreadInPlace_ = false;  // the file could not be read, nor set aside
 };
 
 // $XDG_CONFIG_HOME/dusklope, or ~/.config/dusklope (empty when there is no home).

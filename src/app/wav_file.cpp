@@ -22,14 +22,15 @@ void put16(std::ofstream& o, uint16_t v) {
   o.write(b, 2);
 }
 void put32(std::ofstream& o, uint32_t v) {
-  const char b[4] = {char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff),
-                     char(v >> 24)};
+  const char b[4] = {char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff), char(v >> 24)};
   o.write(b, 4);
 }
 uint32_t get32(const unsigned char* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
-uint16_t get16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
+uint16_t get16(const unsigned char* p) {
+  return uint16_t(p[0] | p[1] << 8);
+}
 
 }  // namespace
 
@@ -48,7 +49,7 @@ WavFile::WavFile(const std::filesystem::path& path, int sampleRate, int channels
   put32(out_, uint32_t(sampleRate) * blockAlign);
   put16(out_, blockAlign);
   put16(out_, 32);
-  put16(out_, 0);  // no extension
+  put16(out_, 0);         // no extension
   out_.write("fact", 4);  // non-PCM files carry their length in frames
   put32(out_, 4);
   put32(out_, 0);
@@ -82,10 +83,11 @@ void WavFile::patchSizes() {
   out_.seekp(end);
 }
 
-void WavFile::close() {
-  if (!out_.is_open()) return;
+bool WavFile::close() {
+  if (!out_.is_open()) return out_.good();
   if (out_) patchSizes();
   out_.close();
+  return out_.good();
 }
 
 void MixRecorder::catchUp(Mixer& mixer, double clockMs) {

@@ -24,7 +24,9 @@ class WavFile {
   void write(std::span<const float> samples);
   // Mono samples, written to every channel.
   void writeMono(std::span<const float> samples);
-  void close();
+  // Fills in the sizes and closes; false when any write failed (a full disk), so a file cut
+  // short is never taken for the whole sound.
+  bool close();
   uint64_t frames() const { return frames_; }
 
  private:
@@ -45,7 +47,7 @@ class MixRecorder {
   explicit MixRecorder(const std::filesystem::path& path) : file_(path, kRate) {}
   bool ok() const { return file_.ok(); }
   void catchUp(Mixer& mixer, double clockMs);
-  void close() { file_.close(); }
+  bool close() { return file_.close(); }
 
  private:
   static constexpr int kRate = 44100;

@@ -1,16 +1,21 @@
 #include "platform/asset_pack.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <array>
+#include <atomic>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <mutex>
+
+#include "platform/file_read.h"
 
 namespace dusk {
 
@@ -65,7 +70,9 @@ class Hasher {
   uint64_t total_ = 0;
 };
 
-size_t padTo(size_t n, size_t a) { return (n + a - 1) / a * a; }
+size_t padTo(size_t n, size_t a) {
+  return (n + a - 1) / a * a;
+}
 
 // An item's checksum: a Fletcher sum of its 64-bit words in four lanes, which catches a changed,
 // missing or moved word. Not a hash for keys, but cheap enough for a whole pack to be checked at
@@ -109,6 +116,72 @@ class ItemChecksum {
   uint64_t tail_ = 0xcbf29ce484222325ull, total_ = 0;
 };
 
+// A pack cut short while it is mapped (a new pack copied over it in place) leaves pages that
+// are no longer backed by the file, and reading one raises SIGBUS. Nothing can mend such a
+// mapping, so the program ends at once with one line that says what happened. The save record
+// is whole on disk whenever this happens: every save is written to a new file and renamed.
+struct MappedPack {
+  std::atomic<const std::byte*> base{nullptr};
+  std::atomic<size_t> size{0};
+  char line[600];
+  size_t lineBytes = 0;
+};
+constexpr int kMaxMappedPacks = 8;
+MappedPack mappedPacks[kMaxMappedPacks];
+struct sigaction systemOnBus;
+
+void onBus(int sig, siginfo_t* info, void* context) {
+  const auto* at = static_cast<const std::byte*>(info->si_addr);
+  for (const MappedPack& m : mappedPacks) {
+    const std::byte* base = m.base.load();
+    if (base && at >= base && at < base + m.size.load()) {
+      [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, m.line, m.lineBytes);
+      ::_exit(1);
+    }
+  }
+  // Not a pack's page: as it would have been without this handler.
+  if (systemOnBus.sa_flags & SA_SIGINFO) {
+    if (systemOnBus.sa_sigaction) return systemOnBus.sa_sigaction(sig, info, context);
+  } else if (systemOnBus.sa_handler != SIG_DFL && systemOnBus.sa_handler != SIG_IGN) {
+    return systemOnBus.sa_handler(sig);
+  }
+  ::signal(SIGBUS, SIG_DFL);  // the fault comes again on return, now ending the program
+}
+
+// Watches the mapping [base, base + size) of `file`; false when every slot is taken (far more
+// packs than a program opens).
+bool watchMapping(const std::byte* base, size_t size, const std::filesystem::path& file) {
+  static std::once_flag installed;
+  std::call_once(installed, [] {
+    struct sigaction sa {};
+    sa.sa_sigaction = onBus;
+    sa.sa_flags = SA_SIGINFO;
+    sigemptyset(&sa.sa_mask);
+    ::sigaction(SIGBUS, &sa, &systemOnBus);
+  });
+  for (MappedPack& m : mappedPacks) {
+    const std::byte* expected = nullptr;
+    if (!m.base.compare_exchange_strong(expected, reinterpret_cast<const std::byte*>(1))) continue;
+    const int n = std::snprintf(m.line, sizeof m.line,
+                                "dusklope: the asset pack %s was cut short while the game was "
+                                "running (was it copied over?); the game has to stop here, and "
+                                "your progress is kept as it was last saved.\n",
+                                file.c_str());
+    m.lineBytes = std::min(sizeof m.line - 1, size_t(n > 0 ? n : 0));
+    m.size.store(size);
+    m.base.store(base);
+    return true;
+  }
+  return false;
+}
+
+void unwatchMapping(const std::byte* base) {
+  for (MappedPack& m : mappedPacks) {
+    const std::byte* expected = base;
+    if (m.base.compare_exchange_strong(expected, nullptr)) return;
+  }
+}
+
 }  // namespace
 
 uint64_t hashBytes(const void* data, size_t size, uint64_t seed) {
@@ -130,18 +203,26 @@ KeyHasher& KeyHasher::add(uint64_t value) {
   return *this;
 }
 
-KeyHasher& KeyHasher::add(double value) { return add(std::bit_cast<uint64_t>(value)); }
+KeyHasher& KeyHasher::add(double value) {
+  return add(std::bit_cast<uint64_t>(value));
+}
 
 std::shared_ptr<const AssetPack> AssetPack::open(const std::filesystem::path& file) {
   auto pack = std::make_shared<AssetPack>();
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking: opening a pipe would wait for a writer that never comes.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) {
     pack->fail(errno == ENOENT ? "there is no " + file.string()
                                : "cannot open " + file.string() + ": " + std::strerror(errno));
     return pack;
   }
-  struct stat st{};
-  if (::fstat(fd, &st) != 0 || st.st_size <= 0) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    pack->fail(file.string() + ": " + notRegularReason(st.st_mode));
+    ::close(fd);
+    return pack;
+  }
+  if (st.st_size <= 0) {
     pack->fail(file.string() + " is empty");
     ::close(fd);
     return pack;
@@ -155,6 +236,11 @@ std::shared_ptr<const AssetPack> AssetPack::open(const std::filesystem::path& fi
   }
   pack->base_ = static_cast<const std::byte*>(at);
   pack->mapped_ = size;
+  if (!watchMapping(pack->base_, size, file)) {
+    pack->fail("too many packs are open");
+    ::close(fd);
+    return pack;
+  }
   if (!pack->index({pack->base_, size}, fd)) pack->problem_ = file.string() + ": " + pack->problem_;
   ::close(fd);
   return pack;
@@ -172,7 +258,9 @@ std::shared_ptr<const AssetPack> AssetPack::fromMemory(std::span<const std::byte
 }
 
 AssetPack::~AssetPack() {
-  if (mapped_) ::munmap(const_cast<std::byte*>(base_), mapped_);
+  if (!mapped_) return;
+  unwatchMapping(base_);
+  ::munmap(const_cast<std::byte*>(base_), mapped_);
 }
 
 void AssetPack::fail(std::string why) {
@@ -372,7 +460,9 @@ Rect getRect(ByteReader& r) {
   return out;
 }
 
-void ByteWriter::align(size_t n) { out_.resize(padTo(out_.size(), n)); }
+void ByteWriter::align(size_t n) {
+  out_.resize(padTo(out_.size(), n));
+}
 
 void ByteReader::raw(void* p, size_t n) {
   if (failed_ || n > bytes_.size() - at_) {

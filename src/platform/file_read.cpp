@@ -9,15 +9,15 @@
 
 namespace dusk {
 
-namespace {
-
-std::string kindText(mode_t mode) {
+std::string notRegularReason(unsigned mode) {
   if (S_ISDIR(mode)) return "it is a folder, not a file";
   if (S_ISFIFO(mode)) return "it is a pipe, not a file";
   if (S_ISSOCK(mode)) return "it is a socket, not a file";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
   return "it is not a regular file";
 }
+
+namespace {
 
 bool allowed(mode_t mode, FileKinds kinds) {
   return S_ISREG(mode) || (kinds == FileKinds::RegularOrPipe && S_ISFIFO(mode));
@@ -53,7 +53,7 @@ bool readWholeFile(const char* path, FileKinds kinds, size_t maxBytes, std::stri
     return false;
   }
   if (!allowed(st.st_mode, kinds)) {
-    reason = kindText(st.st_mode);
+    reason = notRegularReason(st.st_mode);
     return false;
   }
   // A regular file opens without blocking even if it was swapped for a pipe meanwhile; what was
@@ -68,7 +68,7 @@ bool readWholeFile(const char* path, FileKinds kinds, size_t maxBytes, std::stri
   if (!ok) {
     reason = "it cannot be read: " + std::string(std::strerror(errno));
   } else if (!allowed(st.st_mode, kinds)) {
-    reason = kindText(st.st_mode);
+    reason = notRegularReason(st.st_mode);
     ok = false;
   } else {
     ok = readAllFrom(fd, maxBytes, text, reason);

@@ -14,6 +14,10 @@ enum class FileKinds {
   RegularOrPipe,  // also a pipe, read until its writer closes it (a script fed by a program)
 };
 
+// Why a file of this kind (a stat mode) is refused where a regular file belongs, read as the
+// rest of "... could not be read (": "it is a folder, not a file", "it is a pipe, not a file".
+std::string notRegularReason(unsigned mode);
+
 // The whole of `path` into `text`, at most `maxBytes` of it. On failure `reason` reads as the
 // rest of "... could not be read (", e.g. "it is a folder, not a file".
 bool readWholeFile(const char* path, FileKinds kinds, size_t maxBytes, std::string& text,

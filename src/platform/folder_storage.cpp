@@ -1,7 +1,7 @@
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,7 +21,9 @@ namespace {
 // A save is a few hundred bytes; anything far larger is not one of ours.
 constexpr size_t kMaxFileBytes = 16 << 20;
 
-std::string errnoText(int e) { return std::strerror(e); }
+std::string errnoText(int e) {
+  return std::strerror(e);
+}
 
 class FileDescriptor {
  public:
@@ -60,8 +62,9 @@ int systemRenameNoReplace(const char* from, const char* to) {
 }  // namespace
 
 const FileCalls& FileCalls::system() {
-  static constexpr FileCalls calls{
-      systemOpen, ::write, ::fsync, ::close, ::rename, systemRenameNoReplace, ::link, ::unlink};
+  static constexpr FileCalls calls{systemOpen, ::write,  ::fsync,
+                                   ::close,    ::rename, systemRenameNoReplace,
+                                   ::link,     ::unlink, ::flock};
   return calls;
 }
 
@@ -74,16 +77,39 @@ FolderStorage::~FolderStorage() {
 
 Storage::Lock FolderStorage::lock(std::string_view name) {
   if (lockFd_ >= 0) return Lock::Taken;
+  struct stat st;
+  // No folder yet: the first flush makes it (or says why it cannot) and asks again.
+  if (::stat(folderText_.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return Lock::NotYet;
   std::string lockName(name);
   lockName += ".lock";
-  const int fd = calls_.open(at(lockName, 0), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return Lock::NotYet;  // no folder yet: the first flush makes it, then asks again
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  const char* p = at(lockName, 0);
+  const auto unavailable = [&](const std::string& why) {
+    lockProblem_ = describe(lockName) + " " + why;
+    return Lock::Unavailable;
+  };
+  // Never through a link, never blocking (a pipe under that name); a lock file of another user
+  // that may only be read locks all the same.
+  constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+  int fd = calls_.open(p, O_RDWR | O_CREAT | kFlags, 0644);
+  if (fd < 0 && errno == EACCES) fd = calls_.open(p, O_RDONLY | kFlags, 0);
+  if (fd < 0) {
+    const int e = errno;
+    if (e == ELOOP) return unavailable("is a link");
+    if (e == EISDIR) return unavailable("is a folder");
+    return unavailable("cannot be opened: " + errnoText(e));
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    calls_.close(fd);
+    return unavailable("is not a plain file");
+  }
+  if (calls_.flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int e = errno;
     calls_.close(fd);
-    return e == EWOULDBLOCK ? Lock::HeldElsewhere : Lock::NotYet;
+    if (e == EWOULDBLOCK) return Lock::HeldElsewhere;
+    return unavailable("cannot be locked here: " + errnoText(e));
   }
   lockFd_ = fd;
+  lockProblem_.clear();
   return Lock::Taken;
 }
 
@@ -128,10 +154,12 @@ bool FolderStorage::remove(std::string_view name, std::string& error) {
 }
 
 // The new file is created exclusively, never through a link planted there.
-bool FolderStorage::writeDurably(std::string_view name, std::string_view text,
-                                 std::string& error) {
+bool FolderStorage::writeDurably(std::string_view name, std::string_view text, std::string& error) {
   if (!remove(name, error)) return false;
-  const char* p = at(name, 0);
+  return writeNewFile(at(name, 0), text, error);
+}
+
+bool FolderStorage::writeNewFile(const char* p, std::string_view text, std::string& error) {
   FileDescriptor fd(calls_.open(p, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644),
                     calls_);
   if (fd.get() < 0) {
@@ -162,9 +190,57 @@ bool FolderStorage::writeDurably(std::string_view name, std::string_view text,
 }
 
 bool FolderStorage::replace(std::string_view from, std::string_view to, std::string& reason) {
-  if (calls_.rename(at(from, 0), at(to, 1)) == 0) return true;
+  const char* f = at(from, 0);
+  const char* t = at(to, 1);
+  struct stat st;
+  if (::lstat(t, &st) == 0 && S_ISLNK(st.st_mode)) return replaceThroughLink(f, t, reason);
+  if (calls_.rename(f, t) == 0) return true;
   reason = errnoText(errno);
   return false;
+}
+
+// A file that is a link (the player's save kept in a synced folder, say) stays a link: the new
+// file takes the place of what it points to, in that folder, by a rename there.
+bool FolderStorage::replaceThroughLink(const char* from, const char* link, std::string& reason) {
+  std::error_code ec;
+  const fs::path target = fs::canonical(link, ec);
+  if (ec) {
+    reason = "it is a link to nothing that can be written (" + ec.message() + ")";
+    return false;
+  }
+  const std::string targetText = target.string();
+  if (calls_.rename(from, targetText.c_str()) == 0) {
+    syncFolderOf(target);
+    return true;
+  }
+  if (errno != EXDEV) {
+    reason = errnoText(errno);
+    return false;
+  }
+  // On another file system: the bytes are written anew beside the target.
+  std::string text, why;
+  const std::string temp = targetText + ".tmp";
+  if (!readWholeFile(from, FileKinds::Regular, kMaxFileBytes, text, why)) {
+    reason = "cannot read back " + std::string(from) + ": " + why;
+    return false;
+  }
+  if ((calls_.unlink(temp.c_str()) != 0 && errno != ENOENT) ||
+      !writeNewFile(temp.c_str(), text, reason))
+    return false;
+  if (calls_.rename(temp.c_str(), targetText.c_str()) != 0) {
+    reason = "cannot replace " + targetText + ": " + errnoText(errno);
+    calls_.unlink(temp.c_str());
+    return false;
+  }
+  syncFolderOf(target);
+  calls_.unlink(from);
+  return true;
+}
+
+void FolderStorage::syncFolderOf(const fs::path& file) {
+  FileDescriptor dir(calls_.open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0),
+                     calls_);
+  if (dir.get() >= 0) calls_.fsync(dir.get());
 }
 
 // Whatever the file system offers: a rename that refuses an existing name, else a hard link
@@ -198,7 +274,12 @@ Storage::Rename FolderStorage::renameUnlessTaken(std::string_view from, std::str
 }
 
 bool FolderStorage::alias(std::string_view from, std::string_view to) {
-  return calls_.link(at(from, 0), at(to, 1)) == 0;
+  // A second name for a link would be a second link to the same file, which the next save
+  // writes through: a link's file is copied instead.
+  struct stat st;
+  const char* f = at(from, 0);
+  if (::lstat(f, &st) == 0 && S_ISLNK(st.st_mode)) return false;
+  return calls_.link(f, at(to, 1)) == 0;
 }
 
 void FolderStorage::syncNames() {

@@ -9,8 +9,9 @@
 
 namespace dusk {
 
-// `text` with its control characters (C0, DEL and the C1 range in UTF-8) written as escapes
-// (\n, \t, \r, \x1b ...), so text from outside shows on one line and cannot steer a terminal.
+// `text` with its control characters (C0, DEL and the C1 range, in UTF-8 or as lone bytes)
+// written as escapes (\n, \t, \r, \x1b, \u009b, \x9b ...), so text from outside shows on one
+// line and cannot steer a terminal. Well-formed UTF-8 is left as it is.
 std::string printable(std::string_view text);
 
 class Messages {

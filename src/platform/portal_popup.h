@@ -17,8 +17,6 @@ namespace dusk {
 // it must equal a configured domain exactly, letter case aside. Empty or malformed settings
 // match nothing, so with no domains configured the pop-up is never shown.
 bool isPortalDomain(std::string_view host, std::span<const std::string> portalDomains);
-// Whether `host` is such a plain host name (with an optional ":port").
-bool isPlainHostName(std::string_view host);
 
 // Shows the pop-up at (x, y) of its parent and puts it on top of its parent's children.
 void bringPortalPopUpForward(DisplayObject& popUp, float x, float y);

@@ -84,4 +84,28 @@ void SimulatedAdverts::destroy() {
   calls_.emplace_back("destroy");
 }
 
+namespace {
+
+constexpr size_t kMaxHostLength = 253 + 6;  // a DNS name and a ":port"
+
+}  // namespace
+
+bool isPlainHostName(std::string_view host) {
+  if (host.empty() || host.size() > kMaxHostLength) return false;
+  const size_t colon = host.find(':');
+  const std::string_view name = host.substr(0, colon);
+  if (name.empty() || name.front() == '.' || name.front() == '-') return false;
+  for (const char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '-' || c == '.';
+    if (!ok) return false;
+  }
+  if (colon == std::string_view::npos) return true;
+  const std::string_view port = host.substr(colon + 1);
+  if (port.empty() || port.size() > 5) return false;
+  for (const char c : port)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 }  // namespace dusk

@@ -41,8 +41,9 @@ class NoAdverts : public AdvertService {
   void destroy() override {}
 };
 
-// A stand-in banner for the phone variants on a desktop: supported, records what it is asked,
-// and says whether a banner is showing so the backend can paint a placeholder strip.
+// A stand-in banner for the phone variants on a desktop: supported, so the game plays its banner
+// rules as on a phone, and records what it is asked and whether a banner would be showing. It
+// has no advert to show, so nothing is drawn where one would be.
 class SimulatedAdverts : public AdvertService {
  public:
   bool isSupported() const override { return true; }
@@ -111,5 +112,8 @@ class Services {
 // Whether a web address may be opened: http or https (any case) with a non-empty host, and no
 // whitespace, control characters or backslashes anywhere.
 bool isOpenableWebAddress(std::string_view url);
+// Whether `host` is a plain host name: letters, digits, '-' and '.', not starting with '.' or
+// '-', with an optional ":port".
+bool isPlainHostName(std::string_view host);
 
 }  // namespace dusk

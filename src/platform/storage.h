@@ -29,7 +29,8 @@ class Storage {
   // first, never written through.
   virtual bool writeDurably(std::string_view name, std::string_view text, std::string& error) = 0;
   virtual bool remove(std::string_view name, std::string& error) = 0;
-  // `from` takes the place of `to` in one step (`reason`: why not).
+  // `from` takes the place of `to` in one step (`reason`: why not); where `to` is a link, it
+  // takes the place of the file the link points to.
   virtual bool replace(std::string_view from, std::string_view to, std::string& reason) = 0;
   enum class Rename { Done, NameTaken, Failed };
   // `from` is renamed `to` unless something is called `to` already.
@@ -42,13 +43,17 @@ class Storage {
   virtual void syncNames() = 0;
   // Keeps the files of store `name` for this program alone while the storage lives, so two
   // programs never write over each other's newer record. A place only one program can reach
-  // is always Taken; NotYet: no lock can be had now (the place does not exist yet, or cannot
-  // lock), so it is asked again before writing.
-  enum class Lock { Taken, HeldElsewhere, NotYet };
+  // is always Taken. NotYet: the place does not exist yet, so it is asked again once it does.
+  // Unavailable: the files cannot be locked now (lockProblem() says why); nothing is written
+  // until a later ask takes the lock, as a program that cannot tell whether another holds the
+  // files must take it that one does.
+  enum class Lock { Taken, HeldElsewhere, NotYet, Unavailable };
   virtual Lock lock(std::string_view name) {
     (void)name;
     return Lock::Taken;
   }
+  // Why the last lock() was Unavailable, read as the rest of "... cannot be locked (".
+  virtual std::string lockProblem() const { return {}; }
 };
 
 // The system calls a folder's writes are made of. The system's own by default; a test puts its
@@ -62,6 +67,7 @@ struct FileCalls {
   int (*renameNoReplace)(const char* from, const char* to);
   int (*link)(const char* from, const char* to);
   int (*unlink)(const char* path);
+  int (*flock)(int fd, int operation);
   static const FileCalls& system();
 };
 
@@ -92,18 +98,24 @@ class FolderStorage : public Storage {
   bool alias(std::string_view from, std::string_view to) override;
   void syncNames() override;
   // An advisory lock on "<name>.lock" beside the files (left there; the lock, not the file,
-  // counts), released by the system whenever the program ends.
+  // counts), released by the system whenever the program ends, so the lock of a program that
+  // was killed is free again. Anything else under that name (a folder, a link) is never used.
   Lock lock(std::string_view name) override;
+  std::string lockProblem() const override { return lockProblem_; }
 
  private:
   // The full path of `name`, built in one of two reused buffers (so two may be held at once).
   const char* at(std::string_view name, int slot);
+  bool writeNewFile(const char* path, std::string_view text, std::string& error);
+  bool replaceThroughLink(const char* from, const char* link, std::string& reason);
+  void syncFolderOf(const std::filesystem::path& file);
 
   const FileCalls& calls_;
   std::filesystem::path folder_;
   std::string folderText_;
   std::string paths_[2];
   int lockFd_ = -1;
+  std::string lockProblem_;
 };
 
 }  // namespace dusk

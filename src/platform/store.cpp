@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <set>
+
+#include "platform/json_scan.h"
 
 namespace dusk {
 
@@ -36,13 +39,27 @@ void appendJsonString(std::string& out, std::string_view text) {
   out.push_back('"');
   for (const char c : text) {
     switch (c) {
-      case '\b': out += "\\b"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\f': out += "\\f"; break;
-      case '\r': out += "\\r"; break;
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
       default:
         if (static_cast<unsigned char>(c) <= 0x1F) {
           char code[8];
@@ -82,8 +99,7 @@ KeyValueStore::KeyValueStore(fs::path folder, std::string name, Messages& messag
   backupPath_ = folder / backupFile_;
 }
 
-KeyValueStore::KeyValueStore(std::unique_ptr<Storage> storage, std::string name,
-                             Messages& messages)
+KeyValueStore::KeyValueStore(std::unique_ptr<Storage> storage, std::string name, Messages& messages)
     : name_(std::move(name)), messages_(messages) {
   if (!isValidStoreName(name_)) {
     messages_.tell("A store cannot be named \"" + name_ +
@@ -98,7 +114,10 @@ KeyValueStore::KeyValueStore(std::unique_ptr<Storage> storage, std::string name,
   const Storage::Lock lock = storage_->lock(name_);
   locked_ = lock == Storage::Lock::Taken;
   lockedOut_ = lock == Storage::Lock::HeldElsewhere;
+  if (lock == Storage::Lock::Unavailable) lockProblem_ = storage_->lockProblem();
   open();
+  if (lockedOut_) setNotKept(kHeldElsewhereLine);
+  if (!lockProblem_.empty()) setNotKept(kCannotLockLine);
 }
 
 bool KeyValueStore::load(const std::string& file, Values& out, std::string& dropped,
@@ -109,7 +128,14 @@ bool KeyValueStore::load(const std::string& file, Values& out, std::string& drop
     error = "it is empty";
     return false;
   }
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  // A number too large for a double would make the reader refuse the whole record: it is read
+  // as null instead, and left out below with the other values the store cannot hold.
+  const JsonShape shape = scanJson(text);
+  std::set<std::string, std::less<>> tooLarge;
+  for (const JsonShape::Number& n : shape.tooLarge) tooLarge.insert(n.key);
+  const nlohmann::json doc = nlohmann::json::parse(
+      shape.tooLarge.empty() ? text : withTooLargeNumbersAsNull(text, shape), nullptr,
+      /*allow_exceptions=*/false);
   if (doc.is_discarded()) {
     error = "it is damaged or cut short";
     return false;
@@ -127,7 +153,9 @@ bool KeyValueStore::load(const std::string& file, Values& out, std::string& drop
     } else if (v.is_number()) {
       values[key] = v.get<double>();
     } else {
-      dropped += (dropped.empty() ? "" : ", ") + std::string(kindName(v)) + " under \"" + key + "\"";
+      const char* kind =
+          v.is_null() && tooLarge.count(key) ? "a number too large to hold" : kindName(v);
+      dropped += (dropped.empty() ? "" : ", ") + std::string(kind) + " under \"" + key + "\"";
     }
   }
   out = std::move(values);
@@ -135,10 +163,7 @@ bool KeyValueStore::load(const std::string& file, Values& out, std::string& drop
 }
 
 bool KeyValueStore::moveAside(const std::string& file, std::string& where, std::string& error) {
-  if (lockedOut_) {
-    error = "another copy of the game is using it";
-    return false;
-  }
+  if (!mayChangeFiles(error)) return false;
   for (int n = 1; n <= kMaxAsideNames; ++n) {
     const std::string aside = name_ + ".unreadable-" + std::to_string(n) + ".json";
     const Storage::Rename done = storage_->renameUnlessTaken(file, aside, error);
@@ -169,8 +194,8 @@ void KeyValueStore::open() {
     } else {
       std::string aside;
       std::string why;
-      line = "Your saved progress in " + st.describe(backup) + " could not be read (" + error +
-             "); ";
+      line =
+          "Your saved progress in " + st.describe(backup) + " could not be read (" + error + "); ";
       line += moveAside(backup, aside, why) ? "it was kept as " + aside
                                             : "it was left where it is (" + why + ")";
       line += ", and the game starts from fresh progress.";
@@ -181,8 +206,8 @@ void KeyValueStore::open() {
   } else {
     std::string aside;
     std::string why;
-    line = "Your saved progress in " + st.describe(mainFile_) + " could not be read (" + error +
-           "); ";
+    line =
+        "Your saved progress in " + st.describe(mainFile_) + " could not be read (" + error + "); ";
     // mainIsOurs_ stays false when it cannot be moved: the next flush tries again before
     // writing, and fails rather than replace it.
     line += moveAside(mainFile_, aside, why) ? "it was kept as " + aside
@@ -202,11 +227,18 @@ void KeyValueStore::open() {
   }
 
   if (!dropped.empty()) {
-    const std::string note = "Values of a kind a save cannot hold were left out: " + dropped + ".";
+    // What was left out is gone from the record at its next write: the file as it was read is
+    // kept beside it first.
+    std::string where, why;
+    const std::string note =
+        "Values of a kind a save cannot hold were left out: " + dropped + "; " +
+        (keepCopy("left-out", where, why) ? "the file as it was is kept as " + where + "."
+                                          : "the file as it was could not be kept (" + why + ").");
     line = line.empty() ? "Your saved progress in " + st.describe(mainFile_) + " was read. " + note
                         : line + " " + note;
   }
   if (lockedOut_) line = lockedOutNote() + (line.empty() ? "" : " " + line);
+  if (!lockProblem_.empty()) line = cannotLockNote() + (line.empty() ? "" : " " + line);
   if (!line.empty()) messages_.tell(line);
 }
 
@@ -243,10 +275,7 @@ bool KeyValueStore::keepCopy(std::string_view tag, std::string& where, std::stri
     error = "no saved file was read";
     return false;
   }
-  if (lockedOut_) {
-    error = "another copy of the game is using it";
-    return false;
-  }
+  if (!mayChangeFiles(error)) return false;
   Storage& st = *storage_;
   for (int n = 1; n <= kMaxAsideNames; ++n) {
     const std::string copy = name_ + "." + std::string(tag) + "-" + std::to_string(n) + ".json";
@@ -334,14 +363,62 @@ std::string KeyValueStore::lockedOutNote() const {
          storage_->describe(mainFile_) + "; this one plays without saving.";
 }
 
+std::string KeyValueStore::cannotLockNote() const {
+  // Without the lock this copy cannot tell whether another is saving: it must not write.
+  return "The saved progress in " + storage_->describe(mainFile_) +
+         " cannot be kept for this copy of the game alone (" + lockProblem_ +
+         "), so nothing is saved until it can be; saving is tried again at each save.";
+}
+
+bool KeyValueStore::mayChangeFiles(std::string& why) const {
+  if (lockedOut_) {
+    why = "another copy of the game is using it";
+    return false;
+  }
+  if (!lockProblem_.empty()) {
+    why = "it cannot be kept for this copy of the game alone";
+    return false;
+  }
+  return true;
+}
+
 bool KeyValueStore::takeLock() {
   if (locked_) return true;
   const Storage::Lock lock = storage_->lock(name_);
-  locked_ = lock == Storage::Lock::Taken;
-  if (lock != Storage::Lock::HeldElsewhere) return true;  // NotYet: write as before
-  lockedOut_ = true;
-  messages_.tell(lockedOutNote());
+  if (lock == Storage::Lock::Taken) {
+    locked_ = true;
+    if (!lockProblem_.empty()) {
+      lockProblem_.clear();
+      setNotKept("");
+    }
+    return true;
+  }
+  if (lock == Storage::Lock::HeldElsewhere) {
+    lockedOut_ = true;
+    lockProblem_.clear();
+    messages_.tell(lockedOutNote());
+    setNotKept(kHeldElsewhereLine);
+    return false;
+  }
+  std::string why = storage_->lockProblem();
+  if (why.empty()) why = "its folder is not there";
+  if (why != lockProblem_) {
+    lockProblem_ = why;
+    messages_.tell(cannotLockNote());
+    setNotKept(kCannotLockLine);
+  }
   return false;
+}
+
+void KeyValueStore::setNotKept(std::string_view line) {
+  if (notKept_ == line) return;
+  notKept_.assign(line);
+  if (notKeptListener_) notKeptListener_(notKept_);
+}
+
+void KeyValueStore::onNotKept(std::function<void(const std::string&)> listener) {
+  notKeptListener_ = std::move(listener);
+  if (notKeptListener_ && !notKept_.empty()) notKeptListener_(notKept_);
 }
 
 bool KeyValueStore::writeFile(std::string& error) {
@@ -369,11 +446,10 @@ bool KeyValueStore::flush() {
   if (lockedOut_) return false;  // said once, when it was found
   std::string error;
   const bool ok = !storage_ ? (error = "the store's name is not allowed", false) : writeFile(error);
-  if (lockedOut_) return false;
-  if (ok) {
-    if (!lastFlushError_.empty()) lastFlushError_.clear();
-    return true;
-  }
+  if (lockedOut_ || !lockProblem_.empty()) return false;  // said once, by takeLock
+  if (ok) return true;
+  // The same error is said once, even when a save went through between two of its failures
+  // (a disk that is nearly full refuses one save in two): only a new one is news.
   if (error != lastFlushError_) {
     lastFlushError_ = error;
     messages_.tell("Your progress could not be saved" +

@@ -13,6 +13,7 @@
 // with a message and the store then lives in memory only.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,10 +27,18 @@ namespace dusk {
 
 using StoreValue = std::variant<std::monostate, std::string, bool, double>;
 
-inline bool isAbsent(const StoreValue& v) { return std::holds_alternative<std::monostate>(v); }
-inline const std::string* asText(const StoreValue& v) { return std::get_if<std::string>(&v); }
-inline const bool* asBool(const StoreValue& v) { return std::get_if<bool>(&v); }
-inline const double* asNumber(const StoreValue& v) { return std::get_if<double>(&v); }
+inline bool isAbsent(const StoreValue& v) {
+  return std::holds_alternative<std::monostate>(v);
+}
+inline const std::string* asText(const StoreValue& v) {
+  return std::get_if<std::string>(&v);
+}
+inline const bool* asBool(const StoreValue& v) {
+  return std::get_if<bool>(&v);
+}
+inline const double* asNumber(const StoreValue& v) {
+  return std::get_if<double>(&v);
+}
 
 class KeyValueStore {
  public:
@@ -54,6 +63,17 @@ class KeyValueStore {
   // "<name>.<tag>-<n>.json" beside it (told in `where`), before values that matter are replaced
   // for good. False with `error` when nothing was read or it cannot be kept.
   bool keepCopy(std::string_view tag, std::string& where, std::string& error);
+  // Why progress is not being kept, as one short line for the player's eyes ("" while it
+  // is): another copy of the game holds the files, or they cannot be locked for this one.
+  const std::string& notKept() const { return notKept_; }
+  // Called with notKept() whenever it changes ("" once saving works again), and at once when
+  // a reason stands already.
+  void onNotKept(std::function<void(const std::string&)> listener);
+  static constexpr std::string_view kHeldElsewhereLine =
+      "Another copy of the game is open: nothing you do here is saved.";
+  static constexpr std::string_view kCannotLockLine =
+      "Your progress cannot be saved for now (the save cannot be locked).";
+
   const std::filesystem::path& path() const { return path_; }  // empty for a refused name
   const std::filesystem::path& backupPath() const { return backupPath_; }
 
@@ -85,9 +105,18 @@ class KeyValueStore {
   std::string readFrom_;    // the file the values came from ("" for a fresh start)
   bool locked_ = false;     // the files are this store's alone
   bool lockedOut_ = false;  // another store holds the files: nothing is written
-  // Takes the lock if it is not held yet; false (told once) when another store holds it.
+  // Why the files cannot be locked now ("" when they can): nothing is written meanwhile.
+  std::string lockProblem_;
+  // Takes the lock if it is not held yet; false (told once for each reason) when another store
+  // holds it or it cannot be had.
   bool takeLock();
+  // Whether the files may be renamed or added to; `why` when not.
+  bool mayChangeFiles(std::string& why) const;
   std::string lockedOutNote() const;
+  std::string cannotLockNote() const;
+  void setNotKept(std::string_view line);
+  std::string notKept_;
+  std::function<void(const std::string&)> notKeptListener_;
   std::string lastFlushError_;
 };
 

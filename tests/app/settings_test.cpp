@@ -19,7 +19,9 @@ std::string contents(const fs::path& p) {
   return s.str();
 }
 
-void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
+void writeFile(const fs::path& p, const std::string& text) {
+  std::ofstream(p) << text;
+}
 
 TEST(Settings, AFreshFolderGivesTheDefaultsAndTheWindowRoundTrips) {
   TempFolder dir("settings");
@@ -110,6 +112,59 @@ TEST(Settings, ACorruptFileIsSetAsideWithOneLineAndTheDefaultsUsed) {
   }
 }
 
+// A file nested far deeper than any settings is refused as a damaged one is: set aside whole,
+// with one line, and never written back (written back, its indent grew with the square of the
+// depth, and at a depth of a million the writer ran out of stack). A newer version's entries a
+// few levels deep are kept.
+TEST(Settings, AFileNestedFarTooDeepIsSetAsideAndNeverWrittenBack) {
+  const auto nested = [](size_t depth) {
+    return R"({"letterbox": true, "future": )" + std::string(depth, '[') + std::string(depth, ']') +
+           "}";
+  };
+  for (const size_t depth : {size_t(17), size_t(3000), size_t(1000000)}) {
+    SCOPED_TRACE(depth);
+    TempFolder dir("settings");
+    const std::string text = nested(depth);
+    writeFile(dir.path() / "settings.json", text);
+    Messages messages;
+    messages.setSink([](const std::string&) {});
+    SettingsFile file(dir.path(), messages);
+    EXPECT_FALSE(file.settings().letterbox);
+    ASSERT_EQ(messages.history().size(), 1u);
+    EXPECT_NE(messages.history()[0].find("nested deeper than"), std::string::npos)
+        << messages.history()[0];
+    EXPECT_EQ(contents(dir.path() / "settings.unreadable-1.json"), text);
+    ASSERT_TRUE(file.saveWindow(WindowPlace{800, 600, 1, 2, false}));
+    const std::string written = contents(dir.path() / "settings.json");
+    EXPECT_LT(written.size(), 200u) << written;
+    EXPECT_EQ(written.find("future"), std::string::npos);
+  }
+  TempFolder dir("settings");
+  writeFile(dir.path() / "settings.json", nested(15));
+  Messages messages;
+  SettingsFile file(dir.path(), messages);
+  EXPECT_TRUE(file.settings().letterbox);
+  ASSERT_TRUE(file.saveWindow(WindowPlace{}));
+  EXPECT_NE(contents(dir.path() / "settings.json").find("future"), std::string::npos);
+  EXPECT_TRUE(messages.history().empty());
+}
+
+// A file that could not be read and could not be set aside either stays as it is: the window's
+// place is not written over it.
+TEST(Settings, AnUnreadFileLeftInItsPlaceIsNeverWrittenOver) {
+  TempFolder dir("settings");
+  writeFile(dir.path() / "settings.json", "{damaged");
+  for (int n = 1; n <= 1000; ++n)
+    writeFile(dir.path() / ("settings.unreadable-" + std::to_string(n) + ".json"), "x");
+  Messages messages;
+  messages.setSink([](const std::string&) {});
+  SettingsFile file(dir.path(), messages);
+  EXPECT_FALSE(file.saveWindow(WindowPlace{}));
+  EXPECT_EQ(contents(dir.path() / "settings.json"), "{damaged");
+  ASSERT_EQ(messages.history().size(), 2u);
+  EXPECT_NE(messages.history()[1].find("not to write over"), std::string::npos);
+}
+
 TEST(Settings, ValuesOfTheWrongKindAreNamedInOneLineAndGiveTheirDefaults) {
   TempFolder dir("settings");
   writeFile(dir.path() / "settings.json",
@@ -159,8 +214,10 @@ TEST(Settings, TheConfigFolderFollowsXdg) {
   EXPECT_EQ(defaultConfigFolder(), fs::path("/somewhere/config/dusklope"));
   setenv("XDG_CONFIG_HOME", "relative/config", 1);  // not absolute: ignored, as XDG asks
   EXPECT_NE(defaultConfigFolder(), fs::path("relative/config/dusklope"));
-  if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-  else unsetenv("XDG_CONFIG_HOME");
+  if (old)
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backend_test_util.h"
 #include "backends/sdl/sdl_backend.h"
@@ -10,6 +12,7 @@
 #include "platform/display.h"
 #include "platform/mesh.h"
 #include "platform/runtime.h"
+#include "platform/services.h"
 
 namespace dusk {
 namespace {
@@ -138,28 +141,40 @@ TEST_F(RenderTest, TextAlignsWithinItsBox) {
   }
 }
 
-TEST_F(RenderTest, AdvertPlaceholderShowsWhereTheBannerIs) {
-  // A runtime with the simulated banner service of the phone variants.
+// The phone variants' stand-in banner service has no advert to show: where a banner would be,
+// at the top of a run or the bottom of the menu, the stage shows through unchanged.
+TEST_F(RenderTest, TheStandInBannerPaintsNothingWhereTheBannerWouldBe) {
   RuntimeOptions o;
   o.saveFolder = dir_.path() / "save2";
   o.phoneAdverts = true;
   Runtime phone(o);
+  Mesh sky;
+  const Color dusk{150, 70, 90, 255};
+  sky.vertices = {{0, 0, dusk}, {800, 0, dusk}, {800, 480, dusk}, {0, 480, dusk}};
+  sky.indices = {0, 1, 2, 0, 2, 3};
+  sky.computeBounds();
+  Shape shape(&sky);
+  phone.stage().addChild(shape);
   const auto out = dir_.path() / "ad.png";
-  const auto panelAt = [&](int y) {
+  // Both strips a banner can take, 320 x 50 at the centre of the top and bottom edges.
+  const auto strips = [&] {
     EXPECT_TRUE(renderStageToPng(phone, DUSK_FONT_DIR, out));
-    const Color c = Picture(out).at(260, y);
-    return c.r > 10;
+    const Picture pic(out);
+    std::vector<uint32_t> seen;
+    for (int y : {0, 2, 25, 48, 432, 455, 478})
+      for (int x = 230; x < 570; x += 3) {
+        const Color c = pic.at(x, y);
+        seen.push_back(uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a);
+      }
+    return seen;
   };
-  EXPECT_FALSE(panelAt(25));
+  const std::vector<uint32_t> bare = strips();
   phone.adverts().create();
   phone.adverts().show(AdvertPosition::Top);
-  EXPECT_TRUE(panelAt(25));
-  EXPECT_FALSE(panelAt(455));
+  ASSERT_TRUE(static_cast<SimulatedAdverts&>(phone.adverts()).showing());
+  EXPECT_EQ(strips(), bare) << "at the top";
   phone.adverts().show(AdvertPosition::Bottom);
-  EXPECT_FALSE(panelAt(25));
-  EXPECT_TRUE(panelAt(455));
-  phone.adverts().hide();
-  EXPECT_FALSE(panelAt(455));
+  EXPECT_EQ(strips(), bare) << "at the bottom";
 }
 
 // Text layout and atlas reuse, through a software renderer the test owns.

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "art/foes/foe_art.h"
 #include "art/rider/rider_art.h"
 #include "game_fixture.h"
 #include "sound/sound_bank.h"
@@ -13,20 +14,31 @@
 namespace dusk::testing {
 
 // A run on the given build with the rider's own drawings (the lance's thrust frames, the
-// shield's labels), the shield power owned if asked, and the real sound bank if given.
+// shield's labels), the shield power owned if asked, and the real sound bank if given. With
+// `foeArt_` set the foes are the game's own drawings too, hidden boxes and all, where the
+// stand-ins' plain boxes would tell nothing about what can reach the rider.
 class RiderRunFixture : public GameFixture {
  protected:
   void riderRun(BuildConfig config, bool shieldPower = false,
                 const sound::SoundBank* bank = nullptr) {
     game.reset();
     backend.reset();
-    runtime.reset();
-    if (shieldPower) seedSave({{"powerUp1", StoreValue(std::string("bought"))}});
-    RuntimeOptions options;
-    options.saveFolder = folder_;
-    runtime = std::make_unique<Runtime>(options);
-    art::buildRiderArt(runtime->library());
-    art::buildStageLayout(runtime->library());
+    // The foes' drawings take seconds to build: a test that plays many cases with them keeps
+    // one runtime, and so one library, for a fresh game each time (the save it seeded first
+    // stays with the runtime).
+    if (!(foeArt_ && runtime)) {
+      runtime.reset();
+      if (shieldPower) seedSave({{"powerUp1", StoreValue(std::string("bought"))}});
+      RuntimeOptions options;
+      options.saveFolder = folder_;
+      runtime = std::make_unique<Runtime>(options);
+      art::buildRiderArt(runtime->library());
+      if (foeArt_) {
+        art::buildFoeArt(runtime->library());
+        art::attachFoeScripts(runtime->library());
+      }
+      art::buildStageLayout(runtime->library());
+    }
     game = std::make_unique<Game>(*runtime, config, GameSettings{}, bank);
     backend = std::make_unique<HeadlessBackend>(*runtime);
     game->boot();
@@ -34,6 +46,8 @@ class RiderRunFixture : public GameFixture {
     game->beginFreshRun();
     ASSERT_FALSE(game->gameOver);
   }
+
+  bool foeArt_ = false;
 };
 
 class FoeFixture : public RiderRunFixture {

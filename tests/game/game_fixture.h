@@ -55,7 +55,7 @@ class GameFixture : public ::testing::Test {
     game.reset();
     runtime = std::make_unique<Runtime>(options);
     art::buildStageLayout(runtime->library());
-    game = std::make_unique<Game>(*runtime, config, GameSettings{}, sounds);
+    game = std::make_unique<Game>(*runtime, config, settings, sounds);
     backend = std::make_unique<HeadlessBackend>(*runtime);
     game->boot();
   }
@@ -139,6 +139,7 @@ class GameFixture : public ::testing::Test {
 
   std::filesystem::path folder_;
   const sound::SoundBank* sounds = nullptr;  // the real bank, for tests that listen
+  GameSettings settings;                     // the outside services' addresses: none set
   std::unique_ptr<Runtime> runtime;
   std::unique_ptr<HeadlessBackend> backend;
   std::unique_ptr<Game> game;

@@ -83,10 +83,10 @@ TEST_F(InfoWindow, AnotherTabSwitchesPageWithoutSlidingAndNeverReversesASlide) {
   EXPECT_TRUE(g.achievesHighlight->visible());
   EXPECT_EQ(g.playTips->currentFrame(), 2);
   EXPECT_EQ(g.trialsButton->currentFrame(), 1);
-  // The credits page keeps the message area's text.
+  // The credits page writes its own message over the medals' one.
   press(&Game::showCreditsSetUp);
   EXPECT_STREQ(page(), "credits");
-  EXPECT_EQ(title(), "medals");
+  EXPECT_EQ(title(), "credits");
   EXPECT_FALSE(g.achievesHighlight->visible());
   // Its own tab closes it; a tab pressed on the way up changes the page and not the slide.
   press(&Game::showCreditsSetUp);
@@ -101,6 +101,46 @@ TEST_F(InfoWindow, AnotherTabSwitchesPageWithoutSlidingAndNeverReversesASlide) {
   press(&Game::showPlayTipsSetUp);
   slide();
   EXPECT_STREQ(page(), "medals");
+}
+
+// Whichever page was up before, closed or open, the message area names the page that shows:
+// a page that left the area alone would sit under the last page's title.
+TEST_F(InfoWindow, EveryPageIsTitledByItsOwnNameWhateverCameBefore) {
+  struct Page {
+    Tab tab;
+    const char* name;
+  };
+  const Page pages[] = {{&Game::showTrialsSetUp, "trials"},
+                        {&Game::showPlayTipsSetUp, "medals"},
+                        {&Game::showCreditsSetUp, "credits"}};
+  toShell(desktopDev());
+  Game& g = *game;
+  for (const Page& to : pages) {
+    // From the window closed as at start-up, message area still empty.
+    press(to.tab);
+    EXPECT_STREQ(page(), to.name);
+    EXPECT_EQ(title(), to.name) << "opened on " << to.name;
+    EXPECT_FALSE(text().empty()) << to.name;
+    slide();
+    press(to.tab);
+    slide();
+    ASSERT_EQ(g.trialsSlideMode, 0u);
+    for (const Page& from : pages) {
+      if (&from == &to) continue;
+      press(from.tab);
+      slide();
+      ASSERT_EQ(g.trialsSlideMode, 2u);
+      press(to.tab);
+      EXPECT_STREQ(page(), to.name);
+      EXPECT_EQ(title(), to.name) << "from " << from.name << " to " << to.name;
+      // The window is still open on `to`: its tab closes it.
+      press(to.tab);
+      slide();
+      ASSERT_EQ(g.trialsSlideMode, 0u);
+    }
+    moves::textChild(g.trialsMessage, "trialTextMsgTitle")->text.clear();
+    moves::textChild(g.trialsMessage, "trialTextMsg")->text.clear();
+  }
 }
 
 // A selected tab ignores the pointer; the others show their hover frame and drop it again.

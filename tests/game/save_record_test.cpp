@@ -115,16 +115,47 @@ TEST_F(SaveRecord, MedalsStayUnwonWithoutTheFirstMedalKey) {
   EXPECT_EQ(game->achieve3->currentFrame(), 1);
 }
 
-TEST_F(SaveRecord, TopScoreClampsIntoItsUnsignedWidth) {
+// A best score or a medal the game cannot have written is held to its range, and the player
+// is told once what it counts as; one in range says nothing.
+TEST_F(SaveRecord, TopScoreAndMedalsOutOfRangeAreHeldToItAndTold) {
   struct Case {
+    const char* key;
     double stored;
-    uint32_t loaded;
+    uint32_t loaded;  // the score, or the medal's frame
+    const char* says;
   };
-  for (const Case c : {Case{-50, 0}, Case{12.9, 12}, Case{1e15, 4294967295u}}) {
-    SCOPED_TRACE(c.stored);
-    seedSave({{"firstStartUp", std::string("false")}, {"topScore", c.stored}});
+  const Case cases[] = {
+      {"topScore", -50, 0, "\"topScore\" holds -50, which counts as 0"},
+      {"topScore", 12.9, 12, "\"topScore\" holds 12.9, which counts as 12"},
+      {"topScore", 1e15, 4294967295u, "\"topScore\" holds 1e+15, which counts as 4294967295"},
+      {"topScore", 1234, 1234, nullptr},
+      {"achieve3", 7, 2, "\"achieve3\" holds 7, which counts as 2"},
+      {"achieve3", 0, 1, "\"achieve3\" holds 0, which counts as 1"},
+      {"achieve1", 1.5, 1, "\"achieve1\" holds 1.5, which counts as 1"},
+      {"achieve3", 2, 2, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    seedSave({{"firstStartUp", std::string("false")}, {"achieve1", 1.0}, {c.key, c.stored}});
     toShell(desktopDev());
-    EXPECT_EQ(game->topScore, c.loaded);
+    if (std::string(c.key) == "topScore") {
+      EXPECT_EQ(game->topScore, c.loaded);
+    } else {
+      Clip* medal = std::string(c.key) == "achieve1" ? game->achieve1 : game->achieve3;
+      EXPECT_EQ(medal->currentFrame(), int(c.loaded));
+    }
+    int told = 0;
+    for (const std::string& line : runtime->messages().history())
+      told += line.find("out of their range") != std::string::npos;
+    EXPECT_EQ(told, c.says ? 1 : 0) << ::testing::PrintToString(runtime->messages().history());
+    if (c.says) {
+      bool found = false;
+      for (const std::string& line : runtime->messages().history())
+        found = found || line.find(c.says) != std::string::npos;
+      EXPECT_TRUE(found) << ::testing::PrintToString(runtime->messages().history());
+    }
     game.reset();
     backend.reset();
     runtime.reset();  // the program ends, and with it its hold on the save
@@ -183,7 +214,8 @@ TEST_F(SaveRecord, WrongTypesAreIgnoredToldAndKept) {
 }
 
 TEST_F(SaveRecord, UnreadableFilesStartFreshAndAreKept) {
-  for (const std::string& bytes : {std::string("{\"firstStartUp\": \"fal"), std::string("\x01\x02garbage\xff")}) {
+  for (const std::string& bytes :
+       {std::string("{\"firstStartUp\": \"fal"), std::string("\x01\x02garbage\xff")}) {
     SCOPED_TRACE(bytes);
     writeRawSave(bytes);
     toShell(desktopDev());
@@ -191,7 +223,8 @@ TEST_F(SaveRecord, UnreadableFilesStartFreshAndAreKept) {
     EXPECT_EQ(game->topScore, 0u);
     EXPECT_FALSE(runtime->messages().history().empty());
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_)) files += entry.is_regular_file();
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+      files += entry.is_regular_file();
     EXPECT_GE(files, 2) << "the unreadable file must be kept beside the new one";
     game.reset();
     std::filesystem::remove_all(folder_);

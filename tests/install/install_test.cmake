@@ -14,6 +14,10 @@ foreach(f bin/dusklope share/dusklope/dusklope.pack share/applications/io.github
     message(FATAL_ERROR "the install lacks ${f}")
   endif()
 endforeach()
+# The pack is put in place by a rename; nothing of the name it came in under is left.
+if(EXISTS ${PREFIX}/share/dusklope/dusklope.pack.new)
+  message(FATAL_ERROR "the install left dusklope.pack.new behind")
+endif()
 file(MAKE_DIRECTORY ${PREFIX}/save)
 execute_process(COMMAND ${PREFIX}/bin/dusklope --headless --bot 3 --frames 200
                         --save-dir ${PREFIX}/save

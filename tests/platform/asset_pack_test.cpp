@@ -1,11 +1,16 @@
 #include "platform/asset_pack.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <future>
 
 #include "app/temp_folder.h"
 #include "platform/library_pack.h"
@@ -25,8 +30,8 @@ std::string textOf(std::span<const std::byte> b) {
 }
 
 void writeFile(const std::filesystem::path& f, const std::vector<std::byte>& b) {
-  std::ofstream(f, std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
-                                           std::streamsize(b.size()));
+  std::ofstream(f, std::ios::binary)
+      .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
 }
 
 AssetPackWriter twoItems() {
@@ -89,6 +94,62 @@ TEST(AssetPack, ADamagedPackOpensEmptyAndSaysWhy) {
   const auto missing = AssetPack::open(dir.path() / "none.pack");
   EXPECT_TRUE(missing->empty());
   EXPECT_NE(missing->problem().find("there is no"), std::string::npos) << missing->problem();
+}
+
+// Anything but a regular file is refused at once with what it is; a pipe that nobody writes to
+// is not waited for.
+TEST(AssetPack, APipeOrAFolderIsRefusedAtOnceAndSaysWhatItIs) {
+  TempFolder dir("pack");
+  const auto pipe = dir.path() / "pipe.pack", folder = dir.path() / "folder.pack";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::filesystem::create_directory(folder);
+  for (const auto& [file, kind] : {std::pair{pipe, "a pipe"}, std::pair{folder, "a folder"}}) {
+    auto opened = std::async(std::launch::async, [f = file] { return AssetPack::open(f); });
+    if (opened.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+      ADD_FAILURE() << "opening " << kind << " waits";
+      const int writer = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);  // lets it go
+      opened.wait();
+      ::close(writer);
+    }
+    const auto pack = opened.get();
+    EXPECT_TRUE(pack->empty());
+    EXPECT_NE(pack->problem().find(std::string("it is ") + kind + ", not a file"),
+              std::string::npos)
+        << pack->problem();
+  }
+}
+
+// A pack cut short under a running program (copied over in place, not replaced) cannot be read
+// where its pages went: the program ends with one line saying so, not with a bare SIGBUS.
+TEST(AssetPackDeathTest, APackCutShortWhileMappedEndsTheProgramWithOneLine) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  TempFolder dir("pack");
+  const auto file = dir.path() / "p.pack";
+  ASSERT_TRUE(twoItems().write(file, nullptr));
+  EXPECT_EXIT(
+      {
+        const auto pack = AssetPack::open(file);
+        if (!pack->problem().empty()) std::_Exit(3);
+        std::filesystem::resize_file(file, 0);
+        volatile std::byte last = pack->find(3).back();
+        (void)last;
+        std::_Exit(4);  // read what is no longer there: not reached
+      },
+      ::testing::ExitedWithCode(1), "asset pack .*p.pack was cut short while the game was running");
+}
+
+// The bake writes a new file and renames it over the old: a program that has the old pack
+// mapped reads it on, whole.
+TEST(AssetPack, WritingAPackOverAnOpenOneLeavesTheOpenOneWhole) {
+  TempFolder dir("pack");
+  const auto file = dir.path() / "p.pack";
+  ASSERT_TRUE(twoItems().write(file, nullptr));
+  const auto old = AssetPack::open(file);
+  AssetPackWriter smaller;
+  smaller.add(1, bytesOf("one"));
+  ASSERT_TRUE(smaller.write(file, nullptr));
+  EXPECT_EQ(textOf(old->find(3)), std::string(100000, 'x'));
+  EXPECT_EQ(textOf(AssetPack::open(file)->find(1)), "one");
 }
 
 TEST(AssetPack, AnItemWithTwoWordsSwappedIsDamaged) {

@@ -58,6 +58,7 @@ const FileCalls kStruck{
     [](const char* a, const char* b) { return strike() ? -1 : system.renameNoReplace(a, b); },
     [](const char* a, const char* b) { return strike() ? -1 : system.link(a, b); },
     [](const char* p) { return strike() ? -1 : system.unlink(p); },
+    [](int fd, int op) { return strike() ? -1 : system.flock(fd, op); },
 };
 
 using Values = std::map<std::string, StoreValue, std::less<>>;

@@ -1,3 +1,5 @@
+#include "platform/services.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "platform/accelerometer.h"
 #include "platform/messages.h"
 #include "platform/random.h"
-#include "platform/services.h"
 
 namespace dusk {
 namespace {
@@ -42,11 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"http://example.com/path?q=1#top", true},
                       AddressCase{"HTTPS://Example.com", true},
                       AddressCase{"https://user@host.org:8080/", true},
-                      AddressCase{"http://[::1]:80/", true},
-                      AddressCase{"https://", false}, AddressCase{"http:///path", false},
-                      AddressCase{"https://:443/", false}, AddressCase{"https://user@/", false},
-                      AddressCase{"http://host/ x", false}, AddressCase{"http://host/\tx", false},
-                      AddressCase{"http://host/\nx", false}, AddressCase{"http://host\\@evil", false},
+                      AddressCase{"http://[::1]:80/", true}, AddressCase{"https://", false},
+                      AddressCase{"http:///path", false}, AddressCase{"https://:443/", false},
+                      AddressCase{"https://user@/", false}, AddressCase{"http://host/ x", false},
+                      AddressCase{"http://host/\tx", false}, AddressCase{"http://host/\nx", false},
+                      AddressCase{"http://host\\@evil", false},
                       AddressCase{"javascript:alert(1)", false},
                       AddressCase{"file:///etc/passwd", false}, AddressCase{"ftp://host/", false},
                       AddressCase{"//host/", false}, AddressCase{"", false},
@@ -107,6 +108,29 @@ TEST(Messages, GoToTheSinkAsOnePlainLineAndAreKept) {
   m.tell("bad file\n\x1b[2Jname\t\x7f\xc2\x9b\xc3\xbc");
   EXPECT_EQ(seen, std::vector<std::string>{"bad file\\n\\x1b[2Jname\\t\\x7f\\u009b\xc3\xbc"});
   EXPECT_EQ(m.history(), seen);
+}
+
+// A terminal set for 8-bit controls takes a lone 0x9b as ESC [; inside well-formed UTF-8 the
+// same byte is only part of a character.
+TEST(Messages, EscapeC1ControlsAsLoneBytesButKeepTheUtf8TheyArePartOf) {
+  const struct {
+    std::string in, shown;
+  } cases[] = {
+      {"--\x9b"
+       "2J",
+       "--\\x9b"
+       "2J"},
+      {"\x80\x9f\xa0", "\\x80\\x9f\xa0"},  // lone bytes; 0xa0 is no control
+      {"\xe2\x80\x9b", "\xe2\x80\x9b"},    // U+201B, whole
+      {"\xc3\x9b"
+       "x",
+       "\xc3\x9b"
+       "x"},                                     // U+00DB
+      {"\xe2\x80", "\xe2\\x80"},                 // cut short: its end stands alone
+      {"\xed\xa0\x9b", "\xed\xa0\\x9b"},         // a surrogate is not UTF-8
+      {"\xf0\x9f\x98\x9b", "\xf0\x9f\x98\x9b"},  // an emoji, four bytes
+  };
+  for (const auto& c : cases) EXPECT_EQ(printable(c.in), c.shown) << printable(c.in);
 }
 
 TEST(RandomSource, IsDeterministicUniformAndScriptable) {

@@ -22,12 +22,12 @@ struct BoxSymbol {
   Rect box;
 };
 constexpr BoxSymbol kWeaponBoxes[] = {
-    {"knightHeadBox", {-8, -91, 14, 18}},        // the great helm; a head hit is generous
-    {"knightLanceBox", {-96, -70, 24, 10}},      // the lance's point, couched
+    {"knightHeadBox", {-8, -91, 14, 18}},    // the great helm; a head hit is generous
+    {"knightLanceBox", {-96, -70, 24, 10}},  // the lance's point, couched
     {"flyingKnightHeadBox", {-8, -85, 16, 18}},
-    {"flyingKnightLanceBox", {-96, -66, 36, 12}},  // the lance at the end of its lunge
+    {"flyingKnightLanceBox", {-124, -66, 50, 20}},  // the lance at the end of its lunge
     {"dualWieldBladeBox", {-40, -16, 46, 30}},
-    {"lancerSpearBox", {-88, -2, 24, 8}},        // the spear head at full thrust
+    {"lancerSpearBox", {-88, -2, 24, 8}},  // the spear head at full thrust
 };
 
 // A loop in a picture: entering `frame`, it plays on from `label`; or stops, hidden.
@@ -69,13 +69,16 @@ void buildFoeArt(Library& lib) {
     const FoeLook& look = foeLook(kind.kind);
     const int first = kind.firstFrame, last = kind.lastFrame;
     s.addLabel(std::string(kind.label), first);
-    for (const FrameLabel& extra : kind.outerLabels) s.addLabel(std::string(extra.label), extra.frame);
+    for (const FrameLabel& extra : kind.outerLabels)
+      s.addLabel(std::string(extra.label), extra.frame);
     const std::string body = std::string(kind.picture) + "Body";
     hitBoxSymbol(lib, body, look.body);
-    placeChild(s, lib, "mortalityGraphic", std::string(kind.picture), look.picture.x, look.picture.y, first, last);
+    placeChild(s, lib, "mortalityGraphic", std::string(kind.picture), look.picture.x,
+               look.picture.y, first, last);
     placeChild(s, lib, "mortalityBoundingBox", body, 0, 0, first, last, false);
     for (const FoeChild& c : kind.children)
-      placeChild(s, lib, std::string(c.name), std::string(c.symbol), c.x, c.y, first, last, c.shown);
+      placeChild(s, lib, std::string(c.name), std::string(c.symbol), c.x, c.y, first, last,
+                 c.shown);
   }
   s.addStop(foeKindRow(FoeKind::StuckRock).lastFrame);  // a landed stone keeps its label
 }

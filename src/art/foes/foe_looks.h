@@ -15,9 +15,9 @@ namespace dusk::art::foes {
 
 struct FoeLook {
   FoeKind kind;
-  Vec2 picture;         // the picture's origin in the enemy clip
-  Rect body;            // `mortalityBoundingBox`, in the enemy clip
-  Rect innerBox = {};   // the dual-wield mercenary's `specificBoundingBox`, about its hip
+  Vec2 picture;        // the picture's origin in the enemy clip
+  Rect body;           // `mortalityBoundingBox`, in the enemy clip
+  Rect innerBox = {};  // the dual-wield mercenary's `specificBoundingBox`, about its hip
 };
 
 // In FoeKind order (checked below).
@@ -34,7 +34,8 @@ inline constexpr auto kFoeLooks = std::to_array<FoeLook>({
     {FoeKind::Archer, {0, -14}, {-11, -74, 22, 60}},
     {FoeKind::StraightArrow, {0, 0}, {-24, -3, 44, 6}},
     {FoeKind::FlyingKnight, {0, 0}, {-26, -98, 50, 78}},
-    {FoeKind::Lightning, {0, 0}, {-12, 40, 24, 250}},
+    // The strike's sheet of arcs along the rider's lane (see the bolt's picture).
+    {FoeKind::Lightning, {0, 0}, {-520, 120, 532, 180}},
     {FoeKind::DualWieldMercenary, {0, -14}, {-15, -78, 30, 64}, {-8, -22, 16, 22}},
     {FoeKind::LancerMercenary, {0, -14}, {-12, -76, 24, 62}},
     {FoeKind::Bat, {0, 0}, {-13, -7, 26, 14}},
@@ -43,7 +44,9 @@ inline constexpr auto kFoeLooks = std::to_array<FoeLook>({
     {FoeKind::CaveEntrance, {0, 0}, {0, 0, 130, 480}},
 });
 
-constexpr const FoeLook& foeLook(FoeKind kind) { return kFoeLooks[static_cast<size_t>(kind)]; }
+constexpr const FoeLook& foeLook(FoeKind kind) {
+  return kFoeLooks[static_cast<size_t>(kind)];
+}
 
 constexpr bool looksInOrder() {
   for (size_t i = 0; i < kFoeLooks.size(); ++i)

@@ -6,8 +6,8 @@
 #include "art/noise.h"
 #include "art/palette.h"
 #include "art/picture.h"
-#include "art/rig_symbol.h"
 #include "art/rider/rider_art.h"
+#include "art/rig_symbol.h"
 #include "art/rim_light.h"
 
 namespace dusk::art {
@@ -57,11 +57,15 @@ const Mesh* lanceMesh(Library& lib) {
   Path blade;
   blade.moveTo(66, 0).cubicTo(72, -5, 82, -3.5f, 92, 0).cubicTo(82, 3.5f, 72, 5, 66, 0).close();
   // A faint pale halo round the point, so the lance's reach reads against the dark ground.
-  pic.fill(Path().circle(88, 0, 11), Paint::radial({88, 0}, 11, {{0, withAlpha(mix(pal::deathGlow, pal::bone, 0.4f), 0.6f)},
-                                                               {0.45f, withAlpha(pal::deathGlow, 0.25f)},
-                                                               {1, withAlpha(pal::deathGlow, 0)}}));
-  pic.fill(blade, Paint::linear({66, 0}, {92, 0}, {{0, pal::playPlane}, {0.55f, shade(pal::deathGlow, 0.45f)},
-                                                   {1, pal::deathGlow}}));
+  pic.fill(Path().circle(88, 0, 11),
+           Paint::radial({88, 0}, 11,
+                         {{0, withAlpha(mix(pal::deathGlow, pal::bone, 0.4f), 0.6f)},
+                          {0.45f, withAlpha(pal::deathGlow, 0.25f)},
+                          {1, withAlpha(pal::deathGlow, 0)}}));
+  pic.fill(blade,
+           Paint::linear(
+               {66, 0}, {92, 0},
+               {{0, pal::playPlane}, {0.55f, shade(pal::deathGlow, 0.45f)}, {1, pal::deathGlow}}));
   return pic.addTo(lib);
 }
 
@@ -70,8 +74,9 @@ const Mesh* thrustStreak(Library& lib) {
   Picture pic;
   Path p;
   p.moveTo(0, 0).cubicTo(20, -4, 45, -2.5f, 60, 0).cubicTo(45, 2.5f, 20, 4, 0, 0).close();
-  pic.fill(p, Paint::linear({0, 0}, {60, 0}, {{0, withAlpha(pal::deathGlow, 0)},
-                                              {1, withAlpha(pal::deathGlow, 0.75f)}}));
+  pic.fill(
+      p, Paint::linear({0, 0}, {60, 0},
+                       {{0, withAlpha(pal::deathGlow, 0)}, {1, withAlpha(pal::deathGlow, 0.75f)}}));
   return pic.addTo(lib);
 }
 
@@ -95,8 +100,10 @@ void buildLance(Library& lib) {
   constexpr int kFrames = 12;
   Symbol& lance = lib.define("deathLance", kFrames);
   lance.addStop(1);
-  std::vector<TrackKey> keys = {{1, poseAt(0, 0)}, {2, poseAt(6, 0), Ease::OutCubic},
-                                {4, poseAt(26, 0), Ease::InOutSine}, {7, poseAt(24, 0), Ease::InOutSine},
+  std::vector<TrackKey> keys = {{1, poseAt(0, 0)},
+                                {2, poseAt(6, 0), Ease::OutCubic},
+                                {4, poseAt(26, 0), Ease::InOutSine},
+                                {7, poseAt(24, 0), Ease::InOutSine},
                                 {12, poseAt(2, 0)}};
   const std::vector<PlacementPose> thrust = sampleTrack(keys, kFrames, false);
   placeShape(lance, lanceMesh(lib), 1, kFrames, thrust, "lanceShaft");
@@ -109,19 +116,30 @@ void buildLance(Library& lib) {
   lance.place(clipAt(lib, "lanceEffect", "lanceEffect", 28, 0, 1, kFrames));
 }
 
-// A pale ward of Death's glow in front of the rider.
+// A pale ward of Death's glow in front of the rider, from above the hood to below the horse's
+// chest: an arrow that would reach Death's body or the horse's, from as steep as an archer on
+// a ledge shoots, meets the ward first. Drawn about the point where the horse carries it.
+constexpr float kWardTop = -84, kWardBottom = 66;
+
 const Mesh* shieldMesh(Library& lib) {
+  constexpr float mid = (kWardTop + kWardBottom) / 2, half = (kWardBottom - kWardTop) / 2;
   Picture pic;
   Path ward;
-  ward.moveTo(0, -30).cubicTo(16, -22, 18, 22, 0, 30).cubicTo(8, 14, 8, -14, 0, -30).close();
-  pic.fill(Path().ellipse(4, 0, 16, 34),
-           Paint::radial({4, 0}, 16, 34, {{0, withAlpha(pal::deathGlow, 0.28f)},
-                                           {1, withAlpha(pal::deathGlow, 0)}}));
-  pic.fill(ward, Paint::linear({0, 0}, {16, 0}, {{0, withAlpha(pal::deathGlow, 0.35f)},
-                                                 {1, withAlpha(pal::deathGlow, 0.9f)}}));
+  ward.moveTo(0, kWardTop)
+      .cubicTo(22, mid - half * 0.7f, 22, mid + half * 0.7f, 0, kWardBottom)
+      .cubicTo(10, mid + half * 0.45f, 10, mid - half * 0.45f, 0, kWardTop)
+      .close();
+  pic.fill(
+      Path().ellipse(5, mid, 17, half + 2),
+      Paint::radial({5, mid}, 17, half + 2,
+                    {{0, withAlpha(pal::deathGlow, 0.28f)}, {1, withAlpha(pal::deathGlow, 0)}}));
+  pic.fill(ward, Paint::linear({0, 0}, {18, 0},
+                               {{0, withAlpha(pal::deathGlow, 0.35f)},
+                                {1, withAlpha(pal::deathGlow, 0.9f)}}));
   StrokeStyle rune;
   rune.width = 1.2f;
-  pic.stroke(Path().moveTo(9, -12).lineTo(12, 0).lineTo(9, 12), rune, withAlpha(pal::bone, 0.8f));
+  pic.stroke(Path().moveTo(11, mid - 12).lineTo(14, mid).lineTo(11, mid + 12), rune,
+             withAlpha(pal::bone, 0.8f));
   return pic.addTo(lib);
 }
 
@@ -140,8 +158,12 @@ void buildShield(Library& lib) {
   auto span = [&](int first, int last, std::vector<TrackKey> keys, bool loop) {
     placeShape(s, ward, first, last, sampleTrack(keys, last - first + 1, loop), "ward");
   };
-  span(1, 18, {{1, poseAt(-6, 0, 0, 0.3f, 0.5f), Ease::OutCubic}, {4, poseAt(0, 0, 1, 1.1f, 1.05f)},
-               {8, rest}, {18, rest}}, false);
+  span(1, 18,
+       {{1, poseAt(-6, 0, 0, 0.3f, 0.5f), Ease::OutCubic},
+        {4, poseAt(0, 0, 1, 1.1f, 1.05f)},
+        {8, rest},
+        {18, rest}},
+       false);
   span(19, 33, {{1, rest}, {8, poseAt(0, 0, 0.75f, 0.95f, 1)}}, true);
   span(34, 38, {{1, poseAt(3, 0, 1, 1.25f, 1.1f), Ease::OutCubic}, {5, rest}}, false);
   span(39, 44, {{1, rest, Ease::InCubic}, {6, poseAt(6, 0, 0, 1.3f, 1.2f)}}, false);
@@ -171,8 +193,9 @@ void buildBodies(Library& lib) {
 const Mesh* puffMesh(Library& lib, uint32_t seed) {
   Picture pic;
   const Path blob = roughen(Path().ellipse(0, 0, 11, 7), 1.6f, 9, seed);
-  pic.fill(blob, Paint::radial({0, 0}, 12, 8, {{0, withAlpha(shade(pal::bone, 0.7f), 0.55f)},
-                                                {1, withAlpha(shade(pal::bone, 0.5f), 0)}}));
+  pic.fill(blob, Paint::radial({0, 0}, 12, 8,
+                               {{0, withAlpha(shade(pal::bone, 0.7f), 0.55f)},
+                                {1, withAlpha(shade(pal::bone, 0.5f), 0)}}));
   return pic.addTo(lib);
 }
 
@@ -191,7 +214,7 @@ void buildDust(Library& lib) {
     for (int f = 1; f <= kFrames - 1; ++f) {
       const float t = std::fmod((f - 1 + k * 5 / 3.0f) / 5.0f, 1.0f);  // 0..1 over a puff's life
       track.push_back(poseAt(-4 - 26 * t, -4 - 8 * t + 2.0f * k, std::sin(t * 3.14159f) * 0.9f,
-                         0.6f + 0.9f * t, 0.6f + 0.7f * t));
+                             0.6f + 0.9f * t, 0.6f + 0.7f * t));
     }
     placeShape(s, puffs[k], 1, kFrames - 1, track, "puff");
   }

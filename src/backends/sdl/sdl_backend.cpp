@@ -224,7 +224,6 @@ class WindowView {
     SDL_GetRendererOutputSize(r, &w, &h);
     if (w <= 0 || h <= 0) return;  // minimised
     const StageView view = computeStageView(scaleMode(), w, h);
-    const SimulatedAdverts* ad = showingAdvert(runtime_);
     clear();
     // Bars around the stage stay dark: what lies past the stage's edges is not shown.
     const bool bars = view.offsetX > 0 || view.offsetY > 0;
@@ -236,7 +235,6 @@ class WindowView {
     }
     stage.draw(list, view.matrix(), w, h);
     if (fade) fade->drawOver(r, nowMs);
-    if (ad) stage.drawAdvertBanner(ad->position(), view.matrix());
     if (focus)
       drawPadFocus(r, view.matrix().apply(focus->boundsIn(nullptr)),
                    std::min(view.scaleX, view.scaleY));

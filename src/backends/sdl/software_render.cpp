@@ -34,11 +34,6 @@ int supersampleFactor(int width, int height) {
   return 1;
 }
 
-const SimulatedAdverts* showingAdvert(Runtime& runtime) {
-  const auto* sim = dynamic_cast<const SimulatedAdverts*>(&runtime.adverts());
-  return sim && sim->showing() ? sim : nullptr;
-}
-
 SurfacePtr downsample(const SDL_Surface& big, int factor) {
   const int w = big.w / factor, h = big.h / factor;
   SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -89,9 +84,6 @@ SurfacePtr renderStageToSurface(Runtime& runtime, const FontSet& fonts, int widt
     SDL_RenderClear(renderer.get());
     const Affine bigView = Affine::scale(float(k), float(k)) * view;
     stage.draw(runtime.buildDrawList(), bigView, big->w, big->h);
-    if (const SimulatedAdverts* ad = showingAdvert(runtime)) {
-      stage.drawAdvertBanner(ad->position(), bigView);
-    }
     SDL_RenderFlush(renderer.get());
   }
   if (k == 1) return big;

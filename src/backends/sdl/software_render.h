@@ -30,7 +30,4 @@ SurfacePtr downsample(const SDL_Surface& big, int factor);
 
 bool savePng(SDL_Surface& surface, const std::filesystem::path& out, Messages& messages);
 
-// The simulated advert service, when the runtime uses one and a banner is showing.
-const SimulatedAdverts* showingAdvert(Runtime& runtime);
-
 }  // namespace dusk::sdl

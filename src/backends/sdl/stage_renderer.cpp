@@ -73,9 +73,6 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, const FontSet& fonts, Pictu
   }
   coverBoxes_.reserve(kMaxCovers);
   coverItems_.reserve(kMaxCovers);
-  bannerText_.style.align = TextAlign::Center;
-  bannerText_.style.size = 20;
-  bannerText_.style.color = Color::hex(0xb8b0a0);
 }
 
 void StageRenderer::draw(const DrawList& list, const Affine& view, int targetWidth,
@@ -353,28 +350,6 @@ void StageRenderer::drawText(const TextField& field, const Affine& m, float alph
     }
     lineTop += atlas->lineSkip();
   }
-}
-
-void StageRenderer::drawAdvertBanner(AdvertPosition where, const Affine& view) {
-  constexpr float kW = 320, kH = 50;
-  const float x = (kStageWidth - kW) / 2;
-  const float y = where == AdvertPosition::Top ? 0 : kStageHeight - kH;
-  const Affine m = view * Affine::translate(x, y);
-  const SDL_Color border{90, 84, 78, 240}, panel{28, 26, 30, 235};
-  const auto rect = [&](float x0, float y0, float x1, float y1, SDL_Color c) {
-    const int base = int(vertices_.size());
-    vertices_.push_back(SDL_Vertex{point(m, x0, y0), c, {0, 0}});
-    vertices_.push_back(SDL_Vertex{point(m, x1, y0), c, {0, 0}});
-    vertices_.push_back(SDL_Vertex{point(m, x1, y1), c, {0, 0}});
-    vertices_.push_back(SDL_Vertex{point(m, x0, y1), c, {0, 0}});
-    for (int idx : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + idx);
-  };
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  useTexture(nullptr);
-  rect(0, 0, kW, kH, border);
-  rect(1.5f, 1.5f, kW - 1.5f, kH - 1.5f, panel);
-  flush();
-  drawText(bannerText_, m * Affine::translate(0, (kH - bannerText_.style.size * 1.2f) / 2), 1);
 }
 
 }  // namespace dusk::sdl

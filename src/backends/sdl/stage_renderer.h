@@ -17,7 +17,6 @@
 #include "backends/sdl/picture_cache.h"
 #include "platform/display.h"
 #include "platform/draw_list.h"
-#include "platform/services.h"
 
 namespace dusk::sdl {
 
@@ -38,8 +37,6 @@ class StageRenderer : private PictureCache::QuadSink {
   void draw(const DrawList& list, const Affine& view, int targetWidth, int targetHeight);
   // The index of the last item of `list` that covers the whole stage opaquely (0 if none).
   size_t stageCover(const DrawList& list);
-  // The simulated phone advert: a dark 320 x 50 strip at the top or bottom of the stage.
-  void drawAdvertBanner(AdvertPosition where, const Affine& view);
 
   // Where text is laid out, exposed for tests: the line breaks a field gets at `view`.
   struct Line {
@@ -103,7 +100,6 @@ class StageRenderer : private PictureCache::QuadSink {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Line> lines_;
-  TextField bannerText_{"advert", TextStyle{}, 320, 50};
 };
 
 }  // namespace dusk::sdl

@@ -35,8 +35,8 @@ struct ControlRow {
   Clip* Game::*object;  // nullptr: the stage
   PointerEventType event;
   std::string_view handler;
-  // The handler's own code; without it the row shows `frame`, and with neither it is a handler
-  // whose feature is still to come, listening and doing nothing.
+  // The handler's own code; without it the row shows `frame`. Every row has one or the other:
+  // a handler that only listened would leave its control looking dead.
   void (Game::*operation)(PointerEvent&) = nullptr;
   ButtonFrame frame{};
   Wiring wiring = Wiring::Start;

@@ -65,6 +65,10 @@ constexpr PoolName enemy{"enemy", 15};  // five for each of the three platforms
 constexpr PoolName all[] = {landScape, backgroundMountain, bigCave, enemy};
 }  // namespace pools
 
+// The box in the map-and-powers window that says progress is not being kept, made only when
+// it is due (tellProgressNotKept).
+constexpr std::string_view kProgressNoticePath = "mapAndPowersMenu.progressNotice";
+
 class Game : public BuildFlags,
              public TuningValues,
              public StartupState,
@@ -176,6 +180,10 @@ class Game : public BuildFlags,
   std::optional<double> saveNumber(std::string_view key) const;
   bool powerBought(int power) const;
   void flushSave();
+  // Says to the player, in one short line, that progress is not being kept and why ("" when it
+  // is kept again): in the shell's status box, and at the top of the powers window whenever it
+  // is open. Any cause may call it: the save's store does whenever its reason changes.
+  void tellProgressNotKept(std::string_view line);
 
   // Sound: the theme, the run's own sounds and the two toggles.
   void playGameTheme();
@@ -219,6 +227,8 @@ class Game : public BuildFlags,
   void showMenu();
   void hideMenu();
   void menuHandlers(bool attach);
+  // The desktop's store buttons: live where their page is set, faded and inert where not.
+  void sortOutStoreLinks();
 
   // Enemies (src/game/enemies/): placement, the spawn director, behaviour, kill resolution and
   // the pool's sweep. Each finds the enemy's kind by its label and calls that kind's rules.
@@ -465,6 +475,9 @@ class Game : public BuildFlags,
   // they go with the game.
   OwnedFrameScripts frameScripts_;
   OwnedSubscriptions subscriptions_;
+  // tellProgressNotKept's line, and its box in the powers window once one is due.
+  std::string progressNotKept_;
+  std::unique_ptr<Clip> progressNoticeBox_;
 };
 
 // An aim in degrees held to the lance's reach, -30 (up) to 50 (down).

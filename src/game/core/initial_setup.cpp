@@ -65,6 +65,7 @@ void Game::gameInitialSetup() {
     sendScore->setVisible(false);
     viewScore->setVisible(false);
     tarnelLogo->setVisible(false);
+    sortOutStoreLinks();
   } else {
     for (Clip* c : {sendScore, viewScore, appStore, androidMarket}) moves::takeOff(c);
   }

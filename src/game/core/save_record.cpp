@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/core/game.h"
+#include "platform/json_text.h"
 
 namespace dusk {
 
@@ -98,21 +99,35 @@ void Game::loadGamerProfile() {
                                std::string(key) + "\" where a switch belongs; it is ignored.");
   };
 
+  // A number the game cannot have written is held to its range, and the player told once what
+  // it counts as; the record keeps it until the game writes that key again.
+  std::string held;
+  const auto holdTo = [&held](std::string_view key, double stored, double used) {
+    if (stored == used) return;
+    held += (held.empty() ? "\"" : ", \"") + std::string(key) + "\" holds " + jsonNumber(stored) +
+            ", which counts as " + jsonNumber(used);
+  };
+
   // An unsigned score: negative or unreadable numbers give 0, too large ones the top value.
   const std::optional<double> top = numberOrNote("topScore");
   topScore = top ? toU32(*top) : 0;
+  if (top) holdTo("topScore", *top, topScore);
 
   const std::optional<double> first = numberOrNote("achieve1");
   if (first && *first >= 1) {
     const std::array<Clip*, 9> medals = medalClips();
     for (int i = 0; i < 9; ++i) {
-      const std::optional<double> frame =
-          i == 0 ? first : numberOrNote("achieve" + std::to_string(i + 1));
+      const std::string key = "achieve" + std::to_string(i + 1);
+      const std::optional<double> frame = i == 0 ? first : numberOrNote(key);
       if (!frame || !std::isfinite(*frame)) continue;
       const double last = medals[i]->totalFrames();
-      medals[i]->gotoAndStop(static_cast<int>(std::clamp(std::trunc(*frame), 1.0, last)));
+      const double shown = std::clamp(std::trunc(*frame), 1.0, last);
+      holdTo(key, *frame, shown);
+      medals[i]->gotoAndStop(static_cast<int>(shown));
     }
   }
+  if (!held.empty())
+    runtime_.messages().tell("The save holds numbers out of their range: " + held + ".");
 
   checkSavedProgress();
   switchNote("muteSound");

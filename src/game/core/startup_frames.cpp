@@ -159,6 +159,8 @@ void Game::thirdFrame() {
   // 11.
   gameInitialSetup();
   loadGamerProfile();
+  if (DuskSaveState)
+    DuskSaveState->onNotKept([this](const std::string& line) { tellProgressNotKept(line); });
   // 12.
   if (PCRelease) wireDesktopControls();
   // 13.
@@ -182,6 +184,8 @@ void Game::onBannerActionBegin() {
   }
 }
 
-void Game::quitFromLogo(PointerEvent&) { runtime_.services().quit(); }
+void Game::quitFromLogo(PointerEvent&) {
+  runtime_.services().quit();
+}
 
 }  // namespace dusk

@@ -36,8 +36,9 @@ void setMessage(Clip* area, std::string_view title, std::string_view text) {
   if (TextField* t = moves::textChild(area, "trialTextMsg")) t->text.assign(text);
 }
 
-// A page of the window and its tab: the message it writes when it comes into view (none for
-// the credits, which keep the text) and the highlight it shows.
+// A page of the window and its tab: the message it writes when it comes into view and the
+// highlight it shows. The credits write theirs too: kept, the area would go on naming the page
+// shown before them.
 struct InfoPage {
   Clip* StageObjects::*tab;
   Clip* StageObjects::*page;
@@ -50,7 +51,8 @@ constexpr InfoPage kTrialsPage{&StageObjects::trialsButton, &StageObjects::trial
                                &StageObjects::trialsHighlight};
 constexpr InfoPage kMedalsPage{&StageObjects::playTips, &StageObjects::playTipsWindow, "medals",
                                "unlock medals for the challenge", &StageObjects::achievesHighlight};
-constexpr InfoPage kCreditsPage{&StageObjects::credits, &StageObjects::creditsWindow, {}, {}, nullptr};
+constexpr InfoPage kCreditsPage{&StageObjects::credits, &StageObjects::creditsWindow, "credits",
+                                "who made the game", nullptr};
 
 // A tab's press: it opens the closed window on its page, closes the window open on its page,
 // and otherwise only switches to its page (a slide under way runs on).
@@ -65,7 +67,7 @@ void showInfoPage(Game& g, const InfoPage& p) {
     highlight->setVisible(p.highlight && highlight == g.*p.highlight);
   }
   if (page == g.playTipsWindow) g.resetAchievements->gotoAndStop(1);
-  if (!p.title.empty() && !onThisPage) setMessage(g.trialsMessage, p.title, p.text);
+  if (!onThisPage) setMessage(g.trialsMessage, p.title, p.text);
   if (!open || onThisPage) g.showTrialsAndCredits();
   for (Clip* each : {g.trialsGrouper, g.playTipsWindow, g.creditsWindow}) each->setVisible(each == page);
 }
