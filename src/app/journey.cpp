@@ -231,7 +231,8 @@ void Journey::checkRunStart() {
         fail(where + ", not a tutorial run, shows its guide (" + std::string(guide) + ")");
   // On a phone a banner at the top hides the pause button and the score until the first kill;
   // without one they show from the start.
-  const auto* ad = sdl::showingAdvert(rt_);
+  const auto* banner = dynamic_cast<const SimulatedAdverts*>(&rt_.adverts());
+  const SimulatedAdverts* ad = banner && banner->showing() ? banner : nullptr;
   if (ad && ad->position() != AdvertPosition::Top)
     fail(where + " started with the menu's banner still at the bottom");
   const std::string expected = ad ? "false" : "true";
