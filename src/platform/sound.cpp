@@ -158,6 +158,8 @@ ChannelRef Mixer::play(const Sound& sound, double startMs, int loops, float volu
   if (carry) {
     // Already past the end and into the start: that pass is the first of this play.
     v = *carry;
+    // The new play's passes start at the sound's start, wherever the old one's began.
+    v.loopStart = 0;
     v.loopsLeft = v.carried ? loops : loops + 1;
     v.carried = false;
     v.setTarget(c.volume);
@@ -271,7 +273,11 @@ void Mixer::render(Voice& v, float* out, int frames) {
       if (--v.loopsLeft > 0 && v.loopStart < end) {
         v.pos = v.loopStart;
       } else if (v.carryOn && v.loopStart < end) {
-        v.pos = v.loopStart;  // the game may yet continue it
+        // The game may yet continue it, and a continuation plays the sound from its start: a
+        // theme resumed from the middle after a pause goes on into its beginning, not back to
+        // where the pause had left it.
+        v.pos = 0;
+        v.loopStart = 0;
         v.carried = true;
       } else {
         v.on = false;

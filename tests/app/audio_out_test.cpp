@@ -168,49 +168,57 @@ TEST_P(ThemeAtFrameRate, TheThemeGoesOnSampleForSampleThroughItsRestart) {
   // The theme's sample at the output's sample i is theme[(i + shift) % size]; a pause moves it.
   size_t shift = theme.size() - start % theme.size();
   auto at = [&](size_t i) { return theme[(i + shift) % theme.size()]; };
-  bool resumed = false;
-  size_t stoppedAt = 0;  // the theme's sample where the pause stopped it
-  bool silenceFound = false;
+  // Where in the theme the sound from output sample i on is, searched within 20 ms of `near`
+  // over a tenth of a second of it (a shorter stretch of the drone can match elsewhere).
+  auto placeOf = [&](size_t i, size_t near) {
+    const size_t span = std::min(left.size() - i, size_t(kSampleRate / 10));
+    double best = -1;
+    size_t place = near;
+    for (long d = -long(kSampleRate / 50); d <= long(kSampleRate / 50); ++d) {
+      const size_t k = size_t((long(near) + long(theme.size()) + d) % long(theme.size()));
+      double cross = 0, self = 0;
+      for (size_t j = 0; j < span; ++j) {
+        const double t = theme[(k + j) % theme.size()];
+        cross += t * left[i + j];
+        self += t * t;
+      }
+      const double score = self > 0 ? cross * cross / self : 0;
+      if (score > best) {
+        best = score;
+        place = k;
+      }
+    }
+    return place;
+  };
   for (size_t w = start + window; w + window <= left.size(); w += window) {
     if (paused(w, w + window)) {
-      // Where the pause's silence begins: the theme's sample it stopped at.
-      if (!resumed) silenceFound = false;
-      for (size_t i = w; i < w + window && !silenceFound; ++i) {
-        if (left[i] != 0) continue;
-        size_t run = i;
-        while (run < left.size() && left[run] == 0 && run - i < 64) ++run;
-        if (run - i < 64) continue;
-        stoppedAt = (i + shift) % theme.size();
-        silenceFound = true;
-      }
-      resumed = true;
-      continue;
-    }
-    if (resumed) {
-      // It goes on from where it stopped (to the millisecond the channel's position is kept in):
-      // the theme's place within a second of it is found, and must be that one.
-      resumed = false;
-      size_t first = w;
-      while (first < w + window && left[first] == 0) ++first;
-      double best = -1;
-      long bestD = 0;
-      for (long d = -long(kSampleRate); d <= long(kSampleRate); ++d) {
-        const size_t k = size_t((long(stoppedAt) + long(theme.size()) + d) % long(theme.size()));
-        double cross = 0, self = 0;
-        for (size_t i = 0; i < window / 2; ++i) {
-          cross += theme[(k + i) % theme.size()] * left[first + i];
-          self += double(theme[(k + i) % theme.size()]) * theme[(k + i) % theme.size()];
-        }
-        const double score = self > 0 ? cross * cross / self : 0;
-        if (score > best) {
-          best = score;
-          shift = (k + theme.size() - first % theme.size()) % theme.size();
-          bestD = d;
-        }
-      }
-      EXPECT_LE(std::abs(bestD), long(kSampleRate / 500))
-          << "after the pause ending at output sample " << first << " the theme went on "
-          << bestD << " samples from where it had stopped";
+      // The pause stops the theme with a short fade, and the resume starts it again where it
+      // stopped (to the millisecond the channel's position is kept in): past the fade comes
+      // silence, and the first sound after it is the theme from that place on.
+      size_t quiet = w;
+      while (quiet + 64 < left.size() &&
+             !std::all_of(left.begin() + long(quiet), left.begin() + long(quiet) + 64,
+                          [](float v) { return v == 0; }))
+        ++quiet;
+      const size_t stoppedAt = (quiet + shift) % theme.size();
+      size_t back = quiet;
+      while (back < left.size() && left[back] == 0) ++back;
+      if (back + window > left.size()) break;
+      const size_t place = placeOf(back, stoppedAt);
+      const long moved = (long(place) - long(stoppedAt) + long(theme.size()) + long(theme.size() / 2)) %
+                             long(theme.size()) -
+                         long(theme.size() / 2);
+      // Stopped within its fade (5 ms) before the silence, resumed within 2 ms of that.
+      EXPECT_LE(moved, long(kSampleRate / 500))
+          << "after the pause ending at output sample " << back << " the theme went on " << moved
+          << " samples from where it had stopped";
+      EXPECT_GE(moved, -long(kSampleRate / 200 + kSampleRate / 500))
+          << "after the pause ending at output sample " << back << " the theme went on " << moved
+          << " samples from where it had stopped";
+      shift = (place + theme.size() - back % theme.size()) % theme.size();
+      // On from the first stretch clear of the pause's frames.
+      w = back;
+      while (w + 2 * window <= left.size() && paused(w + window, w + 2 * window)) w += window;
       continue;
     }
     double cross = 0, self = 0, own = 0;

@@ -282,6 +282,53 @@ TEST(Mixer, ALoopRestartedByItsCompletionGoesOnWithoutAGap) {
   }
 }
 
+// A loop resumed from its middle (a pause's hold) and restarted by its completion goes on into
+// its beginning, not back to the place it was resumed from, and without a gap: whether the audio
+// is rendered behind the game's frames or ahead of them.
+TEST(Mixer, ALoopResumedFromItsMiddleGoesOnIntoItsStart) {
+  struct Case {
+    int framesPerMix;
+    bool aheadOfTheGame;
+  };
+  for (const Case& k : {Case{1575, false}, Case{1024, true}, Case{256, true}}) {
+    SCOPED_TRACE(::testing::Message() << k.framesPerMix << (k.aheadOfTheGame ? " ahead" : " behind"));
+    Timed t;
+    Sound loop{"ramp", std::vector<float>(11025)};
+    for (size_t i = 0; i < loop.samples.size(); ++i)
+      loop.samples[i] = 0.8f * float(i) / float(loop.samples.size()) - 0.4f;
+    loop.loops = true;
+    std::function<void()> restart = [&] { t.mixer.play(loop).onComplete(restart); };
+    const size_t first = 4410;  // from 100 ms in
+    t.mixer.play(loop, 100).onComplete(restart);
+    std::vector<float> out;
+    const size_t wanted = 3 * loop.samples.size();
+    for (int frame = 1; out.size() < 2 * wanted; ++frame) {
+      const double now = frame * 1000.0 / 28;
+      const auto due = size_t(std::llround(now * kSampleRate / 1000.0));
+      auto render = [&] {
+        while (out.size() < 2 * due) {
+          const std::vector<float> part = mixFrames(t.mixer, k.framesPerMix);
+          out.insert(out.end(), part.begin(), part.end());
+        }
+      };
+      if (k.aheadOfTheGame) render();
+      t.advanceTo(now);
+      t.mixer.deliverCompletions();
+      if (!k.aheadOfTheGame) render();
+    }
+    float worst = 0;
+    size_t at = 0;
+    for (size_t i = size_t(Mixer::kRampFrames); i < wanted; ++i) {
+      const float d = std::fabs(out[2 * i] - loop.samples[(first + i) % loop.samples.size()]);
+      if (d > worst) {
+        worst = d;
+        at = i;
+      }
+    }
+    EXPECT_LT(worst, 4 * kHalfStep) << "at frame " << at;
+  }
+}
+
 TEST(Mixer, AnEndThatNothingContinuesStillEnds) {
   Timed t;
   Sound loop = sine(441, 100);
