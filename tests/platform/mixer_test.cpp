@@ -238,6 +238,27 @@ TEST(Mixer, StopFadesInsteadOfCutting) {
 // unbroken loop, whether the audio is rendered behind the game's frames (a file) or ahead of
 // them (a device's buffers); the restart is dated at the exact end, so it never drifts. A
 // sound that is not made to loop, or a handler that plays something else, ends as before.
+// The game's frames at 28 a second for as long as `wanted` samples take, the audio rendered in
+// pieces of `framesPerMix` ahead of each frame (as a device pulls it) or behind it.
+std::vector<float> alongTheFrames(Timed& t, int framesPerMix, bool ahead, size_t wanted) {
+  std::vector<float> out;
+  for (int frame = 1; out.size() < 2 * wanted; ++frame) {
+    const double now = frame * 1000.0 / 28;
+    const auto due = size_t(std::llround(now * kSampleRate / 1000.0));
+    auto render = [&] {
+      while (out.size() < 2 * due) {
+        const std::vector<float> part = mixFrames(t.mixer, framesPerMix);
+        out.insert(out.end(), part.begin(), part.end());
+      }
+    };
+    if (ahead) render();
+    t.advanceTo(now);
+    t.mixer.deliverCompletions();
+    if (!ahead) render();
+  }
+  return out;
+}
+
 TEST(Mixer, ALoopRestartedByItsCompletionGoesOnWithoutAGap) {
   struct Case {
     const char* name;
@@ -253,22 +274,8 @@ TEST(Mixer, ALoopRestartedByItsCompletionGoesOnWithoutAGap) {
     loop.loops = true;
     std::function<void()> restart = [&] { t.mixer.play(loop).onComplete(restart); };
     t.mixer.play(loop).onComplete(restart);
-    std::vector<float> out;
     const size_t wanted = size_t(kSampleRate);  // four passes
-    for (int frame = 1; out.size() < 2 * wanted; ++frame) {
-      const double now = frame * 1000.0 / 28;
-      const auto due = size_t(std::llround(now * kSampleRate / 1000.0));
-      auto render = [&] {
-        while (out.size() < 2 * due) {
-          const std::vector<float> part = mixFrames(t.mixer, k.framesPerMix);
-          out.insert(out.end(), part.begin(), part.end());
-        }
-      };
-      if (k.aheadOfTheGame) render();
-      t.advanceTo(now);
-      t.mixer.deliverCompletions();
-      if (!k.aheadOfTheGame) render();
-    }
+    const std::vector<float> out = alongTheFrames(t, k.framesPerMix, k.aheadOfTheGame, wanted);
     float worst = 0;
     size_t at = 0;
     for (size_t i = size_t(Mixer::kRampFrames); i < wanted; ++i) {
@@ -300,22 +307,8 @@ TEST(Mixer, ALoopResumedFromItsMiddleGoesOnIntoItsStart) {
     std::function<void()> restart = [&] { t.mixer.play(loop).onComplete(restart); };
     const size_t first = 4410;  // from 100 ms in
     t.mixer.play(loop, 100).onComplete(restart);
-    std::vector<float> out;
     const size_t wanted = 3 * loop.samples.size();
-    for (int frame = 1; out.size() < 2 * wanted; ++frame) {
-      const double now = frame * 1000.0 / 28;
-      const auto due = size_t(std::llround(now * kSampleRate / 1000.0));
-      auto render = [&] {
-        while (out.size() < 2 * due) {
-          const std::vector<float> part = mixFrames(t.mixer, k.framesPerMix);
-          out.insert(out.end(), part.begin(), part.end());
-        }
-      };
-      if (k.aheadOfTheGame) render();
-      t.advanceTo(now);
-      t.mixer.deliverCompletions();
-      if (!k.aheadOfTheGame) render();
-    }
+    const std::vector<float> out = alongTheFrames(t, k.framesPerMix, k.aheadOfTheGame, wanted);
     float worst = 0;
     size_t at = 0;
     for (size_t i = size_t(Mixer::kRampFrames); i < wanted; ++i) {

@@ -21,6 +21,17 @@ const Color kRed = pal::knightRed;
 // The figures' coordinates (facing right, hooves on y = 0) to the picture's, facing left.
 const Affine kToPicture = Affine::scale(-kScale, kScale);
 
+// The pennant near the point of the couched lance, in the figures' coordinates.
+Path lancePennant() {
+  return Path()
+      .moveTo(180, -106)
+      .cubicTo(168, -96, 150, -94, 134, -90)
+      .lineTo(146, -99)
+      .lineTo(132, -100)
+      .cubicTo(148, -104, 162, -107, 180, -108)
+      .close();
+}
+
 // The horse at phase p (0..1) of its canter.
 figures::HorseLegs canter(float p) {
   figures::HorseLegs l = figures::gallopingHorse();
@@ -86,14 +97,7 @@ Frame riderFrame(bool helm, bool lance) {
     // Couched under the arm, levelled forward, with its pennant near the point.
     s.line({{-40, -120}, {218, -104}}, 6, 3.5f);
     s.fill(Path().polygon({{26, -122}, {38, -112}, {24, -104}}));  // the vamplate
-    f.accent(Path()
-                 .moveTo(180, -106)
-                 .cubicTo(168, -96, 150, -94, 134, -90)
-                 .lineTo(146, -99)
-                 .lineTo(132, -100)
-                 .cubicTo(148, -104, 162, -107, 180, -108)
-                 .close(),
-             kRed);
+    f.accent(lancePennant(), kRed);
   }
   return f;
 }
@@ -159,14 +163,7 @@ void buildKnight(Library& lib) {
   riderFall(riderMesh(lib, true, false), 25, 80);
   Frame lanceF;
   lanceF.ink.line({{-40, -120}, {218, -104}}, 6, 3.5f);
-  lanceF.accent(Path()
-                    .moveTo(180, -106)
-                    .cubicTo(168, -96, 150, -94, 134, -90)
-                    .lineTo(146, -99)
-                    .lineTo(132, -100)
-                    .cubicTo(148, -104, 162, -107, 180, -108)
-                    .close(),
-                kRed);
+  lanceF.accent(lancePennant(), kRed);
   Mesh lanceMesh = lanceF.build();
   for (MeshVertex& v : lanceMesh.vertices) {
     const Vec2 p = kToPicture.apply(Vec2{v.x, v.y});
