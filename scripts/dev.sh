@@ -206,8 +206,10 @@ case "$mode" in
     fi
     ;;
   web)
-    # The page against the desktop build: the same scripted run to the same state hash, the
-    # top score through a reload, a damaged save kept aside.
+    # The page against the desktop build, loaded with sound on as a link opens it (autoplay
+    # allowed, and blocked until a first click, at two window sizes): the same scripted run to
+    # the same state hash, two tabs at once that lose no progress, the top score through a
+    # reload, a damaged save kept aside.
     web_build
     (cd scripts/web && npm ci --no-audit --no-fund --loglevel=error)
     DUSK_NATIVE="$build/dusklope" DUSK_WEB_SITE=build-web/site node --test scripts/web/browser.test.mjs

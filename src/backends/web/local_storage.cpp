@@ -50,7 +50,22 @@ EM_JS(int, storageReachable, (), {
   }
 });
 
+// Which tab of the game keeps the saved progress, as the page found before the game started
+// (page.js, claimSaves): 1 this one, 2 another, 0 none can be asked.
+EM_JS(int, savesKeeper, (), {
+  const s = Module.duskSaves;
+  return s === "owner" ? 1 : s === "elsewhere" ? 2 : 0;
+});
+
+// 0 once another tab has taken the saved progress over (possible only where the tabs settle
+// it among themselves, without the browser's locks), else 1.
+EM_JS(int, savesStillOurs, (), {
+  return !Module.duskSavesStillOurs || Module.duskSavesStillOurs() ? 1 : 0;
+});
+
 constexpr const char* kRefused = "the browser refused to keep it (is its storage full or off?)";
+constexpr const char* kTakenOver =
+    "the game in another tab keeps the saved progress now, so this tab no longer writes it";
 
 }  // namespace
 
@@ -87,8 +102,17 @@ bool LocalStorage::prepare(std::string& error) {
   return false;
 }
 
+Storage::Lock LocalStorage::lock(std::string_view) {
+  const int keeper = savesKeeper();
+  return keeper == 1 ? Lock::Taken : keeper == 2 ? Lock::HeldElsewhere : Lock::NotYet;
+}
+
 bool LocalStorage::writeDurably(std::string_view name, std::string_view text,
                                 std::string& error) {
+  if (!savesStillOurs()) {
+    error = kTakenOver;
+    return false;
+  }
   std::string value(text);
   if (itemSet(key(name).c_str(), value.c_str(), int(value.size()))) return true;
   error = kRefused;
@@ -96,6 +120,10 @@ bool LocalStorage::writeDurably(std::string_view name, std::string_view text,
 }
 
 bool LocalStorage::remove(std::string_view name, std::string& error) {
+  if (!savesStillOurs()) {
+    error = kTakenOver;
+    return false;
+  }
   if (itemRemove(key(name).c_str())) return true;
   error = kRefused;
   return false;

@@ -1,8 +1,10 @@
 #pragma once
 // A store's files kept in the browser's local storage, one item a file, named
 // "dusklope/<file>" and holding the same text the desktop writes to the file. Each write
-// reaches the browser's storage before it returns; renames are a copy then a removal, and a
-// page has the origin's storage to itself while it runs.
+// reaches the browser's storage before it returns; renames are a copy then a removal. One tab
+// of the game at a time has the origin's storage to itself: lock() says whether this is it,
+// as the page found out before the game started (page.js), so that a second tab plays without
+// saving, as a second copy of the desktop game does.
 
 #include <string>
 
@@ -23,6 +25,7 @@ class LocalStorage : public Storage {
                            std::string& reason) override;
   bool alias(std::string_view, std::string_view) override { return false; }
   void syncNames() override {}
+  Lock lock(std::string_view name) override;
 
  private:
   const std::string& key(std::string_view name);

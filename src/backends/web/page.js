@@ -10,12 +10,123 @@
 //                                            (a page that nothing plays: from its first frame),
 //                                            as the desktop counts them
 //   index.html?input=run.txt&frames=400      a scripted run; the summary line at frame 400
+//
+// One tab of the game at a time keeps the saved progress; another plays without saving, and
+// says so on the page (see claimSaves).
 "use strict";
 
 (function () {
   const status = document.getElementById("status");
   const canvas = document.getElementById("canvas");
+  const notice = document.getElementById("notice");
   const query = new URLSearchParams(window.location.search);
+
+  // A line for the player over the top of the game.
+  function tell(text) {
+    notice.textContent = text;
+    notice.hidden = false;
+  }
+
+  // The saved progress is one record, which a tab of the game reads as it starts and writes
+  // whole: two tabs writing it would each put their older copy over the other's newer one. So
+  // one tab at a time keeps it, through the browser's Web Locks (held for as long as the tab
+  // is open), or where the page has none (a page not served over https or from this machine),
+  // by a word among the tabs. The game asks which before it opens its record
+  // (LocalStorage::lock): "owner" keeps it; "elsewhere" plays on without saving, as a second
+  // copy of the desktop game does, and the player is told here. Undefined where neither can
+  // be had: then every tab writes, as before.
+  const savesName = "dusklope-saves";
+  const ownerKey = "dusklope-saves-owner";  // by word: the tab that keeps them (not a store file)
+  const said = {
+    elsewhere: "Dusklope is already open in another tab. You can play here, but progress made " +
+      "in this tab is not kept while the other one is open.",
+    free: "The other Dusklope tab has been closed. Reload this page to keep your progress from " +
+      "now on (what you earned in this tab so far is not kept).",
+    takenOver: "Dusklope in another tab now keeps the saved progress: what you earn in this tab " +
+      "from now on is not kept.",
+  };
+  function claimSaves() {
+    if (navigator.locks) {
+      return new Promise((resolve) => {
+        navigator.locks.request(savesName, { ifAvailable: true }, (lock) => {
+          if (!lock) return resolve("elsewhere");
+          resolve("owner");
+          return new Promise(() => {});
+        }).catch(() => resolve(undefined));
+      });
+    }
+    return typeof BroadcastChannel === "undefined" ? Promise.resolve(undefined) : claimSavesByWord();
+  }
+  // Once the tab that keeps them has closed. (Asked from time to time: a request of its own
+  // that waited its turn could take the lock from under that tab's reload.)
+  function whenSavesFree(then) {
+    if (!navigator.locks) {
+      savesFreed = then;
+      return;
+    }
+    const ask = setInterval(async () => {
+      const { held } = await navigator.locks.query();
+      if (held.some((lock) => lock.name === savesName)) return;
+      clearInterval(ask);
+      then();
+    }, 1000);
+  }
+  let savesFreed = null;
+  // By word: a new tab asks, and each tab already there answers with its own claim; the tab
+  // that keeps them, or one that asked first, wins. A tab that is asleep cannot answer, so the
+  // record notes which tab keeps it, and a tab that finds another noted there no longer writes
+  // (Module.duskSavesStillOurs, asked before each write).
+  function claimSavesByWord() {
+    const channel = new BroadcastChannel(savesName);
+    const me = { id: Math.random().toString(36).slice(2), at: Date.now() };
+    const before = (a, b) => a.at < b.at || (a.at === b.at && a.id < b.id);
+    let state = "asking";
+    return new Promise((resolve) => {
+      const settle = (to) => {
+        if (state !== "asking") return;
+        state = to;
+        if (to === "owner") {
+          // (Without storage nothing is written anyway.)
+          const noted = () => {
+            try {
+              return localStorage.getItem(ownerKey);
+            } catch (e) {
+              return null;
+            }
+          };
+          try {
+            localStorage.setItem(ownerKey, me.id);
+          } catch (e) {}
+          Module.duskSavesStillOurs = () => [null, me.id].includes(noted());
+          window.addEventListener("storage", (e) => {
+            if (e.key === ownerKey && ![null, me.id].includes(e.newValue) && state === "owner") {
+              state = "taken over";
+              tell(said.takenOver);
+            }
+          });
+          window.addEventListener("pagehide", () => {
+            if (state !== "owner") return;
+            if (noted() === me.id) localStorage.removeItem(ownerKey);
+            channel.postMessage({ released: me.id });
+          });
+        }
+        resolve(to);
+      };
+      channel.onmessage = ({ data }) => {
+        if (data.ask && (state === "asking" || state === "owner")) {
+          channel.postMessage({ here: me, owner: state === "owner" });
+        } else if (data.here && state === "asking" && (data.owner || before(data.here, me))) {
+          settle("elsewhere");
+        } else if (data.released && state === "elsewhere" && savesFreed) {
+          savesFreed();
+          savesFreed = null;
+        }
+      };
+      channel.postMessage({ ask: me });
+      setTimeout(() => settle("owner"), 500);
+    });
+  }
+  const saves = claimSaves();  // while the game loads
 
   // Everything in the query becomes an option: "?bot=7&developer" is "--bot 7 --developer".
   function optionsFromQuery() {
@@ -126,12 +237,20 @@
       window.duskFirstFrameMs = performance.now();
       console.log("dusklope: first frame " + Math.round(window.duskFirstFrameMs) + " ms after the page began loading");
     },
+    onPastLoadingCard: () => {
+      window.duskPastLoadingCardMs = performance.now();
+    },
     onGameEnd: (code) => {
       window.duskEnded = code;
       if (code !== 0) status.textContent = "The game could not start (see the console).";
     },
     onRuntimeInitialized: async () => {
       const { args, input } = optionsFromQuery();
+      Module.duskSaves = await saves;
+      if (Module.duskSaves === "elsewhere") {
+        tell(said.elsewhere);
+        whenSavesFree(() => tell(said.free));
+      }
       try {
         if (input !== null) {
           FS.writeFile("/input.txt", await fetchScript(input));

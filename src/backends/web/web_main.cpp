@@ -12,6 +12,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/deferred_art.h"
@@ -21,6 +22,7 @@
 #include "art/symbol_library.h"
 #include "backends/sdl/sdl_backend.h"
 #include "backends/web/local_storage.h"
+#include "platform/display.h"
 #include "platform/file_read.h"
 #include "platform/messages.h"
 #include "sound/sound_bank.h"
@@ -43,6 +45,22 @@ EM_JS(void, announceFirstFrame, (), {
   if (Module.onFirstFrame) Module.onFirstFrame();
 });
 
+// Tells the page the game is past its loading card (the desktop release's first screen, which
+// moves on to the logo after a moment; a page that stays on it has stopped).
+EM_JS(void, announcePastLoadingCard, (), {
+  if (Module.onPastLoadingCard) Module.onPastLoadingCard();
+});
+
+// Whether an object called `name` is on the screen: it and everything holding it shown.
+bool shows(const dusk::DisplayObject& o, std::string_view name) {
+  if (!o.visible()) return false;
+  if (o.name == name) return true;
+  if (const dusk::Container* box = o.asContainer())
+    for (const dusk::DisplayObject* child : box->children())
+      if (shows(*child, name)) return true;
+  return false;
+}
+
 // Whether a worker makes the pictures and sounds still to come (see art_worker.js); else the
 // frames do.
 bool artWorker = false;
@@ -55,6 +73,7 @@ struct WebGame {
   std::unique_ptr<dusk::Session> session;
   std::unique_ptr<dusk::SdlFrontEnd> front;
   bool over = false;
+  bool pastLoadingCard = false;
 
   void end(int status) {
     over = true;
@@ -73,6 +92,10 @@ struct WebGame {
     const bool going = front->frame();
     if (rt.stepCount() != before) {
       if (before == 0) announceFirstFrame();
+      if (!pastLoadingCard && !shows(rt.stage(), "loadingCard")) {
+        pastLoadingCard = true;
+        announcePastLoadingCard();
+      }
       session->afterStep();
       if (auto line = session->watchLine()) std::cout << *line << std::endl;
     }
