@@ -70,7 +70,6 @@ bool DeferredArt::claim(size_t family) {
 
 void DeferredArt::make(size_t family) {
   if (family >= later_.size() || !later_[family].pending) return;
-  fprintf(stderr, "MAKE-ON-PAGE family %zu\n", family);
   const EncodedLibrary items = art::makeFamilyItems(family);
   made(family, items.head, items.bulk);
 }

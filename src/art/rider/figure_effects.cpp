@@ -265,11 +265,16 @@ void banishInView(Symbol& s, const Banish& banish, const Puffs& puffs, int first
     // Puffs at most 19 px across grow to 1.5 times: kept near the middle, they stay within.
     const float x = j.range(52, 58), delay = j.range(0, 0.35f);
     const float top = j.range(-300, -200);
+    // Drawn one by one: the order of a call's arguments is the compiler's, and the desktop and
+    // the page must draw the same numbers.
+    const float brightest = j.range(0.45f, 0.7f);
+    const float sway = j.range(-4, 4);
+    const float drift = j.range(-4, 4);
     placeShape(s, puffs.smoke[static_cast<size_t>(i) % puffs.smoke.size()], first, last,
                track({{1, pose(x, 40, 0, 0.8f)},
                             {at(delay), pose(x, 40, 0, 0.8f), Ease::OutSine},
-                            {at(delay + 0.2f), pose(x + j.range(-4, 4), 0, j.range(0.45f, 0.7f), 1.3f), Ease::InOutSine},
-                      {frames, pose(x + j.range(-4, 4), top, 0, 1.5f)}}),
+                            {at(delay + 0.2f), pose(x + sway, 0, brightest, 1.3f), Ease::InOutSine},
+                      {frames, pose(x + drift, top, 0, 1.5f)}}),
                "plume");
   }
   // The soul climbs for the whole banish, swaying a little: quickly at first, past where a
@@ -306,8 +311,10 @@ void smokeBurst(Symbol& s, const Puffs& puffs, int first, int last, uint32_t see
   for (int i = 0; i < count; ++i) {
     const float x0 = j.range(24, 84), y0 = j.range(cy - 30, cy + 20);
     const int delay = static_cast<int>(j.range(2, frames * 0.5f));
+    const float rise = j.range(25, 50);  // one by one, as above
+    const float back = j.range(20, 40);
     std::vector<TrackKey> keys = {{1, pose(x0, y0, 0, 1)}, {1 + delay, pose(x0, y0, 1, 1), Ease::OutSine},
-                                  {frames, pose(x0 - j.range(20, 40), y0 - j.range(25, 50), 0, 0.6f)}};
+                                  {frames, pose(x0 - back, y0 - rise, 0, 0.6f)}};
     if (1 + delay >= frames) keys.erase(keys.begin() + 1);
     placeShape(s, puffs.ember, first, last, sampleTrack(keys, frames, false), "ash");
   }
