@@ -421,8 +421,9 @@ test("the top score survives a reload, and a damaged record is kept aside", asyn
     await until(p, p.page.waitForFunction(() => window.duskEnded !== undefined, null, { timeout: runTimeout }));
     return p.lines.slice(from);
   };
-  // The bot plays a run to its end; the record is then the desktop's, value for value.
-  const frames = 600;
+  // The bot goes through the shell as a player does, then plays a run to its end (near frame
+  // 700 from this save); the record is then the desktop's, value for value.
+  const frames = 900;
   await play(`?bot=7&seed=5&frames=${frames}`);
   const stored = await storedRecord(p.page);
   const desktop = await nativeRun(["--bot", "7", "--seed", "5", "--frames", `${frames}`], startSave);
