@@ -216,7 +216,7 @@ class Game : public BuildFlags,
   void startFrameLoop();
   void stopFrameLoop();
   // A slow motion still under way when a run starts ends at once, so its timers cannot drift
-  // the new run's rider or take the frame loop and the sky with them later.
+  // the new run's rider or, when they run out, set the new run's sky going.
   void cancelSlowMotion();
   void scrollWorld();
   void deathOnHoleGameOver();

@@ -134,6 +134,20 @@ void Game::deathSlowMotionWalk() {
   horseSmokeKnight->setX(horseSmokeKnight->x() - kSlowMotionDrift);
 }
 
+namespace {
+
+// What either end of a slow motion does: its timers stop, and the lance's glow and the dust set
+// going again.
+void endSlowMotionTimers(Game& g) {
+  g.TimerDeathSlowMotionWalk->stop();
+  g.TimerDeathvsKnightSlowMotion->reset();  // a one-shot: cleared so it can run again
+  if (Clip* effect = moves::clipChild(g.deathLance, "lanceEffect")) effect->play();
+  g.horseSmokeDeath->play();
+  g.horseSmokeKnight->play();
+}
+
+}  // namespace
+
 void Game::startFrameLoop() {
   subscriptions_.addFrameHandler("runGameLoop", [this] { runGameLoop(); });
 }
@@ -142,25 +156,16 @@ void Game::stopFrameLoop() { subscriptions_.removeFrameHandler("runGameLoop"); }
 
 void Game::cancelSlowMotion() {
   if (!slowMotion && !TimerDeathvsKnightSlowMotion->running()) return;
-  TimerDeathSlowMotionWalk->stop();
-  TimerDeathvsKnightSlowMotion->reset();
-  // The run start sets the horse, the lance and the sky itself; what only the slow motion's
-  // end would have set going again is set going here.
-  if (Clip* effect = moves::clipChild(deathLance, "lanceEffect")) effect->play();
-  horseSmokeDeath->play();
-  horseSmokeKnight->play();
+  // The run start sets the horse, the lance and the sky itself.
+  endSlowMotionTimers(*this);
   slowMotion = false;
   pauseAfterSlowMotion = false;
 }
 
 void Game::finishSlowMotion() {
-  TimerDeathSlowMotionWalk->stop();
-  TimerDeathvsKnightSlowMotion->reset();  // a one-shot: cleared so it can run again
+  endSlowMotionTimers(*this);
   deathHorse->play();
   deathLance->play();
-  if (Clip* effect = moves::clipChild(deathLance, "lanceEffect")) effect->play();
-  horseSmokeDeath->play();
-  horseSmokeKnight->play();
   for (Clip* c : {gradient, sunset, moon, clouds, horizon, darkness}) c->play();
   startFrameLoop();
   slowMotion = false;

@@ -42,8 +42,8 @@ constexpr size_t kLongestTaunt = [] {
 
 void Game::beginFreshRun() {
   RandomSource& random = runtime_.random();
-  // 1. A slow motion still holding from the last run ends here, or its timers would stop the
-  // new run's sky and drift its rider.
+  // 1. A slow motion still holding from the last run ends here, or its timers would drift the
+  // new run's rider and, three seconds on, set the tutorial's still sky going.
   cancelSlowMotion();
   stopFrameLoop();
   // 2. Whatever the last run left on the track goes back to the pool.

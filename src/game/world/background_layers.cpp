@@ -10,6 +10,12 @@ namespace {
 
 void moveLeft(Clip* c, double by) { c->setX(static_cast<float>(c->x() - by)); }
 
+// Sends a layer back in from the right edge, a random gap behind its partner.
+void comeInBehind(Clip* c, double right, const Clip* partner, double gapMin, double gapSpan,
+                  RandomSource& random) {
+  c->setX(static_cast<float>(right + partner->x() + gapMin + gapSpan * random.next()));
+}
+
 // Puts the child's x at base + 50 r, varying the silhouette each time a piece comes round.
 void shiftDetail(Clip& piece, std::string_view child, double base, double r) {
   if (DisplayObject* d = piece.childByName(child)) d->setX(static_cast<float>(base + 50 * r));
@@ -48,7 +54,7 @@ void Game::recycleBackgroundLayers() {
     Clip* gone = p.a->x() <= -600 ? p.a : (p.b->x() <= -600 ? p.b : nullptr);
     if (!gone) continue;
     Clip* partner = gone == p.a ? p.b : p.a;
-    gone->setX(static_cast<float>(right + partner->x() + gapMin + gapSpan * random.next()));
+    comeInBehind(gone, right, partner, gapMin, gapSpan, random);
     shiftDetail(*gone, p.detail, p.detailBase, random.next());
   }
   if (paralaxCity->x() <= -600) {
@@ -61,8 +67,7 @@ void Game::recycleBackgroundLayers() {
                                            : (paralaxtree2->x() <= -600 ? paralaxtree2 : nullptr);
     if (gone) {
       Clip* partner = gone == paralaxtree1 ? paralaxtree2 : paralaxtree1;
-      gone->setX(static_cast<float>(right + partner->x() + treeMinDistance +
-                                    treeMaxDistance * random.next()));
+      comeInBehind(gone, right, partner, treeMinDistance, treeMaxDistance, random);
       gone->setY(198);
     }
   }
@@ -95,10 +100,8 @@ void Game::placeBackgroundAtRunStart() {
     c->setX(static_cast<float>(right + paralaxMountainMinDistance +
                                random.next() * paralaxMountainMaxDistance));
   clouds->setX(400);
-  paralaxtree1->setX(static_cast<float>(right + paralaxtree2->x() + treeMinDistance +
-                                        random.next() * treeMaxDistance));
-  paralaxtree2->setX(static_cast<float>(right + paralaxtree1->x() + treeMinDistance +
-                                        random.next() * treeMaxDistance));
+  comeInBehind(paralaxtree1, right, paralaxtree2, treeMinDistance, treeMaxDistance, random);
+  comeInBehind(paralaxtree2, right, paralaxtree1, treeMinDistance, treeMaxDistance, random);
   paralaxCity->setX(static_cast<float>(random.next() * 1000));
   paralaxtree1->setVisible(true);
   paralaxtree2->setVisible(true);
